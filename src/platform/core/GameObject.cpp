@@ -1,0 +1,146 @@
+#include "platform/core/GameObject.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/log/DebugLog.h"
+
+namespace platform {
+
+const std::vector<std::shared_ptr<Component>>& componentsOf(const GameObject& object) { return object.components(); }
+
+std::string ValueCodec<Ref<GameObject>>::decode(const Value& value, Ref<GameObject>& out) {
+  if (value.isNone()) {
+    out.reset();
+    return {};
+  }
+  if (value.kind() == Value::Kind::Object && value.asObject()) {
+    out = value.asObject()->shared_from_this();
+    return {};
+  }
+  if (value.kind() == Value::Kind::Component && value.asComponent()) {
+    out = value.asComponent()->gameObject().shared_from_this();
+    return {};
+  }
+  return "expected a reference to an object";
+}
+
+GameObject::GameObject(Engine& engine, Scene& scene, std::string name, std::uint64_t serial)
+    : engine_(engine), scene_(&scene), name_(std::move(name)), serial_(serial), transform_(*this) {}
+
+GameObject::~GameObject() {
+  for (auto& child : children_) child->parent_ = nullptr;
+}
+
+void GameObject::setActive(bool active) {
+  if (activeSelf_ == active) return;
+  const bool wasActive = activeInHierarchy_;
+  activeSelf_ = active;
+  refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+  if (underConstruction_ || destroyPending_ || wasActive == activeInHierarchy_) return;
+  if (activeInHierarchy_) engine_.activateTree(*this);
+  else engine_.deactivateTree(*this);
+}
+
+void GameObject::refreshActiveInHierarchy(bool parentActive) {
+  activeInHierarchy_ = parentActive && activeSelf_;
+  for (const auto& child : children_) child->refreshActiveInHierarchy(activeInHierarchy_);
+}
+
+int GameObject::siblingIndex() const {
+  const auto& siblings = parent_ ? parent_->children_ : scene_->roots();
+  const auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
+  return static_cast<int>(found - siblings.begin());
+}
+
+void GameObject::setSiblingIndex(int index) {
+  auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
+  const int from = siblingIndex();
+  if (from >= static_cast<int>(siblings.size())) return;
+  auto self = siblings[static_cast<std::size_t>(from)];
+  siblings.erase(siblings.begin() + from);
+  const int to = std::clamp(index, 0, static_cast<int>(siblings.size()));
+  siblings.insert(siblings.begin() + to, std::move(self));
+}
+
+void GameObject::detachFromParent() {
+  if (!parent_) return;
+  std::erase_if(parent_->children_, [this](const auto& child) { return child.get() == this; });
+  parent_ = nullptr;
+}
+
+void GameObject::attachTo(GameObject* parent) {
+  parent_ = parent;
+}
+
+void GameObject::setParent(GameObject* parent, bool keepWorld) {
+  if (parent == parent_) return;
+  for (const GameObject* ancestor = parent; ancestor; ancestor = ancestor->parent_) {
+    if (ancestor == this) {
+      DebugLog::error("cannot parent '" + name_ + "' under its own descendant");
+      return;
+    }
+  }
+  const glm::vec3 worldPosition = transform_.position();
+  const glm::quat worldRotation = transform_.rotation();
+  const glm::vec3 worldScale = transform_.lossyScale();
+  auto self = shared_from_this();
+  if (parent_) detachFromParent();
+  else scene_->releaseRoot(*this);
+  if (parent) {
+    parent->children_.push_back(self);
+    attachTo(parent);
+  } else {
+    scene_->adoptRoot(self);
+  }
+  if (keepWorld) {
+    transform_.setPosition(worldPosition);
+    transform_.setRotation(worldRotation);
+    const glm::vec3 parentScale = parent ? parent->transform_.lossyScale() : glm::vec3(1.0f);
+    transform_.setLocalScale(worldScale / parentScale);
+  }
+  const bool wasActive = activeInHierarchy_;
+  refreshActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
+  if (underConstruction_ || destroyPending_ || wasActive == activeInHierarchy_) return;
+  if (activeInHierarchy_) engine_.activateTree(*this);
+  else engine_.deactivateTree(*this);
+}
+
+GameObject* GameObject::findChild(std::string_view path) const {
+  const auto slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  for (const auto& child : children_) {
+    if (child->name_ != first || child->destroyPending_) continue;
+    if (slash == std::string_view::npos) return child.get();
+    if (GameObject* found = child->findChild(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+
+Component* GameObject::addComponent(const TypeInfo& type) {
+  if (!type.create) {
+    DebugLog::error("component type " + type.name + " cannot be created");
+    return nullptr;
+  }
+  auto component = type.create();
+  component->owner_ = this;
+  component->serial_ = engine_.nextSerial();
+  components_.push_back(component);
+  engine_.componentAdded(*component);
+  if (!underConstruction_ && activeInHierarchy_ && !destroyPending_) {
+    component->awoken_ = true;
+    component->awake();
+    if (component->enabled_) engine_.componentEnabled(*component);
+  }
+  return component.get();
+}
+
+Component* GameObject::getComponent(const TypeInfo& type) const {
+  for (const auto& component : components_)
+    if (type.isInstance(*component)) return component.get();
+  return nullptr;
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+namespace platform {
+
+/// A weak reference to an engine object (a scene object or a component). Once the engine has swept a
+/// destroyed object, every reference to it reads as absent, so `if (ref)` is the liveness test.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  template <class U>
+  Ref(const std::shared_ptr<U>& object) : weak_(object) {}
+  template <class U>
+  Ref(const Ref<U>& other) : weak_(other.weak()) {}
+
+  /// The object, or nullptr when it is absent or gone.
+  T* get() const { return weak_.lock().get(); }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return !weak_.expired(); }
+  std::shared_ptr<T> lock() const { return weak_.lock(); }
+  const std::weak_ptr<T>& weak() const { return weak_; }
+  void reset() { weak_.reset(); }
+
+  friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+  friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+
+ private:
+  std::weak_ptr<T> weak_;
+};
+
+}  // namespace platform

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/reflect/Value.h"
+
+namespace platform {
+
+class Component;
+
+/// Per-frame hooks a type overrides. Only components with a bit set are visited in that phase, so
+/// idle components cost nothing per frame.
+enum HookBits : unsigned {
+  kHookUpdate = 1u << 0,
+  kHookLateUpdate = 1u << 1,
+  kHookFixedUpdate = 1u << 2,
+  kHookAnimatorIK = 1u << 3,
+};
+
+/// One authored field: read as a Value, written from a Value (returns an error text, empty on success).
+struct FieldInfo {
+  std::string name;
+  /// What scene data must give: for lists, `elementKind` says what each entry is; events are lists of
+  /// bindings (see UiEvent).
+  Value::Kind kind = Value::Kind::None;
+  Value::Kind elementKind = Value::Kind::None;
+  bool isEvent = false;
+  std::function<Value(const Component&)> get;
+  std::function<std::string(Component&, const Value&)> set;
+};
+
+/// One operation callable by name: from scene bindings (buttons), delayed calls and the scenario runner.
+/// A static operation ignores the component it is given (which may be null).
+struct OperationInfo {
+  std::string name;
+  std::vector<Value::Kind> parameters;
+  bool isStatic = false;
+  /// Returns the result (None for void). Arguments must already match `parameters`.
+  std::function<Value(Component*, const std::vector<Value>&)> call;
+};
+
+/// The reflection table of one component type: its name, a factory, its fields and operations.
+class TypeInfo {
+ public:
+  std::string name;
+  unsigned hooks = 0;
+  std::function<std::shared_ptr<Component>()> create;
+  /// True when `component` is of this type or a type derived from it.
+  std::function<bool(const Component&)> isInstance;
+  std::vector<FieldInfo> fields;
+  std::vector<OperationInfo> operations;
+
+  const FieldInfo* field(std::string_view fieldName) const;
+  const OperationInfo* operation(std::string_view operationName) const;
+};
+
+/// Converts text words (from a scenario line) to the kinds an operation expects. Returns an error text,
+/// empty on success.
+std::string convertWords(const std::vector<std::string>& words, const std::vector<Value::Kind>& kinds,
+                         std::vector<Value>& out);
+
+}  // namespace platform

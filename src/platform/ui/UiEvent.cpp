@@ -1,0 +1,66 @@
+#include "platform/ui/UiEvent.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/log/DebugLog.h"
+#include "platform/reflect/TypeRegistry.h"
+
+namespace platform {
+
+namespace {
+
+bool fits(Value::Kind expected, Value& argument) {
+  if (expected == argument.kind()) return true;
+  if (expected == Value::Kind::Float && argument.kind() == Value::Kind::Int) {
+    argument = argument.asFloat();
+    return true;
+  }
+  // Enumerations are passed as numbers.
+  return false;
+}
+
+}  // namespace
+
+std::string EventBinding::decode(const Value& value, Value::Kind eventValueKind, EventBinding& out) {
+  if (value.kind() != Value::Kind::List || value.asList().size() != 5) return "malformed binding";
+  const auto& parts = value.asList();
+  if (!parts[0].asObject()) return "no target object";
+  out.target = parts[0].asObject()->shared_from_this();
+  out.type = TypeRegistry::global().find(parts[1].asText());
+  if (!out.type) return "unknown component type '" + parts[1].asText() + "'";
+  out.operation = out.type->operation(parts[2].asText());
+  if (!out.operation) return "'" + out.type->name + "' has no operation '" + parts[2].asText() + "'";
+  if (!out.operation->isStatic && !parts[0].asObject()->getComponent(*out.type))
+    return "object '" + parts[0].asObject()->path() + "' has no " + out.type->name;
+  out.passValue = parts[4].asBool();
+  out.arguments = parts[3].asList();
+  const auto& expected = out.operation->parameters;
+  if (out.passValue) {
+    if (expected.size() != 1 || expected[0] != eventValueKind)
+      return "'" + out.operation->name + "' does not take the event's " + std::string(valueKindName(eventValueKind));
+    return {};
+  }
+  if (expected.size() != out.arguments.size())
+    return "'" + out.operation->name + "' takes " + std::to_string(expected.size()) + " argument(s)";
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    if (!fits(expected[i], out.arguments[i]))
+      return "argument " + std::to_string(i) + " of '" + out.operation->name + "' must be " +
+             std::string(valueKindName(expected[i]));
+  return {};
+}
+
+void EventBinding::call(const std::vector<Value>& eventValue) const {
+  GameObject* object = target.get();
+  if (!object || object->isBeingDestroyed()) return;
+  Component* component = object->getComponent(*type);
+  if (!component && !operation->isStatic) {
+    DebugLog::warning("binding " + describe() + ": the component is gone");
+    return;
+  }
+  operation->call(component, passValue ? eventValue : arguments);
+}
+
+std::string EventBinding::describe() const {
+  return (type ? type->name : std::string("?")) + "." + (operation ? operation->name : std::string("?"));
+}
+
+}  // namespace platform
