@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/json/JsonReader.h"
@@ -29,9 +29,8 @@ std::string configurationText() {
   const std::string flags = objectText("feature_", 16, [](int i) {
     return i % 3 == 0 ? "\"TRUE\"" : i % 3 == 1 ? "false" : "1";
   });
-  const std::string ids = objectText("service_", 16, [](int i) {
-    return "\"a1b2c3d4-e5f6-" + std::to_string(1000 + i) + '"';
-  });
+  const std::string ids =
+      objectText("service_", 16, [](int i) { return "\"a1b2c3d4-e5f6-" + std::to_string(1000 + i) + '"'; });
   const std::string loadouts = objectText("loadout_", 22, [](int) {
     return R"(["assault_rifle_mk2","compact_smg","frag_grenade","smoke_grenade","kevlar_vest",)"
            R"("combat_knife","field_medkit","night_scope"])";

@@ -12,7 +12,9 @@ namespace {
 
 using Tree = nlohmann::ordered_json;
 
-const Tree* treeOf(const std::shared_ptr<const void>& value) { return static_cast<const Tree*>(value.get()); }
+const Tree* treeOf(const std::shared_ptr<const void>& value) {
+  return static_cast<const Tree*>(value.get());
+}
 
 // Whole numbers below this magnitude are exact in a double and read best without a decimal point.
 constexpr double kLargestPlainWholeNumber = 1e15;
@@ -33,14 +35,28 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lowerCaseWord) {
 
 }  // namespace
 
-bool JsonNode::isObject() const { return exists() && treeOf(value_)->is_object(); }
-bool JsonNode::isArray() const { return exists() && treeOf(value_)->is_array(); }
-bool JsonNode::isString() const { return exists() && treeOf(value_)->is_string(); }
-bool JsonNode::isNumber() const { return exists() && treeOf(value_)->is_number(); }
-bool JsonNode::isBool() const { return exists() && treeOf(value_)->is_boolean(); }
-bool JsonNode::isNull() const { return exists() && treeOf(value_)->is_null(); }
+bool JsonNode::isObject() const {
+  return exists() && treeOf(value_)->is_object();
+}
+bool JsonNode::isArray() const {
+  return exists() && treeOf(value_)->is_array();
+}
+bool JsonNode::isString() const {
+  return exists() && treeOf(value_)->is_string();
+}
+bool JsonNode::isNumber() const {
+  return exists() && treeOf(value_)->is_number();
+}
+bool JsonNode::isBool() const {
+  return exists() && treeOf(value_)->is_boolean();
+}
+bool JsonNode::isNull() const {
+  return exists() && treeOf(value_)->is_null();
+}
 
-bool JsonNode::has(std::string_view key) const { return isObject() && treeOf(value_)->contains(key); }
+bool JsonNode::has(std::string_view key) const {
+  return isObject() && treeOf(value_)->contains(key);
+}
 
 JsonNode JsonNode::member(std::string_view key) const {
   if (!isObject()) return {};
@@ -56,7 +72,9 @@ std::vector<std::string> JsonNode::memberNames() const {
   return names;
 }
 
-std::size_t JsonNode::size() const { return isObject() || isArray() ? treeOf(value_)->size() : 0; }
+std::size_t JsonNode::size() const {
+  return isObject() || isArray() ? treeOf(value_)->size() : 0;
+}
 
 JsonNode JsonNode::at(std::size_t index) const {
   return isArray() && index < size() ? childAt(&(*treeOf(value_))[index]) : JsonNode();
@@ -85,6 +103,8 @@ bool JsonNode::asBool() const {
   return value && !value->empty() && !equalsIgnoringCase(*value, "false");
 }
 
-JsonNode JsonNode::childAt(const void* child) const { return JsonNode(std::shared_ptr<const void>(value_, child)); }
+JsonNode JsonNode::childAt(const void* child) const {
+  return JsonNode(std::shared_ptr<const void>(value_, child));
+}
 
 }  // namespace platform

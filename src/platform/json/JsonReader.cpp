@@ -12,7 +12,9 @@ using Tree = nlohmann::ordered_json;
 // that is too deep instead of after it has built the whole tree.
 struct NestingTooDeep {};
 
-JsonParseResult rejection(std::string error) { return {std::nullopt, std::move(error)}; }
+JsonParseResult rejection(std::string error) {
+  return {std::nullopt, std::move(error)};
+}
 
 // The library prefixes its messages with an id such as "[json.exception.parse_error.101] ".
 std::string withoutExceptionId(std::string_view message) {

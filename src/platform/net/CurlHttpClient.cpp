@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -68,27 +69,30 @@ std::size_t collectStatusLine(char* data, std::size_t size, std::size_t count, v
   return size * count;
 }
 
-template <typename Value>
-bool setOption(CURL* curl, CURLoption option, Value value) {
-  return curl_easy_setopt(curl, option, value) == CURLE_OK;
-}
-
 bool configure(CURL* curl, const std::string& url, const HttpSettings& settings, milliseconds budget,
                Exchange& exchange) {
-  const milliseconds connectBudget = std::min(settings.connectTimeout, budget);
+  bool configured = true;
+  const auto set = [&](CURLoption option, auto value) {
+    configured = configured && curl_easy_setopt(curl, option, value) == CURLE_OK;
+  };
+  set(CURLOPT_URL, url.c_str());
+  set(CURLOPT_PROTOCOLS_STR, "http,https");
   // Redirects are followed by hand so that every hop passes the URL policy.
-  return setOption(curl, CURLOPT_URL, url.c_str()) && setOption(curl, CURLOPT_PROTOCOLS_STR, "http,https") &&
-         setOption(curl, CURLOPT_FOLLOWLOCATION, 0L) && setOption(curl, CURLOPT_SSL_VERIFYPEER, 1L) &&
-         setOption(curl, CURLOPT_SSL_VERIFYHOST, 2L) &&
-         setOption(curl, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1") &&
-         // Signals cannot interrupt a blocked resolve safely when several threads make requests.
-         setOption(curl, CURLOPT_NOSIGNAL, 1L) &&
-         setOption(curl, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectBudget.count())) &&
-         setOption(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(budget.count())) &&
-         setOption(curl, CURLOPT_ERRORBUFFER, exchange.curlError) &&
-         setOption(curl, CURLOPT_WRITEFUNCTION, collectBody) && setOption(curl, CURLOPT_WRITEDATA, &exchange) &&
-         setOption(curl, CURLOPT_HEADERFUNCTION, collectStatusLine) &&
-         setOption(curl, CURLOPT_HEADERDATA, &exchange);
+  set(CURLOPT_FOLLOWLOCATION, 0L);
+  set(CURLOPT_SSL_VERIFYPEER, 1L);
+  set(CURLOPT_SSL_VERIFYHOST, 2L);
+  // A proxy taken from the environment must not see requests meant for this machine.
+  set(CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
+  // Time-outs by signal are unsafe when several threads make requests.
+  set(CURLOPT_NOSIGNAL, 1L);
+  set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(settings.connectTimeout, budget).count()));
+  set(CURLOPT_TIMEOUT_MS, static_cast<long>(budget.count()));
+  set(CURLOPT_ERRORBUFFER, exchange.curlError);
+  set(CURLOPT_WRITEFUNCTION, collectBody);
+  set(CURLOPT_WRITEDATA, &exchange);
+  set(CURLOPT_HEADERFUNCTION, collectStatusLine);
+  set(CURLOPT_HEADERDATA, &exchange);
+  return configured;
 }
 
 std::string failureText(CURLcode code, const Exchange& exchange) {
@@ -100,7 +104,8 @@ std::string failureText(CURLcode code, const Exchange& exchange) {
 
 HttpResponse answer(long status, Exchange& exchange) {
   if (status >= 200 && status < 300) return {HttpResponse::Outcome::Ok, status, std::move(exchange.body), {}};
-  std::string error = exchange.statusLine.empty() ? "HTTP status " + std::to_string(status) : exchange.statusLine;
+  std::string error =
+      exchange.statusLine.empty() ? "HTTP status " + std::to_string(status) : exchange.statusLine;
   return {HttpResponse::Outcome::HttpError, status, std::move(exchange.body), std::move(error)};
 }
 

@@ -12,7 +12,7 @@ struct HttpResponse {
   };
 
   Outcome outcome = Outcome::TransportError;
-  long status = 0;  // 0 unless the server answered
+  long status = 0;  // the final status for Ok and HttpError; 0 for TransportError
   std::string body;
   std::string error;  // readable cause unless the outcome is Ok, e.g. "HTTP/1.1 404 Not Found"
 };

@@ -60,12 +60,15 @@ std::optional<std::string> partsRefusal(const UrlParts& parts) {
 
 }  // namespace
 
-std::optional<std::string> urlRefusal(const std::string& url) { return partsRefusal(splitUrl(url)); }
+std::optional<std::string> urlRefusal(const std::string& url) {
+  return partsRefusal(splitUrl(url));
+}
 
 std::optional<std::string> redirectRefusal(const std::string& from, const std::string& to) {
   const UrlParts target = splitUrl(to);
   if (auto refusal = partsRefusal(target)) return refusal;
-  if (splitUrl(from).scheme == "https" && target.scheme != "https") return "redirect from https to http refused";
+  const bool downgrade = splitUrl(from).scheme == "https" && target.scheme != "https";
+  if (downgrade) return "redirect from https to http refused";
   return std::nullopt;
 }
 

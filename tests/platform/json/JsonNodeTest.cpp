@@ -1,7 +1,6 @@
-#include "platform/json/JsonNode.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/json/JsonNode.h"
 #include "platform/json/JsonReader.h"
 
 namespace platform {
@@ -19,7 +18,9 @@ struct ReadingCase {
   bool asBool;
 };
 
-void PrintTo(const ReadingCase& c, std::ostream* out) { *out << (c.valueJson ? c.valueJson : "<absent>"); }
+void PrintTo(const ReadingCase& c, std::ostream* out) {
+  *out << (c.valueJson ? c.valueJson : "<absent>");
+}
 
 class JsonNodeReading : public testing::TestWithParam<ReadingCase> {};
 
@@ -31,29 +32,29 @@ TEST_P(JsonNodeReading, TextAndBoolFollowTheConfigurationRules) {
   EXPECT_EQ(value.asBool(), c.asBool);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllValueKinds, JsonNodeReading,
-    testing::Values(ReadingCase{nullptr, std::nullopt, false},  //
-                    ReadingCase{"null", std::nullopt, false},   //
-                    ReadingCase{"true", "true", true},          //
-                    ReadingCase{"false", "false", false},       //
-                    ReadingCase{R"("hello")", "hello", true},   //
-                    ReadingCase{R"("")", "", false},            //
-                    ReadingCase{R"("TrUe")", "TrUe", true},     //
-                    ReadingCase{R"("FALSE")", "FALSE", false},  //
-                    ReadingCase{R"("no")", "no", true},         //
-                    ReadingCase{R"(" false")", " false", true},
-                    ReadingCase{"0", "0", true},      //
-                    ReadingCase{"-42", "-42", true},  //
-                    ReadingCase{"18446744073709551615", "18446744073709551615", true},
-                    ReadingCase{"2.5", "2.5", true},        //
-                    ReadingCase{"-0.125", "-0.125", true},  //
-                    ReadingCase{"3.0", "3", true},          //
-                    ReadingCase{"1e2", "100", true},        //
-                    ReadingCase{"1e100", "1e+100", true},   //
-                    ReadingCase{"{}", "{}", true},          //
-                    ReadingCase{"[]", "[]", true},          //
-                    ReadingCase{R"({ "z" : [1, "a", null], "y" : {} })", R"({"z":[1,"a",null],"y":{}})", true}));
+INSTANTIATE_TEST_SUITE_P(AllValueKinds, JsonNodeReading,
+                         testing::Values(ReadingCase{nullptr, std::nullopt, false},  //
+                                         ReadingCase{"null", std::nullopt, false},   //
+                                         ReadingCase{"true", "true", true},          //
+                                         ReadingCase{"false", "false", false},       //
+                                         ReadingCase{R"("hello")", "hello", true},   //
+                                         ReadingCase{R"("")", "", false},            //
+                                         ReadingCase{R"("TrUe")", "TrUe", true},     //
+                                         ReadingCase{R"("FALSE")", "FALSE", false},  //
+                                         ReadingCase{R"("no")", "no", true},         //
+                                         ReadingCase{R"(" false")", " false", true},
+                                         ReadingCase{"0", "0", true},      //
+                                         ReadingCase{"-42", "-42", true},  //
+                                         ReadingCase{"18446744073709551615", "18446744073709551615", true},
+                                         ReadingCase{"2.5", "2.5", true},        //
+                                         ReadingCase{"-0.125", "-0.125", true},  //
+                                         ReadingCase{"3.0", "3", true},          //
+                                         ReadingCase{"1e2", "100", true},        //
+                                         ReadingCase{"1e100", "1e+100", true},   //
+                                         ReadingCase{"{}", "{}", true},          //
+                                         ReadingCase{"[]", "[]", true},          //
+                                         ReadingCase{R"({ "z" : [1, "a", null], "y" : {} })",
+                                                     R"({"z":[1,"a",null],"y":{}})", true}));
 
 TEST(JsonNode, MemberNamesKeepDocumentOrder) {
   EXPECT_EQ(parsedRoot(R"({"b":1,"a":2,"c":3})").memberNames(), (std::vector<std::string>{"b", "a", "c"}));

@@ -1,18 +1,20 @@
-#include "platform/json/JsonReader.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "platform/json/JsonReader.h"
 
 namespace platform {
 namespace {
 
 using testing::HasSubstr;
 
-std::string nestedArrays(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string nestedArrays(int depth) {
+  return std::string(depth, '[') + std::string(depth, ']');
+}
 
 TEST(JsonReader, RejectsInvalidTextWithAnError) {
-  for (const char* text : {"", "   ", "{", "not json", "{} x", "[1,]", R"({"a":1,})", "{'a':1}", "[1] // note",
-                           "\"\xff\""}) {
+  for (const char* text :
+       {"", "   ", "{", "not json", "{} x", "[1,]", R"({"a":1,})", "{'a':1}", "[1] // note", "\"\xff\""}) {
     const JsonParseResult parsed = parseJson(text);
     EXPECT_FALSE(parsed.document) << text;
     EXPECT_THAT(parsed.error, HasSubstr("invalid JSON")) << text;
@@ -35,9 +37,9 @@ TEST(JsonReader, RejectsNestingBeyondTheDepthLimit) {
     bool accepted;
   };
   const std::string nestedObjects = R"({"a":{"b":[1]}})";
-  for (const Case& c : {Case{nestedArrays(64), 64, true}, Case{nestedArrays(65), 64, false},
-                        Case{nestedObjects, 3, true}, Case{nestedObjects, 2, false}, Case{"7", 0, true},
-                        Case{nestedArrays(100000), 64, false}}) {
+  for (const Case& c :
+       {Case{nestedArrays(64), 64, true}, Case{nestedArrays(65), 64, false}, Case{nestedObjects, 3, true},
+        Case{nestedObjects, 2, false}, Case{"7", 0, true}, Case{nestedArrays(100000), 64, false}}) {
     const JsonParseResult parsed = parseJson(c.text, {.maxDepth = c.maxDepth});
     EXPECT_EQ(parsed.document.has_value(), c.accepted) << c.text.substr(0, 40);
     if (!c.accepted) {

@@ -1,5 +1,3 @@
-#include "platform/net/CurlHttpClient.h"
-
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,6 +7,8 @@
 #include <unistd.h>
 
 #include <thread>
+
+#include "platform/net/CurlHttpClient.h"
 
 namespace platform {
 namespace {
@@ -32,7 +32,8 @@ class LocalHttpServer {
     server_.Get("/over-limit", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(std::string(kBodyLimit + 1, 'x'), "text/plain");
     });
-    server_.Get("/moved", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
+    server_.Get("/moved",
+                [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/hello"); });
     server_.Get("/loop", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop"); });
     server_.Get("/away", [](const httplib::Request&, httplib::Response& res) {
       res.set_redirect("http://example.com/");
@@ -48,7 +49,9 @@ class LocalHttpServer {
     thread_.join();
   }
 
-  std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string url(const std::string& path) const {
+    return "http://127.0.0.1:" + std::to_string(port_) + path;
+  }
   bool bound() const { return port_ > 0; }
 
  private:
@@ -120,8 +123,8 @@ TEST(CurlHttpClient, FailsInTransportWhenNobodyAnswers) {
   const SilentPort closed(false);
   const SilentPort mute(true);
   ASSERT_TRUE(closed.bound() && mute.bound());
-  CurlHttpClient client({.connectTimeout = std::chrono::milliseconds(200),
-                         .totalTimeout = std::chrono::milliseconds(200)});
+  CurlHttpClient client(
+      {.connectTimeout = std::chrono::milliseconds(200), .totalTimeout = std::chrono::milliseconds(200)});
 
   const HttpResponse refused = client.get(closed.url());
   EXPECT_EQ(refused.outcome, Outcome::TransportError);

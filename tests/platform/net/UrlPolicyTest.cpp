@@ -1,7 +1,7 @@
-#include "platform/net/UrlPolicy.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "platform/net/UrlPolicy.h"
 
 namespace platform {
 namespace {
