@@ -1,0 +1,157 @@
+#include "platform/net/CurlHttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "platform/net/UrlPolicy.h"
+
+namespace platform {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+bool initialiseCurlOnce() {
+  // curl_global_init is not thread-safe itself; the static makes it run once. There is deliberately no
+  // cleanup: another thread may still be inside a request while the process exits.
+  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  return ready;
+}
+
+HttpResponse transportError(std::string error) {
+  return {HttpResponse::Outcome::TransportError, 0, {}, std::move(error)};
+}
+
+std::optional<std::string> settingsProblem(const HttpSettings& settings) {
+  // curl reads a time-out of 0 as "none at all", which would let a dead server block the game.
+  if (settings.connectTimeout <= milliseconds::zero() || settings.totalTimeout <= milliseconds::zero()) {
+    return "HTTP time-outs must be positive";
+  }
+  if (settings.maxRedirects < 0) return "the HTTP redirect limit must not be negative";
+  return std::nullopt;
+}
+
+// What one request of a possibly redirected GET collects through curl's callbacks.
+struct Exchange {
+  explicit Exchange(std::size_t bodyLimit) : maxBodyBytes(bodyLimit) {}
+
+  const std::size_t maxBodyBytes;
+  std::string body;
+  std::string statusLine;
+  bool bodyTooLarge = false;
+  char curlError[CURL_ERROR_SIZE] = {};
+};
+
+std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* context) {
+  auto& exchange = *static_cast<Exchange*>(context);
+  const std::size_t bytes = size * count;
+  if (bytes > exchange.maxBodyBytes - exchange.body.size()) {
+    exchange.bodyTooLarge = true;
+    return 0;  // makes curl abort the transfer
+  }
+  exchange.body.append(data, bytes);
+  return bytes;
+}
+
+std::size_t collectStatusLine(char* data, std::size_t size, std::size_t count, void* context) {
+  std::string_view line(data, size * count);
+  // Interim answers such as "100 Continue" come first; the last status line is the one that counts.
+  if (line.starts_with("HTTP/")) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    static_cast<Exchange*>(context)->statusLine = line;
+  }
+  return size * count;
+}
+
+bool configure(CURL* curl, const std::string& url, const HttpSettings& settings, milliseconds budget,
+               Exchange& exchange) {
+  bool configured = true;
+  const auto set = [&](CURLoption option, auto value) {
+    configured = configured && curl_easy_setopt(curl, option, value) == CURLE_OK;
+  };
+  set(CURLOPT_URL, url.c_str());
+  set(CURLOPT_PROTOCOLS_STR, "http,https");
+  // Redirects are followed by hand so that every hop passes the URL policy.
+  set(CURLOPT_FOLLOWLOCATION, 0L);
+  set(CURLOPT_SSL_VERIFYPEER, 1L);
+  set(CURLOPT_SSL_VERIFYHOST, 2L);
+  // A proxy taken from the environment must not see requests meant for this machine.
+  set(CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");
+  // Time-outs by signal are unsafe when several threads make requests.
+  set(CURLOPT_NOSIGNAL, 1L);
+  set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(settings.connectTimeout, budget).count()));
+  set(CURLOPT_TIMEOUT_MS, static_cast<long>(budget.count()));
+  set(CURLOPT_ERRORBUFFER, exchange.curlError);
+  set(CURLOPT_WRITEFUNCTION, collectBody);
+  set(CURLOPT_WRITEDATA, &exchange);
+  set(CURLOPT_HEADERFUNCTION, collectStatusLine);
+  set(CURLOPT_HEADERDATA, &exchange);
+  return configured;
+}
+
+std::string failureText(CURLcode code, const Exchange& exchange) {
+  if (exchange.bodyTooLarge) {
+    return "response too large: more than " + std::to_string(exchange.maxBodyBytes) + " bytes";
+  }
+  return exchange.curlError[0] != '\0' ? exchange.curlError : curl_easy_strerror(code);
+}
+
+HttpResponse answer(long status, Exchange& exchange) {
+  if (status >= 200 && status < 300) return {HttpResponse::Outcome::Ok, status, std::move(exchange.body), {}};
+  std::string error =
+      exchange.statusLine.empty() ? "HTTP status " + std::to_string(status) : exchange.statusLine;
+  return {HttpResponse::Outcome::HttpError, status, std::move(exchange.body), std::move(error)};
+}
+
+struct Hop {
+  HttpResponse response;
+  std::string redirectTarget;  // empty unless the server redirected
+};
+
+Hop requestOnce(const std::string& url, const HttpSettings& settings, milliseconds budget) {
+  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  Exchange exchange(settings.maxBodyBytes);
+  if (!curl || !configure(curl.get(), url, settings, budget, exchange)) {
+    return {transportError("could not set up an HTTP request"), {}};
+  }
+  const CURLcode code = curl_easy_perform(curl.get());
+  if (code != CURLE_OK) return {transportError(failureText(code, exchange)), {}};
+  long status = 0;
+  char* location = nullptr;
+  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_getinfo(curl.get(), CURLINFO_REDIRECT_URL, &location);
+  return {answer(status, exchange), location ? location : ""};
+}
+
+}  // namespace
+
+CurlHttpClient::CurlHttpClient(HttpSettings settings)
+    : settings_(settings), curlReady_(initialiseCurlOnce()) {}
+
+HttpResponse CurlHttpClient::get(const std::string& url) {
+  if (!curlReady_) return transportError("libcurl could not be initialised");
+  if (auto problem = settingsProblem(settings_)) return transportError(*problem);
+  if (auto refusal = urlRefusal(url)) return transportError(*refusal);
+
+  const Clock::time_point deadline = Clock::now() + settings_.totalTimeout;
+  std::string current = url;
+  for (int redirects = 0;; ++redirects) {
+    const auto budget = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+    if (budget <= milliseconds::zero()) return transportError("timed out while following redirects");
+    Hop hop = requestOnce(current, settings_, budget);
+    if (hop.redirectTarget.empty()) return std::move(hop.response);
+    if (redirects == settings_.maxRedirects) {
+      return transportError("more than " + std::to_string(settings_.maxRedirects) + " redirects");
+    }
+    if (auto refusal = redirectRefusal(current, hop.redirectTarget)) return transportError(*refusal);
+    current = std::move(hop.redirectTarget);
+  }
+}
+
+}  // namespace platform

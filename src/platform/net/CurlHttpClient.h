@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+
+#include "platform/net/HttpClient.h"
+
+namespace platform {
+
+struct HttpSettings {
+  // Start-up makes two downloads in a row; against a server that never answers they must not hold
+  // the game for more than about three seconds together.
+  std::chrono::milliseconds connectTimeout{1000};
+  /// Covers the whole request, redirects included.
+  std::chrono::milliseconds totalTimeout{1400};
+  /// Larger bodies fail with "response too large".
+  std::size_t maxBodyBytes = 1024 * 1024;
+  int maxRedirects = 3;
+};
+
+/// HttpClient over libcurl. Only URLs that urlRefusal allows are requested, redirects included;
+/// https certificates and host names are verified. Safe to use from several threads at once.
+class CurlHttpClient : public HttpClient {
+ public:
+  explicit CurlHttpClient(HttpSettings settings = {});
+
+  HttpResponse get(const std::string& url) override;
+
+ private:
+  HttpSettings settings_;
+  bool curlReady_;
+};
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/json/JsonReader.h"
+
+namespace platform {
+namespace {
+
+using testing::HasSubstr;
+
+std::string nestedArrays(int depth) {
+  return std::string(depth, '[') + std::string(depth, ']');
+}
+
+TEST(JsonReader, RejectsInvalidTextWithAnError) {
+  for (const char* text :
+       {"", "   ", "{", "not json", "{} x", "[1,]", R"({"a":1,})", "{'a':1}", "[1] // note", "\"\xff\""}) {
+    const JsonParseResult parsed = parseJson(text);
+    EXPECT_FALSE(parsed.document) << text;
+    EXPECT_THAT(parsed.error, HasSubstr("invalid JSON")) << text;
+  }
+}
+
+TEST(JsonReader, AcceptsTextUpToTheSizeLimit) {
+  const std::string text = R"(["12345"])";
+  EXPECT_TRUE(parseJson(text, {.maxBytes = text.size()}).document);
+
+  const JsonParseResult tooLarge = parseJson(text, {.maxBytes = text.size() - 1});
+  EXPECT_FALSE(tooLarge.document);
+  EXPECT_THAT(tooLarge.error, HasSubstr("exceeds the limit"));
+}
+
+TEST(JsonReader, RejectsNestingBeyondTheDepthLimit) {
+  struct Case {
+    std::string text;
+    int maxDepth;
+    bool accepted;
+  };
+  const std::string nestedObjects = R"({"a":{"b":[1]}})";
+  for (const Case& c :
+       {Case{nestedArrays(64), 64, true}, Case{nestedArrays(65), 64, false}, Case{nestedObjects, 3, true},
+        Case{nestedObjects, 2, false}, Case{"7", 0, true}, Case{nestedArrays(100000), 64, false}}) {
+    const JsonParseResult parsed = parseJson(c.text, {.maxDepth = c.maxDepth});
+    EXPECT_EQ(parsed.document.has_value(), c.accepted) << c.text.substr(0, 40);
+    if (!c.accepted) {
+      EXPECT_THAT(parsed.error, HasSubstr("nested deeper than " + std::to_string(c.maxDepth)));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform
