@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace platform {
@@ -37,6 +38,11 @@ Engine::~Engine() {
   pendingStart_.clear();
   activeScene_.reset();
   if (currentEngine == this) currentEngine = nullptr;
+}
+
+HttpClient& Engine::http() {
+  if (!http_) http_ = std::make_unique<CurlHttpClient>();
+  return *http_;
 }
 
 void Engine::emitToTrace(LogLevel level, std::string_view message) {

@@ -15,6 +15,8 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/input/Input.h"
 #include "platform/log/DebugLog.h"
+#include "platform/core/LaunchOptions.h"
+#include "platform/net/HttpClient.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/DelayedCalls.h"
@@ -87,6 +89,11 @@ class Engine {
   DeviceClock& deviceClock() { return deviceClock_; }
   Assets& assets() { return assets_; }
   Trace& trace() { return trace_; }
+  /// Options the application was started with (e.g. "config-server"), for services that honour them.
+  LaunchOptions& launchOptions() { return launchOptions_; }
+  /// The blocking web requests of the game (libcurl unless replaced, e.g. by a test's fake).
+  HttpClient& http();
+  void setHttpClient(std::unique_ptr<HttpClient> client) { http_ = std::move(client); }
 
   /// Runs at every commit point: end of frame, scene load, pause and quit.
   void setCommitHook(std::function<void()> hook) { commitHook_ = std::move(hook); }
@@ -194,6 +201,8 @@ class Engine {
   DeviceClock deviceClock_;
   Assets assets_;
   Trace trace_;
+  LaunchOptions launchOptions_;
+  std::unique_ptr<HttpClient> http_;
   TraceLogSink logSink_;
   std::function<void()> commitHook_;
 

@@ -28,11 +28,12 @@ struct PendingFields {
 
 class TreeBuilder {
  public:
-  TreeBuilder(Scene& scene, std::string fileName, GameObject* prefabRoot)
-      : scene_(scene), fileName_(std::move(fileName)), prefabRoot_(prefabRoot) {}
+  TreeBuilder(Engine& engine, Scene& scene, std::string fileName, GameObject* prefabRoot)
+      : engine_(engine), scene_(scene), fileName_(std::move(fileName)), prefabRoot_(prefabRoot) {}
 
   GameObject& buildObject(const Json& data, GameObject* parent) {
     if (!data.is_object()) fail(parent ? parent->path() : "(root)", "an object entry is not a JSON object");
+    if (data.contains("prefab")) return buildPrefabInstance(data, parent);
     const std::string name = text(data, "name", parent ? parent->path() + "/?" : "?");
     GameObject& object = scene_.createObject(name, parent);
     object.beginConstruction();
@@ -69,6 +70,31 @@ class TreeBuilder {
   }
 
  private:
+  /// {"prefab": name, "name"?: text, "active"?: bool}: a copy of the prefab at this place, its own
+  /// references resolved inside it.
+  GameObject& buildPrefabInstance(const Json& data, GameObject* parent) {
+    const std::string where = parent ? parent->path() : "(root)";
+    const std::string prefabName = text(data, "prefab", where);
+    const auto file = engine_.assets().prefabPath(prefabName);
+    const auto prefab = readJsonOrFail(file, where);
+    TreeBuilder inner(engine_, scene_, file.filename().string(), nullptr);
+    GameObject& root = inner.buildObject(prefab["object"], parent);
+    inner.setPrefabRoot(&root);
+    inner.setAllFields();
+    if (data.contains("name")) root.setName(text(data, "name", where));
+    if (data.contains("active")) root.setActive(flag(data, "active", where));
+    return root;
+  }
+
+  Json readJsonOrFail(const std::filesystem::path& file, const std::string& where) const {
+    const auto content = Assets::readFile(file);
+    if (!content) fail(where, "prefab file " + file.filename().string() + " cannot be read");
+    Json json = Json::parse(*content, nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("object"))
+      fail(where, "prefab file " + file.filename().string() + " is not a valid prefab");
+    return json;
+  }
+
   void addComponents(GameObject& object, const Json& list, const std::string& where) {
     if (!list.is_array()) fail(where, "\"components\" must be a list");
     for (const Json& entry : list) {
@@ -170,6 +196,7 @@ class TreeBuilder {
     fail(where, context + ": an argument must be a bool, number or text");
   }
 
+  Engine& engine_;
   Scene& scene_;
   std::string fileName_;
   GameObject* prefabRoot_;
@@ -204,7 +231,7 @@ std::string SceneLoader::buildScene(Scene& scene, const std::filesystem::path& f
   std::string error;
   const auto json = readJson(file, error);
   if (!json) return error;
-  TreeBuilder builder(scene, file.filename().string(), nullptr);
+  TreeBuilder builder(engine_, scene, file.filename().string(), nullptr);
   try {
     if (!json->is_object() || !json->contains("objects") || !(*json)["objects"].is_array())
       return file.filename().string() + ": needs an \"objects\" list";
@@ -224,7 +251,7 @@ GameObject* SceneLoader::buildPrefab(Scene& scene, const std::filesystem::path& 
                                      std::string& error) {
   const auto json = readJson(file, error);
   if (!json) return nullptr;
-  TreeBuilder builder(scene, file.filename().string(), nullptr);
+  TreeBuilder builder(engine_, scene, file.filename().string(), nullptr);
   GameObject* root = nullptr;
   try {
     if (!json->is_object() || !json->contains("object")) {

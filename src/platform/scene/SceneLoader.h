@@ -13,7 +13,8 @@ class Scene;
 /// is built: hooks start once the whole tree and every field are set. Every reference is checked; the
 /// first fault is returned as one error naming the file, the object and the field.
 ///
-/// Scene file: {"objects": [OBJECT...]}; prefab file: {"object": OBJECT}.
+/// Scene file: {"objects": [OBJECT...]}; prefab file: {"object": OBJECT}. Where an OBJECT may stand,
+/// {"prefab": name, "name"?: text, "active"?: bool} places a copy of a prefab.
 /// OBJECT: {"name": text, "tag"?: text, "active"?: bool, "position"?/"rotation"?/"scale"?: [x, y, z]
 ///          (rotation as Euler degrees), "components"?: [COMPONENT...], "children"?: [OBJECT...]}
 /// COMPONENT: {"type": registered type name, "enabled"?: bool, "fields"?: {name: VALUE}}

@@ -1,0 +1,15 @@
+#include "content/GameSetup.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/EngineTypes.h"
+#include "profile/start/SceneTable.h"
+
+namespace content {
+
+void setUpGame(platform::Engine& engine) {
+  engine.application().setIdentity(kPackageIdentifier, kVersion);
+  platform::registerEngineTypes();
+  registerSceneTable(engine);
+}
+
+}  // namespace content

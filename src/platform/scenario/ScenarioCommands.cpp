@@ -1,0 +1,10 @@
+#include "platform/scenario/ScenarioCommands.h"
+
+namespace platform {
+
+ScenarioCommands& ScenarioCommands::global() {
+  static ScenarioCommands commands;
+  return commands;
+}
+
+}  // namespace platform

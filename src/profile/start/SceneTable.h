@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Engine;
+}
+
+/// The game's scenes and their build indices.
+struct SceneTable {
+  static constexpr const char* kSplash = "Splash";
+  static constexpr int kSplashIndex = 0;
+  static constexpr const char* kMainMenu = "MainMenu";
+  static constexpr int kMainMenuIndex = 1;
+  static constexpr const char* kGamePlay = "GamePlay";
+  static constexpr int kEnvironmentCount = 6;
+
+  /// "Chapter_1" ... "Chapter_6": the scene of environment 0 ... 5.
+  static std::string chapterScene(int environment);
+};
+
+/// Registers every scene of the game with the engine.
+void registerSceneTable(platform::Engine& engine);
