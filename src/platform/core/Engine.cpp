@@ -34,9 +34,11 @@ Engine::Engine(EngineSettings settings)
 Engine::~Engine() {
   DebugLog::removeSink(&logSink_);
   // Routines may refer to components: end them before the objects go.
-  routines_.stopAll(nullptr);
+  routines_.clear();
   pendingStart_.clear();
   activeScene_.reset();
+  serviceOrder_.clear();
+  services_.clear();
   if (currentEngine == this) currentEngine = nullptr;
 }
 
@@ -296,6 +298,7 @@ void Engine::runFrame() {
   forEachWithHook(updateList_, [](Component& c) { c.update(); });
   delayedCalls_.runDue(time_.time());
   routines_.resumeDue(time_);
+  for (std::size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onFrame();
   forEachWithHook(animatorIKList_, [](Component& c) { c.onAnimatorIK(0); });
   forEachWithHook(lateUpdateList_, [](Component& c) { c.lateUpdate(); });
   endOfFrame();

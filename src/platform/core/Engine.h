@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/assets/Assets.h"
@@ -15,6 +17,7 @@
 #include "platform/device/DeviceInfo.h"
 #include "platform/input/Input.h"
 #include "platform/log/DebugLog.h"
+#include "platform/core/EngineService.h"
 #include "platform/core/LaunchOptions.h"
 #include "platform/net/HttpClient.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -41,8 +44,9 @@ class GameObject;
 ///   4. update() of every started, enabled component active in the hierarchy, in creation order.
 ///   5. Delayed calls due on game time, earliest first.
 ///   6. Routines whose wait has ended (game time, real time or next frame), in start order.
-///   7. onAnimatorIK(0), then lateUpdate().
-///   8. End of frame: destroyed objects are swept (onDisable, then onDestroy, then every reference to
+///   7. Engine services' per-frame work (in the order they were first used), e.g. simulated ad loads.
+///   8. onAnimatorIK(0), then lateUpdate().
+///   9. End of frame: destroyed objects are swept (onDisable, then onDestroy, then every reference to
 ///      them reads as absent); a requested scene load takes effect; the profile commit hook runs.
 ///
 /// A new object's hooks: awake() and onEnable() run as soon as the object is created active (for scene
@@ -97,6 +101,17 @@ class Engine {
 
   /// Runs at every commit point: end of frame, scene load, pause and quit.
   void setCommitHook(std::function<void()> hook) { commitHook_ = std::move(hook); }
+
+  /// The engine's service of type T, created with `T(Engine&)` on first use.
+  template <class T>
+  T& service() {
+    auto& slot = services_[std::type_index(typeid(T))];
+    if (!slot) {
+      slot = std::make_unique<T>(*this);
+      serviceOrder_.push_back(slot.get());
+    }
+    return static_cast<T&>(*slot);
+  }
 
   // Scenes.
   void registerScene(std::string name, int buildIndex);
@@ -203,6 +218,8 @@ class Engine {
   Trace trace_;
   LaunchOptions launchOptions_;
   std::unique_ptr<HttpClient> http_;
+  std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
+  std::vector<EngineService*> serviceOrder_;
   TraceLogSink logSink_;
   std::function<void()> commitHook_;
 

@@ -10,8 +10,11 @@ namespace {
 constexpr double kTimeTolerance = 1e-9;
 }
 
-RoutineRunner::~RoutineRunner() {
+RoutineRunner::~RoutineRunner() { clear(); }
+
+void RoutineRunner::clear() {
   for (Entry& entry : entries_) destroy(entry);
+  entries_.clear();
 }
 
 void RoutineRunner::destroy(Entry& entry) {

@@ -23,6 +23,8 @@ class RoutineRunner {
   void stop(RoutineId id);
   /// Stops every routine of `owner`.
   void stopAll(const Component* owner);
+  /// Ends every routine (the engine is going away).
+  void clear();
   void resumeDue(const Time& time);
   std::size_t running() const;
 
