@@ -152,7 +152,7 @@ ScenarioOutcome ScenarioInterpreter::deferWidgetAction(const std::string& target
   const ResolvedTarget resolved = targets_.resolve(target);
   if (!resolved.ok()) return resolved.outcome;
   Widget* widget = widgetOf<Widget>(resolved.value);
-  if (!widget) return ScenarioOutcome::failed("a " + std::string(Widget::kTypeName) + " at " + target, "none");
+  if (!widget) return ScenarioOutcome::failed(std::string(Widget::kTypeName) + " at " + target, "none");
   if (auto problem = unusable(*widget, target)) return *problem;
   // The widget may change or go before the next frame: check again then.
   Ref<Component> ref(widget->shared_from_this());

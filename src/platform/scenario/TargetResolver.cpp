@@ -103,7 +103,7 @@ ResolvedTarget TargetResolver::member(const Value& value, std::string_view name,
       return found(live(field->get(*component)));
     }
     default:
-      return bad(std::string(path) + " is a " + std::string(valueKindName(value.kind())) + ", which has no fields");
+      return bad(std::string(path) + " (" + std::string(valueKindName(value.kind())) + ") has no fields");
   }
 }
 
