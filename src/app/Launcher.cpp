@@ -13,6 +13,7 @@ namespace app {
 
 namespace {
 
+constexpr int kFailed = 1;
 constexpr int kSetUpError = 2;
 
 std::filesystem::path profilePath(const LaunchSettings& settings) {
@@ -65,7 +66,8 @@ int Launcher::run(const Body& body) const {
   engine.quit();
   std::fflush(stdout);
   // A failure in a run with a random seed can only be repeated with that seed.
-  if (exitCode != 0 && !settings_.seed) std::cerr << "squadfire: random seed " << seed << " (repeat with --seed)\n";
+  if (exitCode == kFailed && !settings_.seed)
+    std::cerr << "squadfire: random seed " << seed << " (repeat with --seed)\n";
   return exitCode;
 }
 
