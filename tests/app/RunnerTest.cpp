@@ -52,6 +52,13 @@ TEST_F(RunnerTest, WithoutTraceASuccessfulRunPrintsNothing) {
   EXPECT_EQ(result.out, "");
 }
 
+TEST_F(RunnerTest, WhatTheProfileLogsWhileItOpensIsInTheTrace) {
+  dir.write("profile.db", "not a profile at all, but long enough to look like a damaged one");
+  const ProcessResult result = run("expect log \"is damaged\"", {"--trace"});
+  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+  EXPECT_TRUE(contains(result.out, "[0.000 0.000] error: profile ")) << result.out;
+}
+
 TEST_F(RunnerTest, SecondsRunAfterTheScript) {
   const std::pair<std::string, Arguments> cases[] = {
       {"", {"--trace", "--seconds", "2"}},
