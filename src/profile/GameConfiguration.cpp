@@ -11,7 +11,9 @@ namespace {
 
 constexpr const char* kDefaultPlayerName = "User123";
 
-platform::PreferenceStore& store() { return platform::PreferenceStore::current(); }
+platform::PreferenceStore& store() {
+  return platform::PreferenceStore::current();
+}
 
 /// Stocks and lifetime counters only grow by small amounts, but a wild caller must not overflow them.
 int addClamped(int stored, int added) {
@@ -51,29 +53,49 @@ void GameConfiguration::reflect(platform::TypeBuilder<GameConfiguration>& type) 
       .operation("SetKills", &GameConfiguration::SetKills);
 }
 
-void GameConfiguration::awake() { engine().dontDestroyOnLoad(gameObject()); }
+void GameConfiguration::awake() {
+  engine().dontDestroyOnLoad(gameObject());
+}
 
-void GameConfiguration::SetIntegerKeyValue(const std::string& key, int val) { store().SetInt(key, val); }
+void GameConfiguration::SetIntegerKeyValue(const std::string& key, int val) {
+  store().SetInt(key, val);
+}
 
-int GameConfiguration::GetIntegerKeyValue(const std::string& key, int val) { return store().GetInt(key, val); }
+int GameConfiguration::GetIntegerKeyValue(const std::string& key, int val) {
+  return store().GetInt(key, val);
+}
 
 void GameConfiguration::SetStringKeyValue(const std::string& key, const std::string& val) {
   store().SetString(key, val);
 }
 
-std::string GameConfiguration::GetStringKeyValue(const std::string& key) { return store().GetString(key, " "); }
+std::string GameConfiguration::GetStringKeyValue(const std::string& key) {
+  return store().GetString(key, " ");
+}
 
-void GameConfiguration::SetFloatKeyValue(const std::string& key, float val) { store().SetFloat(key, val); }
+void GameConfiguration::SetFloatKeyValue(const std::string& key, float val) {
+  store().SetFloat(key, val);
+}
 
-float GameConfiguration::GetFloatKeyValue(const std::string& key) { return store().GetFloat(key); }
+float GameConfiguration::GetFloatKeyValue(const std::string& key) {
+  return store().GetFloat(key);
+}
 
-void GameConfiguration::SetAutoFire(int val) { store().SetInt(autoFirePref, val); }
+void GameConfiguration::SetAutoFire(int val) {
+  store().SetInt(autoFirePref, val);
+}
 
-int GameConfiguration::GetAutoFirePref() { return store().GetInt(autoFirePref, 1); }
+int GameConfiguration::GetAutoFirePref() {
+  return store().GetInt(autoFirePref, 1);
+}
 
-void GameConfiguration::setTotalCash(int value) { store().SetInt(CashKey, value); }
+void GameConfiguration::setTotalCash(int value) {
+  store().SetInt(CashKey, value);
+}
 
-int GameConfiguration::getTotalCash() { return store().GetInt(CashKey); }
+int GameConfiguration::getTotalCash() {
+  return store().GetInt(CashKey);
+}
 
 // The success note of the message popup joins these two once that screen exists; the stock and the
 // signal change with or without it.
@@ -93,12 +115,22 @@ std::string GameConfiguration::GetPlayerName() {
   return store().GetString(playerNamePref, kDefaultPlayerName);
 }
 
-void GameConfiguration::SetPlayerName(const std::string& val) { store().SetString(playerNamePref, val); }
+void GameConfiguration::SetPlayerName(const std::string& val) {
+  store().SetString(playerNamePref, val);
+}
 
-int GameConfiguration::GetHeadshots() { return store().GetInt(playerHeadshots); }
+int GameConfiguration::GetHeadshots() {
+  return store().GetInt(playerHeadshots);
+}
 
-void GameConfiguration::SetHeadshots(int val) { addToKey(playerHeadshots, val); }
+void GameConfiguration::SetHeadshots(int val) {
+  addToKey(playerHeadshots, val);
+}
 
-int GameConfiguration::GetKills() { return store().GetInt(playerKills); }
+int GameConfiguration::GetKills() {
+  return store().GetInt(playerKills);
+}
 
-void GameConfiguration::SetKills(int val) { addToKey(playerKills, val); }
+void GameConfiguration::SetKills(int val) {
+  addToKey(playerKills, val);
+}

@@ -31,8 +31,8 @@ class GameConfiguration : public platform::Component {
   static inline const std::string playerHeadshots = "Headshots";
   static inline const std::string playerKills = "Kills";
 
-  static inline int totalGernade = 0;       ///< grenade stock last written by setGrenade
-  static inline int totalMedic = 0;         ///< medic-kit stock last written by setMediKit
+  static inline int totalGernade = 0;  ///< grenade stock last written by setGrenade
+  static inline int totalMedic = 0;    ///< medic-kit stock last written by setMediKit
   /// Raised when grenades or medic kits are added; the first stock display to see it in a frame
   /// re-reads its stock and clears it.
   static inline bool isGrenadeMediBuy = false;

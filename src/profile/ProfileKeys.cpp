@@ -9,12 +9,14 @@
 namespace {
 
 constexpr std::array<std::string_view, ProfileKeys::kLastWeapon> kWeaponKeys = {
-    "SMG3",    "PLUSER", "BLASTER", "SNIPER",  "SCRIFLE", "CARBINE", "CQ16",    "M64C",    "PDR",
+    "SMG3",    "PLUSER", "BLASTER", "SNIPER",  "SCRIFLE", "CARBINE", "CQ16",    "M64C",   "PDR",
     "AMRIFLE", "HMG",    "MINIGUN", "SLUGGER", "SHOTGUN", "QK",      "THUMPER", "BAZOOKA"};
 
 }  // namespace
 
-std::string ProfileKeys::levelNumKey(int environment) { return std::to_string(environment) + "Level_Num"; }
+std::string ProfileKeys::levelNumKey(int environment) {
+  return std::to_string(environment) + "Level_Num";
+}
 
 std::string ProfileKeys::completeLevelKey(int environment) {
   return std::to_string(environment) + "Complete_Level";

@@ -1,5 +1,3 @@
-#include "profile/GameConfiguration.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "profile/FreshProfile.h"
+#include "profile/GameConfiguration.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "profile/ProfileKeys.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/log/DebugLog.h"
 #include "profile/FreshProfile.h"
 #include "profile/PlayMode.h"
+#include "profile/ProfileKeys.h"
 
 namespace {
 
@@ -52,8 +51,11 @@ TEST(ProfileKeysTest, OnlyYesAndNoChooseAMode) {
     const char* stored;
     PlayMode mode;
   };
-  const Case cases[] = {{"Yes", PlayMode::Endless}, {"No", PlayMode::Campaign}, {"yes", PlayMode::Neither},
-                        {"", PlayMode::Neither}, {"Yes ", PlayMode::Neither}};
+  const Case cases[] = {{"Yes", PlayMode::Endless},
+                        {"No", PlayMode::Campaign},
+                        {"yes", PlayMode::Neither},
+                        {"", PlayMode::Neither},
+                        {"Yes ", PlayMode::Neither}};
   for (const Case& c : cases) {
     profile.store.SetString("InfiniteMode", c.stored);
     EXPECT_EQ(readPlayMode(), c.mode) << '"' << c.stored << '"';
