@@ -1,1 +1,14 @@
-int main() { return 0; }
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+#include "app/MainJob.h"
+
+int main(int argc, char** argv) {
+  // Line by line, so that the trace and a failure come out in order even when a run ends abruptly.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  if (argc <= 1) return app::runMainJob();
+  app::CommandLine line = app::CommandLine::parse(argc, argv);
+  if (line.exitCode) return *line.exitCode;
+  return app::HeadlessRun(std::move(line.settings)).run();
+}

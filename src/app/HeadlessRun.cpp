@@ -1,0 +1,58 @@
+#include "app/HeadlessRun.h"
+
+#include <iostream>
+
+#include "app/Launcher.h"
+#include "platform/assets/Assets.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadScript = 2;
+
+}  // namespace
+
+int HeadlessRun::run() {
+  // A malformed script is reported before anything runs.
+  if (!settings_.script.empty() && !readScript()) return kBadScript;
+  return Launcher(settings_).run([this](platform::Engine& engine) { return drive(engine); });
+}
+
+bool HeadlessRun::readScript() {
+  auto text = platform::Assets::readFile(settings_.script);
+  if (!text) {
+    std::cerr << "squadfire: cannot read " << settings_.script << '\n';
+    return false;
+  }
+  scriptText_ = std::move(*text);
+  script_ = platform::ScenarioScript::parse(scriptText_);
+  if (script_.ok()) return true;
+  report({platform::ScenarioOutcome::badScript(script_.error), script_.errorLine});
+  return false;
+}
+
+int HeadlessRun::drive(platform::Engine& engine) const {
+  platform::ScenarioInterpreter interpreter(engine, settings_.framesPerSecond);
+  platform::ScenarioResult result = interpreter.run(script_);
+  if (result.ok() && settings_.seconds) result = interpreter.advance(*settings_.seconds);
+  return report(result);
+}
+
+int HeadlessRun::report(const platform::ScenarioResult& result) const {
+  switch (result.outcome.kind) {
+    case platform::ScenarioOutcome::Kind::Ok: return 0;
+    case platform::ScenarioOutcome::Kind::Failed:
+      std::cout << "FAIL line " << result.line << ": " << result.outcome.message << std::endl;
+      return kFailed;
+    case platform::ScenarioOutcome::Kind::BadScript:
+      std::cerr << "squadfire: " << settings_.script << " line " << result.line << ": " << result.outcome.message
+                << "\n  " << result.line << " | " << platform::ScenarioScript::lineOf(scriptText_, result.line)
+                << '\n';
+      return kBadScript;
+  }
+  return kBadScript;
+}
+
+}  // namespace app

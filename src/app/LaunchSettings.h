@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+/// What the runner was asked to do. Empty texts stand for the defaults.
+struct LaunchSettings {
+  std::string script;                 ///< scenario file to run
+  std::string profile;                ///< profile file; else the player's profile
+  std::string assets;                 ///< shipped files; else the folder beside the executable
+  std::optional<std::uint32_t> seed;  ///< else a random one
+  int framesPerSecond = 60;           ///< of the simulated clock
+  std::string scene;                  ///< first scene; else build index 0
+  std::optional<double> seconds;      ///< real seconds to run (after the script, if any)
+  bool trace = false;                 ///< print every trace event as it happens
+  std::string configServer;           ///< URL handed to the services as the "config-server" launch option
+};
+
+}  // namespace app

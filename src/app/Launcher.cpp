@@ -1,0 +1,83 @@
+#include "app/Launcher.h"
+
+#include <cstdio>
+#include <iostream>
+#include <random>
+
+#include "content/GameSetup.h"
+#include "platform/core/Engine.h"
+#include "platform/log/DebugLog.h"
+#include "platform/store/PreferenceStore.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kSetUpError = 2;
+
+std::filesystem::path profilePath(const LaunchSettings& settings) {
+  return settings.profile.empty() ? platform::PreferenceStore::defaultLocation()
+                                  : std::filesystem::path(settings.profile);
+}
+
+platform::EngineSettings engineSettings(const LaunchSettings& settings, std::uint32_t seed) {
+  platform::EngineSettings engine;
+  engine.clock = std::make_unique<platform::SimulatedFrameClock>(settings.framesPerSecond);
+  engine.seed = seed;
+  engine.assets = platform::Assets(settings.assets.empty() ? platform::Assets::besideExecutable()
+                                                           : std::filesystem::path(settings.assets));
+  return engine;
+}
+
+void printEvent(const platform::TraceEvent& event) {
+  const std::string line = event.format();
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+}  // namespace
+
+int Launcher::run(const Body& body) const {
+  const std::filesystem::path profile = profilePath(settings_);
+  // Opening the profile may log (a damaged file moved aside) before there is a trace to show it in.
+  std::vector<platform::CapturingLogSink::Line> earlyLog;
+  platform::PreferenceStore store = [&] {
+    platform::CapturingLogSink capture;
+    auto opened = platform::PreferenceStore::open(profile);
+    earlyLog = capture.lines();
+    return opened;
+  }();
+  platform::PreferenceStore::install(&store);
+
+  const std::uint32_t seed = settings_.seed ? *settings_.seed : std::random_device{}();
+  platform::Engine engine(engineSettings(settings_, seed));
+  if (settings_.trace) engine.trace().addListener(printEvent);
+  for (const auto& line : earlyLog) platform::DebugLog::write(line.level, line.message);
+  setLaunchOptions(engine, std::filesystem::absolute(profile).parent_path().string());
+  content::setUpGame(engine);
+  engine.setCommitHook([&store] { store.Save(); });
+
+  int exitCode = kSetUpError;
+  if (const std::string error = loadFirstScene(engine); !error.empty())
+    std::cerr << "squadfire: cannot load the first scene: " << error << '\n';
+  else
+    exitCode = body(engine);
+  engine.quit();
+  std::fflush(stdout);
+  // A failure in a run with a random seed can only be repeated with that seed.
+  if (exitCode != 0 && !settings_.seed) std::cerr << "squadfire: random seed " << seed << " (repeat with --seed)\n";
+  return exitCode;
+}
+
+void Launcher::setLaunchOptions(platform::Engine& engine, const std::string& dataDir) const {
+  platform::LaunchOptions& options = engine.launchOptions();
+  if (!settings_.script.empty()) options.set("scenario", "true");
+  if (!settings_.configServer.empty()) options.set("config-server", settings_.configServer);
+  options.set("data-dir", dataDir);
+}
+
+std::string Launcher::loadFirstScene(platform::Engine& engine) const {
+  return settings_.scene.empty() ? engine.loadSceneNow(0) : engine.loadSceneNow(settings_.scene);
+}
+
+}  // namespace app

@@ -1,0 +1,268 @@
+#include "platform/scenario/ScenarioInterpreter.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/scenario/ScenarioPreferences.h"
+#include "platform/scenario/ScenarioValues.h"
+#include "platform/ui/Widgets.h"
+
+namespace platform {
+
+namespace {
+
+/// Frame times are sums of 1/fps steps: a frame due at exactly the wait's end must not be lost to rounding.
+constexpr double kTimeTolerance = 1e-9;
+
+ScenarioOutcome bad(std::string why) { return ScenarioOutcome::badScript(std::move(why)); }
+
+/// Why a player could not use `widget` now, or nullopt when they could.
+template <class Widget>
+std::optional<ScenarioOutcome> unusable(const Widget& widget, const std::string& target) {
+  const std::string expected = target + " active in the hierarchy and interactable";
+  if (widget.isBeingDestroyed()) return ScenarioOutcome::failed(expected, "destroyed");
+  if (!widget.gameObject().activeInHierarchy()) return ScenarioOutcome::failed(expected, "inactive");
+  if (!widget.enabled()) return ScenarioOutcome::failed(expected, "disabled");
+  if (!widget.interactable) return ScenarioOutcome::failed(expected, "not interactable");
+  return std::nullopt;
+}
+
+template <class Widget>
+Widget* widgetOf(const Value& value) {
+  if (value.kind() == Value::Kind::Component) return dynamic_cast<Widget*>(value.asComponent());
+  const GameObject* object = TargetResolver::objectOf(value);
+  return object ? object->getComponent<Widget>() : nullptr;
+}
+
+/// The component itself, or the first live component of an object whose type has the operation.
+Component* componentWithOperation(const Value& value, std::string_view operation) {
+  if (value.kind() == Value::Kind::Component) return value.asComponent();
+  const GameObject* object = TargetResolver::objectOf(value);
+  if (!object) return nullptr;
+  for (const auto& component : object->components())
+    if (!component->isBeingDestroyed() && component->typeInfo().operation(operation)) return component.get();
+  return nullptr;
+}
+
+bool parseCount(std::string_view word, std::uint64_t& out) {
+  const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
+  return result.ec == std::errc() && result.ptr == word.data() + word.size();
+}
+
+}  // namespace
+
+ScenarioInterpreter::ScenarioInterpreter(Engine& engine, double framesPerSecond)
+    : engine_(engine),
+      framesPerSecond_(framesPerSecond),
+      scriptTime_(engine.time().frameCount() == 0 ? 0.0 : frameTime(engine.time().frameCount() - 1)),
+      targets_(engine),
+      expectations_(engine, targets_) {}
+
+ScenarioResult ScenarioInterpreter::run(const ScenarioScript& script) {
+  if (!script.ok()) return {ScenarioOutcome::badScript(script.error), script.errorLine};
+  for (const ScenarioLine& line : script.lines)
+    if (ScenarioResult result = execute(line); !result.ok()) return result;
+  return {};
+}
+
+ScenarioResult ScenarioInterpreter::execute(const ScenarioLine& line) {
+  if (line.words.empty()) return {};
+  currentLine_ = line.number;
+  failedActionLine_ = 0;
+  ScenarioOutcome outcome = dispatch(line.words);
+  if (outcome.kind == ScenarioOutcome::Kind::Ok) return {};
+  return {std::move(outcome), failedActionLine_ ? failedActionLine_ : line.number};
+}
+
+ScenarioResult ScenarioInterpreter::advance(double seconds) {
+  failedActionLine_ = 0;
+  ScenarioOutcome outcome = runUntil(scriptTime_ + std::max(0.0, seconds));
+  return {std::move(outcome), failedActionLine_};
+}
+
+ScenarioOutcome ScenarioInterpreter::dispatch(ScenarioWords words) {
+  static const std::array<Verb, 15> kVerbs{{
+      {"wait", 1, 1, "wait SECONDS", &ScenarioInterpreter::wait},
+      {"frames", 1, 1, "frames N", &ScenarioInterpreter::frames},
+      {"click", 1, 1, "click TARGET", &ScenarioInterpreter::click},
+      {"call", 2, Verb::kAnyCount, "call TARGET OPERATION [ARGUMENT...]", &ScenarioInterpreter::call},
+      {"key", 1, 1, "key back", &ScenarioInterpreter::key},
+      {"pointer", 0, 0, "pointer", &ScenarioInterpreter::pointer},
+      {"touch", 2, 2, "touch NAME down|up", &ScenarioInterpreter::touch},
+      {"slide", 2, 2, "slide TARGET VALUE", &ScenarioInterpreter::slide},
+      {"type", 2, 2, "type TARGET TEXT", &ScenarioInterpreter::type},
+      {"show", 1, 1, "show TARGET", &ScenarioInterpreter::show},
+      {"hide", 1, 1, "hide TARGET", &ScenarioInterpreter::hide},
+      {"pref", 2, 4, "pref set KEY int|float|text VALUE, or pref delete KEY", &ScenarioInterpreter::pref},
+      {"clock", 2, 2, "clock set TIME, or clock advance HOURS", &ScenarioInterpreter::clock},
+      {"print", 1, 2, "print TARGET, or print pref KEY", &ScenarioInterpreter::print},
+      {"expect", 1, Verb::kAnyCount, "expect SUBJECT ...", &ScenarioInterpreter::expect},
+  }};
+  if (auto outcome = runVerb(*this, kVerbs, words)) return *outcome;
+  if (const ScenarioCommand* added = ScenarioCommands::global().command(words.front()))
+    return (*added)(engine_, {words.begin() + 1, words.end()});
+  return bad("unknown command " + inQuotes(words.front()));
+}
+
+// --- frames ---------------------------------------------------------------------------------------
+
+ScenarioOutcome ScenarioInterpreter::runUntil(double time) {
+  while (!engine_.hasQuit() && frameTime(engine_.time().frameCount()) <= time + kTimeTolerance)
+    if (ScenarioOutcome outcome = runFrame(); outcome.kind != ScenarioOutcome::Kind::Ok) return outcome;
+  scriptTime_ = time;
+  return ScenarioOutcome::ok();
+}
+
+ScenarioOutcome ScenarioInterpreter::runFrame() {
+  const auto actions = std::exchange(deferred_, {});
+  for (const DeferredAction& action : actions) {
+    if (ScenarioOutcome outcome = action.perform(); outcome.kind != ScenarioOutcome::Kind::Ok) {
+      failedActionLine_ = action.line;
+      return outcome;
+    }
+  }
+  engine_.runFrame();
+  return ScenarioOutcome::ok();
+}
+
+ScenarioOutcome ScenarioInterpreter::wait(ScenarioWords words) {
+  double seconds = 0;
+  if (!parseScenarioNumber(words[0], seconds) || seconds < 0)
+    return bad(inQuotes(words[0]) + " is not a number of seconds");
+  return runUntil(scriptTime_ + seconds);
+}
+
+ScenarioOutcome ScenarioInterpreter::frames(ScenarioWords words) {
+  std::uint64_t count = 0;
+  if (!parseCount(words[0], count)) return bad(inQuotes(words[0]) + " is not a number of frames");
+  for (std::uint64_t i = 0; i < count && !engine_.hasQuit(); ++i)
+    if (ScenarioOutcome outcome = runFrame(); outcome.kind != ScenarioOutcome::Kind::Ok) return outcome;
+  if (const auto framesRun = engine_.time().frameCount(); framesRun > 0)
+    scriptTime_ = std::max(scriptTime_, frameTime(framesRun - 1));
+  return ScenarioOutcome::ok();
+}
+
+// --- player actions -------------------------------------------------------------------------------
+
+template <class Widget>
+ScenarioOutcome ScenarioInterpreter::deferWidgetAction(const std::string& target, std::function<void(Widget&)> action) {
+  const ResolvedTarget resolved = targets_.resolve(target);
+  if (!resolved.ok()) return resolved.outcome;
+  Widget* widget = widgetOf<Widget>(resolved.value);
+  if (!widget) return ScenarioOutcome::failed(std::string(Widget::kTypeName) + " at " + target, "none");
+  if (auto problem = unusable(*widget, target)) return *problem;
+  // The widget may change or go before the next frame: check again then.
+  Ref<Component> ref(widget->shared_from_this());
+  deferred_.push_back({currentLine_, [ref, target, action = std::move(action)]() {
+                         auto* live = static_cast<Widget*>(ref.get());
+                         if (!live) return ScenarioOutcome::failed(target + " live", "destroyed");
+                         if (auto problem = unusable(*live, target)) return *problem;
+                         action(*live);
+                         return ScenarioOutcome::ok();
+                       }});
+  return ScenarioOutcome::ok();
+}
+
+ScenarioOutcome ScenarioInterpreter::click(ScenarioWords words) {
+  return deferWidgetAction<Button>(words[0], [](Button& button) { button.press(); });
+}
+
+ScenarioOutcome ScenarioInterpreter::slide(ScenarioWords words) {
+  double value = 0;
+  if (!parseScenarioNumber(words[1], value)) return bad(inQuotes(words[1]) + " is not a number");
+  return deferWidgetAction<Slider>(words[0], [value](Slider& slider) { slider.setValue(static_cast<float>(value)); });
+}
+
+ScenarioOutcome ScenarioInterpreter::type(ScenarioWords words) {
+  return deferWidgetAction<InputField>(words[0], [text = words[1]](InputField& field) { field.typeText(text); });
+}
+
+ScenarioOutcome ScenarioInterpreter::key(ScenarioWords words) {
+  if (words[0] != "back") return bad("unknown key " + inQuotes(words[0]) + " (the keys: back)");
+  engine_.input().queueBackKey();
+  return ScenarioOutcome::ok();
+}
+
+ScenarioOutcome ScenarioInterpreter::pointer(ScenarioWords) {
+  engine_.input().queuePointer();
+  return ScenarioOutcome::ok();
+}
+
+ScenarioOutcome ScenarioInterpreter::touch(ScenarioWords words) {
+  if (words[1] != "down" && words[1] != "up") return bad("usage: touch NAME down|up");
+  engine_.input().queueTouchButton(words[0], words[1] == "down");
+  return ScenarioOutcome::ok();
+}
+
+// --- at once --------------------------------------------------------------------------------------
+
+ScenarioOutcome ScenarioInterpreter::call(ScenarioWords words) {
+  const std::string& target = words[0];
+  const std::string& operation = words[1];
+  // A bare type name may reach a class-level operation even with no live instance.
+  if (target.find_first_of("#.[") == std::string::npos) {
+    const TypeInfo* typeInfo = TypeRegistry::global().find(target);
+    if (!typeInfo) return bad("unknown component type " + inQuotes(target));
+    return invoke(*typeInfo, engine_.findFirst(*typeInfo), operation, words.subspan(2));
+  }
+  const ResolvedTarget resolved = targets_.resolve(target);
+  if (!resolved.ok()) return resolved.outcome;
+  Component* component = componentWithOperation(resolved.value, operation);
+  if (!component) return ScenarioOutcome::failed("a component with operation " + operation + " at " + target, "none");
+  return invoke(component->typeInfo(), component, operation, words.subspan(2));
+}
+
+ScenarioOutcome ScenarioInterpreter::invoke(const TypeInfo& typeInfo, Component* component, const std::string& name,
+                                            ScenarioWords arguments) {
+  const OperationInfo* operation = typeInfo.operation(name);
+  if (!operation) return bad(typeInfo.name + " has no operation " + inQuotes(name));
+  if (!operation->isStatic && !component) return ScenarioOutcome::failed("a live " + typeInfo.name, "none");
+  std::vector<Value> values;
+  if (std::string error = convertWords({arguments.begin(), arguments.end()}, operation->parameters, values);
+      !error.empty())
+    return bad(typeInfo.name + "." + name + ": " + error);
+  operation->call(operation->isStatic ? nullptr : component, values);
+  return ScenarioOutcome::ok();
+}
+
+ScenarioOutcome ScenarioInterpreter::setActive(const std::string& target, bool active) {
+  const ResolvedTarget resolved = targets_.resolve(target);
+  if (!resolved.ok()) return resolved.outcome;
+  GameObject* object = TargetResolver::objectOf(resolved.value);
+  if (!object) return ScenarioOutcome::failed("an object at " + target, "none");
+  object->setActive(active);
+  return ScenarioOutcome::ok();
+}
+
+ScenarioOutcome ScenarioInterpreter::pref(ScenarioWords words) { return ScenarioPreferences::command(words); }
+
+ScenarioOutcome ScenarioInterpreter::clock(ScenarioWords words) {
+  DeviceClock& deviceClock = engine_.deviceClock();
+  if (words[0] == "set") {
+    if (!deviceClock.set(words[1], engine_.time().unscaledTime()))
+      return bad(inQuotes(words[1]) + " is not an ISO 8601 time with an offset (2026-12-23T10:00:00+01:00)");
+    return ScenarioOutcome::ok();
+  }
+  double hours = 0;
+  if (words[0] != "advance") return bad("usage: clock set TIME, or clock advance HOURS");
+  if (!parseScenarioNumber(words[1], hours)) return bad(inQuotes(words[1]) + " is not a number of hours");
+  deviceClock.advanceHours(hours);
+  return ScenarioOutcome::ok();
+}
+
+ScenarioOutcome ScenarioInterpreter::print(ScenarioWords words) {
+  if (words.size() == 2) {
+    if (words[0] != "pref") return bad("usage: print TARGET, or print pref KEY");
+    engine_.trace().emit("print", "pref " + words[1] + " = " + ScenarioPreferences::describe(words[1]));
+    return ScenarioOutcome::ok();
+  }
+  const ResolvedTarget resolved = targets_.resolve(words[0]);
+  if (resolved.outcome.kind == ScenarioOutcome::Kind::BadScript) return resolved.outcome;
+  engine_.trace().emit("print", words[0] + " = " + (resolved.ok() ? describeForPrint(resolved.value) : "absent"));
+  return ScenarioOutcome::ok();
+}
+
+}  // namespace platform

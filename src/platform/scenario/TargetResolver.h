@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/reflect/Value.h"
+#include "platform/scenario/ScenarioCommands.h"
+
+namespace platform {
+
+class Component;
+class Engine;
+class GameObject;
+
+/// What a scenario target names: an object, a component or a field's value.
+struct ResolvedTarget {
+  Value value;              ///< Object, Component (either may be null: a field referring to nothing) or a value
+  ScenarioOutcome outcome;  ///< Failed when nothing live matches; BadScript when the target cannot name anything
+
+  bool ok() const { return outcome.kind == ScenarioOutcome::Kind::Ok; }
+};
+
+/// Finds what a scenario target names, searching as the engine's finds do (objects that survive scene
+/// loads, then the active scene, in creation order, active or not; never a destroyed one).
+///
+///   Type               the first live component of that type
+///   #Name              the first live object with that name
+///   X.field            a field of component X: its value, or the object or component it refers to
+///   X.Type             (X an object) its component of that type; so #Name.Type.field also works
+///   X[i]               entry i of a list
+///
+/// Unknown type and field names are script errors; a name with no live match is a failure.
+class TargetResolver {
+ public:
+  explicit TargetResolver(const Engine& engine) : engine_(engine) {}
+
+  ResolvedTarget resolve(std::string_view target) const;
+
+  /// The object a value names: the object itself or a component's object; null when neither or gone.
+  static GameObject* objectOf(const Value& value);
+  /// The component a value names, or the first live component of an object whose type has `field`.
+  static Component* componentWithField(const Value& value, std::string_view field);
+
+ private:
+  ResolvedTarget start(std::string_view target, std::size_t& consumed) const;
+  ResolvedTarget startAtObject(std::string_view target, std::size_t& consumed) const;
+  ResolvedTarget startAtType(std::string_view target, std::size_t& consumed) const;
+  static ResolvedTarget member(const Value& value, std::string_view name, std::string_view path);
+  static ResolvedTarget entry(const Value& value, std::string_view index, std::string_view path);
+
+  const Engine& engine_;
+};
+
+}  // namespace platform
