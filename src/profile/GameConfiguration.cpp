@@ -1,5 +1,6 @@
 #include "profile/GameConfiguration.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -18,9 +19,8 @@ platform::PreferenceStore& store() {
 /// Stocks and lifetime counters only grow by small amounts, but a wild caller must not overflow them.
 int addClamped(int stored, int added) {
   const std::int64_t sum = std::int64_t{stored} + added;
-  if (sum > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-  if (sum < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-  return static_cast<int>(sum);
+  return static_cast<int>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 /// Adds to an integer key and returns the new value.
