@@ -47,9 +47,9 @@ int HeadlessRun::report(const platform::ScenarioResult& result) const {
       std::cout << "FAIL line " << result.line << ": " << result.outcome.message << std::endl;
       return kFailed;
     case platform::ScenarioOutcome::Kind::BadScript:
-      std::cerr << "squadfire: " << settings_.script << " line " << result.line << ": " << result.outcome.message
-                << "\n  " << result.line << " | " << platform::ScenarioScript::lineOf(scriptText_, result.line)
-                << '\n';
+      std::cerr << "squadfire: " << settings_.script << " line " << result.line << ": "
+                << result.outcome.message << "\n  " << result.line << " | "
+                << platform::ScenarioScript::lineOf(scriptText_, result.line) << '\n';
       return kBadScript;
   }
   return kBadScript;

@@ -13,6 +13,7 @@ namespace app {
 
 namespace {
 
+constexpr int kFailed = 1;
 constexpr int kSetUpError = 2;
 
 std::filesystem::path profilePath(const LaunchSettings& settings) {
@@ -29,6 +30,21 @@ platform::EngineSettings engineSettings(const LaunchSettings& settings, std::uin
   return engine;
 }
 
+/// Opening the profile may log (a damaged file moved aside) before there is a trace to show it in.
+platform::PreferenceStore openProfile(const std::filesystem::path& file,
+                                      std::vector<platform::CapturingLogSink::Line>& earlyLog) {
+  platform::CapturingLogSink capture;
+  auto store = platform::PreferenceStore::open(file);
+  earlyLog = capture.lines();
+  return store;
+}
+
+std::string folderOf(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto absolute = std::filesystem::absolute(file, error);
+  return (error ? file : absolute).parent_path().string();
+}
+
 void printEvent(const platform::TraceEvent& event) {
   const std::string line = event.format();
   std::fwrite(line.data(), 1, line.size(), stdout);
@@ -39,21 +55,15 @@ void printEvent(const platform::TraceEvent& event) {
 
 int Launcher::run(const Body& body) const {
   const std::filesystem::path profile = profilePath(settings_);
-  // Opening the profile may log (a damaged file moved aside) before there is a trace to show it in.
   std::vector<platform::CapturingLogSink::Line> earlyLog;
-  platform::PreferenceStore store = [&] {
-    platform::CapturingLogSink capture;
-    auto opened = platform::PreferenceStore::open(profile);
-    earlyLog = capture.lines();
-    return opened;
-  }();
+  platform::PreferenceStore store = openProfile(profile, earlyLog);
   platform::PreferenceStore::install(&store);
 
   const std::uint32_t seed = settings_.seed ? *settings_.seed : std::random_device{}();
   platform::Engine engine(engineSettings(settings_, seed));
   if (settings_.trace) engine.trace().addListener(printEvent);
   for (const auto& line : earlyLog) platform::DebugLog::write(line.level, line.message);
-  setLaunchOptions(engine, std::filesystem::absolute(profile).parent_path().string());
+  setLaunchOptions(engine, folderOf(profile));
   content::setUpGame(engine);
   engine.setCommitHook([&store] { store.Save(); });
 
@@ -65,7 +75,8 @@ int Launcher::run(const Body& body) const {
   engine.quit();
   std::fflush(stdout);
   // A failure in a run with a random seed can only be repeated with that seed.
-  if (exitCode != 0 && !settings_.seed) std::cerr << "squadfire: random seed " << seed << " (repeat with --seed)\n";
+  if (exitCode == kFailed && !settings_.seed)
+    std::cerr << "squadfire: random seed " << seed << " (repeat with --seed)\n";
   return exitCode;
 }
 

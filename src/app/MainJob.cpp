@@ -14,7 +14,9 @@ constexpr int kFramesPerSecond = 60;
 /// The splash screen takes seconds; a menu that has not come after this long never will.
 constexpr int kMenuDeadlineSeconds = 120;
 
-bool menuLoaded(platform::Engine& engine) { return engine.activeScene().name() == SceneTable::kMainMenu; }
+bool menuLoaded(platform::Engine& engine) {
+  return engine.activeScene().name() == SceneTable::kMainMenu;
+}
 
 int showLaunchToMenu(platform::Engine& engine) {
   for (int frame = 0; !menuLoaded(engine) && !engine.hasQuit(); ++frame) {

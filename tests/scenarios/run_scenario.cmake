@@ -1,34 +1,49 @@
-# Runs one scenario through the runner: a .scn file, or a folder whose 1.scn, 2.scn ... run one after
-# another as separate processes on one profile (what one run leaves, the next finds). A folder's assets/
-# subfolder, when there is one, stands in for the shipped files of every run in it.
-# Arguments: RUNNER (the executable), SCENARIO (file or folder), WORKDIR (scratch folder of this scenario).
+# Runs one scenario through the runner in a fresh work folder; fails unless every run exits with 0.
+#   RUNNER    the squadfire executable
+#   SCENARIO  a .scn file, or a folder of 1.scn, 2.scn, ... run in order against one profile
+#   WORKDIR   the work folder (emptied first); the profile is WORKDIR/profile.db
+#   FIXTURES  tests/fixtures, written @FIXTURES@ in the scripts' "#!" lines
+# A script whose first line is "#! --option value ..." gets those extra runner arguments.
+
+cmake_minimum_required(VERSION 3.25)
+
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
 
-set(assets_option)
 if(IS_DIRECTORY "${SCENARIO}")
-  file(GLOB scripts "${SCENARIO}/*.scn")
-  list(SORT scripts COMPARE NATURAL)
-  if(IS_DIRECTORY "${SCENARIO}/assets")
-    set(assets_option --assets "${SCENARIO}/assets")
+  set(steps "")
+  set(step 1)
+  while(EXISTS "${SCENARIO}/${step}.scn")
+    list(APPEND steps "${SCENARIO}/${step}.scn")
+    math(EXPR step "${step} + 1")
+  endwhile()
+  # A gap in the numbering would silently skip the steps after it.
+  file(GLOB present "${SCENARIO}/*.scn")
+  list(LENGTH present presentCount)
+  list(LENGTH steps stepCount)
+  if(NOT presentCount EQUAL stepCount)
+    message(FATAL_ERROR "${SCENARIO}: steps must be numbered 1.scn, 2.scn, ... without gaps")
   endif()
 else()
-  set(scripts "${SCENARIO}")
-endif()
-if(NOT scripts)
-  message(FATAL_ERROR "${SCENARIO}: no scenario file")
+  set(steps "${SCENARIO}")
 endif()
 
-foreach(script ${scripts})
-  # A fixed seed makes every run repeatable; the trace is shown only when a run fails.
-  execute_process(
-    COMMAND "${RUNNER}" --headless --script "${script}" --profile "${WORKDIR}/profile.db" --seed 1 --trace
-            ${assets_option}
-    RESULT_VARIABLE exit_code
-    OUTPUT_VARIABLE output
-    ERROR_VARIABLE errors)
-  if(NOT exit_code EQUAL 0)
-    message(FATAL_ERROR "${script} ended with ${exit_code}\n${output}${errors}")
+foreach(script IN LISTS steps)
+  file(READ "${script}" text LIMIT 4096)
+  string(REGEX MATCH "^#![^\r\n]*" bang "${text}")
+  set(extra "")
+  if(bang)
+    string(SUBSTRING "${bang}" 2 -1 options)
+    string(REPLACE "@FIXTURES@" "${FIXTURES}" options "${options}")
+    separate_arguments(extra UNIX_COMMAND "${options}")
   endif()
-  message(STATUS "${script}: passed")
+  string(JOIN " " shown ${extra})
+  message(STATUS "squadfire --headless --script ${script} --profile ${WORKDIR}/profile.db --trace ${shown}")
+  execute_process(
+    COMMAND "${RUNNER}" --headless --script "${script}" --profile "${WORKDIR}/profile.db" --trace ${extra}
+    WORKING_DIRECTORY "${WORKDIR}"
+    RESULT_VARIABLE exitCode)
+  if(NOT exitCode EQUAL 0)
+    message(FATAL_ERROR "${script}: the runner exited with ${exitCode}")
+  endif()
 endforeach()

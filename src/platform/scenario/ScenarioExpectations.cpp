@@ -52,7 +52,8 @@ ScenarioOutcome ScenarioExpectations::interactability(const std::string& target,
   const char* wanted = expected ? " interactable" : " not interactable";
   const Component* widget = TargetResolver::componentWithField(resolved.value, "interactable");
   const FieldInfo* flag = widget ? widget->typeInfo().field("interactable") : nullptr;
-  if (!flag || flag->kind != Value::Kind::Bool) return ScenarioOutcome::failed(target + wanted, "no interactable widget");
+  if (!flag || flag->kind != Value::Kind::Bool)
+    return ScenarioOutcome::failed(target + wanted, "no interactable widget");
   const bool actual = flag->get(*widget).asBool();
   if (actual == expected) return ScenarioOutcome::ok();
   return ScenarioOutcome::failed(target + wanted, actual ? "interactable" : "not interactable");
@@ -63,10 +64,13 @@ ScenarioOutcome ScenarioExpectations::text(ScenarioWords words) {
   if (!resolved.ok()) return resolved.outcome;
   const auto actual = textOf(resolved.value);
   if (actual == words[1]) return ScenarioOutcome::ok();
-  return ScenarioOutcome::failed("text " + inQuotes(words[1]) + " on " + words[0], actual ? inQuotes(*actual) : "no text");
+  return ScenarioOutcome::failed("text " + inQuotes(words[1]) + " on " + words[0],
+                                 actual ? inQuotes(*actual) : "no text");
 }
 
-ScenarioOutcome ScenarioExpectations::pref(ScenarioWords words) { return ScenarioPreferences::expect(words[0], words[1]); }
+ScenarioOutcome ScenarioExpectations::pref(ScenarioWords words) {
+  return ScenarioPreferences::expect(words[0], words[1]);
+}
 
 ScenarioOutcome ScenarioExpectations::field(ScenarioWords words) {
   const ResolvedTarget resolved = targets_.resolve(words[0]);
@@ -77,7 +81,8 @@ ScenarioOutcome ScenarioExpectations::field(ScenarioWords words) {
 
 ScenarioOutcome ScenarioExpectations::timescale(ScenarioWords words) {
   double expected = 0;
-  if (!parseScenarioNumber(words[0], expected)) return ScenarioOutcome::badScript(inQuotes(words[0]) + " is not a number");
+  if (!parseScenarioNumber(words[0], expected))
+    return ScenarioOutcome::badScript(inQuotes(words[0]) + " is not a number");
   const float actual = engine_.time().timeScale();
   if (nearlyEqual(expected, actual)) return ScenarioOutcome::ok();
   return ScenarioOutcome::failed("timescale " + words[0], formatFloat(actual));

@@ -17,7 +17,9 @@ namespace {
 /// Frame times are sums of 1/fps steps: a frame due at exactly the wait's end must not be lost to rounding.
 constexpr double kTimeTolerance = 1e-9;
 
-ScenarioOutcome bad(std::string why) { return ScenarioOutcome::badScript(std::move(why)); }
+ScenarioOutcome bad(std::string why) {
+  return ScenarioOutcome::badScript(std::move(why));
+}
 
 /// Why a player could not use `widget` now, or nullopt when they could.
 template <class Widget>
@@ -148,7 +150,8 @@ ScenarioOutcome ScenarioInterpreter::frames(ScenarioWords words) {
 // --- player actions -------------------------------------------------------------------------------
 
 template <class Widget>
-ScenarioOutcome ScenarioInterpreter::deferWidgetAction(const std::string& target, std::function<void(Widget&)> action) {
+ScenarioOutcome ScenarioInterpreter::deferWidgetAction(const std::string& target,
+                                                       std::function<void(Widget&)> action) {
   const ResolvedTarget resolved = targets_.resolve(target);
   if (!resolved.ok()) return resolved.outcome;
   Widget* widget = widgetOf<Widget>(resolved.value);
@@ -173,11 +176,13 @@ ScenarioOutcome ScenarioInterpreter::click(ScenarioWords words) {
 ScenarioOutcome ScenarioInterpreter::slide(ScenarioWords words) {
   double value = 0;
   if (!parseScenarioNumber(words[1], value)) return bad(inQuotes(words[1]) + " is not a number");
-  return deferWidgetAction<Slider>(words[0], [value](Slider& slider) { slider.setValue(static_cast<float>(value)); });
+  return deferWidgetAction<Slider>(words[0],
+                                   [value](Slider& slider) { slider.setValue(static_cast<float>(value)); });
 }
 
 ScenarioOutcome ScenarioInterpreter::type(ScenarioWords words) {
-  return deferWidgetAction<InputField>(words[0], [text = words[1]](InputField& field) { field.typeText(text); });
+  return deferWidgetAction<InputField>(words[0],
+                                       [text = words[1]](InputField& field) { field.typeText(text); });
 }
 
 ScenarioOutcome ScenarioInterpreter::key(ScenarioWords words) {
@@ -211,12 +216,13 @@ ScenarioOutcome ScenarioInterpreter::call(ScenarioWords words) {
   const ResolvedTarget resolved = targets_.resolve(target);
   if (!resolved.ok()) return resolved.outcome;
   Component* component = componentWithOperation(resolved.value, operation);
-  if (!component) return ScenarioOutcome::failed("a component with operation " + operation + " at " + target, "none");
+  if (!component)
+    return ScenarioOutcome::failed("a component with operation " + operation + " at " + target, "none");
   return invoke(component->typeInfo(), component, operation, words.subspan(2));
 }
 
-ScenarioOutcome ScenarioInterpreter::invoke(const TypeInfo& typeInfo, Component* component, const std::string& name,
-                                            ScenarioWords arguments) {
+ScenarioOutcome ScenarioInterpreter::invoke(const TypeInfo& typeInfo, Component* component,
+                                            const std::string& name, ScenarioWords arguments) {
   const OperationInfo* operation = typeInfo.operation(name);
   if (!operation) return bad(typeInfo.name + " has no operation " + inQuotes(name));
   if (!operation->isStatic && !component) return ScenarioOutcome::failed("a live " + typeInfo.name, "none");
@@ -237,7 +243,9 @@ ScenarioOutcome ScenarioInterpreter::setActive(const std::string& target, bool a
   return ScenarioOutcome::ok();
 }
 
-ScenarioOutcome ScenarioInterpreter::pref(ScenarioWords words) { return ScenarioPreferences::command(words); }
+ScenarioOutcome ScenarioInterpreter::pref(ScenarioWords words) {
+  return ScenarioPreferences::command(words);
+}
 
 ScenarioOutcome ScenarioInterpreter::clock(ScenarioWords words) {
   DeviceClock& deviceClock = engine_.deviceClock();
@@ -261,7 +269,8 @@ ScenarioOutcome ScenarioInterpreter::print(ScenarioWords words) {
   }
   const ResolvedTarget resolved = targets_.resolve(words[0]);
   if (resolved.outcome.kind == ScenarioOutcome::Kind::BadScript) return resolved.outcome;
-  engine_.trace().emit("print", words[0] + " = " + (resolved.ok() ? describeForPrint(resolved.value) : "absent"));
+  engine_.trace().emit("print",
+                       words[0] + " = " + (resolved.ok() ? describeForPrint(resolved.value) : "absent"));
   return ScenarioOutcome::ok();
 }
 

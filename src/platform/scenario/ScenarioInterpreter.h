@@ -72,7 +72,9 @@ class ScenarioInterpreter {
   ScenarioOutcome dispatch(ScenarioWords words);
   ScenarioOutcome runUntil(double time);
   ScenarioOutcome runFrame();
-  double frameTime(std::uint64_t frameIndex) const { return static_cast<double>(frameIndex) / framesPerSecond_; }
+  double frameTime(std::uint64_t frameIndex) const {
+    return static_cast<double>(frameIndex) / framesPerSecond_;
+  }
   ScenarioOutcome setActive(const std::string& target, bool active);
   /// Checks a widget action at once and queues it for the next frame.
   template <class Widget>

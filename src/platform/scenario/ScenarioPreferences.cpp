@@ -39,7 +39,8 @@ ScenarioOutcome ScenarioPreferences::command(ScenarioWords words) {
   return ScenarioOutcome::badScript(std::string(kUsage));
 }
 
-ScenarioOutcome ScenarioPreferences::set(std::string_view key, std::string_view kind, std::string_view value) {
+ScenarioOutcome ScenarioPreferences::set(std::string_view key, std::string_view kind,
+                                         std::string_view value) {
   PreferenceStore& store = PreferenceStore::current();
   if (kind == "text") {
     store.SetString(key, value);

@@ -4,7 +4,9 @@ namespace platform {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t';
+}
 
 /// Reads a quoted word starting at the opening quote; `pos` ends just after the closing quote.
 std::string readQuoted(std::string_view line, std::size_t& pos, std::string& word) {

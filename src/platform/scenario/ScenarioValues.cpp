@@ -15,9 +15,13 @@ bool parseScenarioNumber(std::string_view word, double& out) {
   return result.ec == std::errc() && result.ptr == word.data() + word.size() && std::isfinite(out);
 }
 
-bool nearlyEqual(double a, double b) { return std::fabs(a - b) <= 1e-5 * std::max({1.0, std::fabs(a), std::fabs(b)}); }
+bool nearlyEqual(double a, double b) {
+  return std::fabs(a - b) <= 1e-5 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
 
 std::optional<std::string> textOf(const Value& value) {
   if (value.kind() == Value::Kind::Text) return value.asText();
@@ -41,7 +45,8 @@ bool valueMatches(const Value& value, const std::string& expected) {
   double number = 0;
   switch (value.kind()) {
     case Value::Kind::Int: return parseScenarioNumber(expected, number) && number == value.asInt();
-    case Value::Kind::Float: return parseScenarioNumber(expected, number) && nearlyEqual(number, value.asFloat());
+    case Value::Kind::Float:
+      return parseScenarioNumber(expected, number) && nearlyEqual(number, value.asFloat());
     default: return value.toString() == expected;
   }
 }

@@ -10,22 +10,29 @@ namespace platform {
 
 namespace {
 
-ResolvedTarget found(Value value) { return {std::move(value), ScenarioOutcome::ok()}; }
+ResolvedTarget found(Value value) {
+  return {std::move(value), ScenarioOutcome::ok()};
+}
 ResolvedTarget missing(const std::string& expected, const std::string& what = "none") {
   return {{}, ScenarioOutcome::failed(expected, what)};
 }
-ResolvedTarget bad(std::string why) { return {{}, ScenarioOutcome::badScript(std::move(why))}; }
+ResolvedTarget bad(std::string why) {
+  return {{}, ScenarioOutcome::badScript(std::move(why))};
+}
 
 /// A reference to something marked for destruction reads as absent, as the engine's finds do.
 Value live(const Value& value) {
   if (value.kind() == Value::Kind::Object && value.asObject() && value.asObject()->isBeingDestroyed())
     return static_cast<GameObject*>(nullptr);
-  if (value.kind() == Value::Kind::Component && value.asComponent() && value.asComponent()->isBeingDestroyed())
+  if (value.kind() == Value::Kind::Component && value.asComponent() &&
+      value.asComponent()->isBeingDestroyed())
     return static_cast<Component*>(nullptr);
   return value;
 }
 
-const TypeInfo* findType(std::string_view name) { return TypeRegistry::global().find(name); }
+const TypeInfo* findType(std::string_view name) {
+  return TypeRegistry::global().find(name);
+}
 
 }  // namespace
 
@@ -91,7 +98,8 @@ ResolvedTarget TargetResolver::member(const Value& value, std::string_view name,
       const TypeInfo* type = findType(name);
       if (!type) return bad("unknown component type '" + std::string(name) + "'");
       Component* component = value.asObject()->getComponent(*type);
-      if (!component || component->isBeingDestroyed()) return missing("a " + type->name + " on " + std::string(path));
+      if (!component || component->isBeingDestroyed())
+        return missing("a " + type->name + " on " + std::string(path));
       return found(component);
     }
     case Value::Kind::Component: {
@@ -123,7 +131,8 @@ ResolvedTarget TargetResolver::entry(const Value& value, std::string_view index,
 GameObject* TargetResolver::objectOf(const Value& value) {
   GameObject* object = nullptr;
   if (value.kind() == Value::Kind::Object) object = value.asObject();
-  if (value.kind() == Value::Kind::Component && value.asComponent()) object = &value.asComponent()->gameObject();
+  if (value.kind() == Value::Kind::Component && value.asComponent())
+    object = &value.asComponent()->gameObject();
   return object && !object->isBeingDestroyed() ? object : nullptr;
 }
 

@@ -14,8 +14,9 @@ class GameObject;
 
 /// What a scenario target names: an object, a component or a field's value.
 struct ResolvedTarget {
-  Value value;              ///< Object, Component (either may be null: a field referring to nothing) or a value
-  ScenarioOutcome outcome;  ///< Failed when nothing live matches; BadScript when the target cannot name anything
+  Value value;  ///< Object, Component (either may be null: a field referring to nothing) or a value
+  ScenarioOutcome
+      outcome;  ///< Failed when nothing live matches; BadScript when the target cannot name anything
 
   bool ok() const { return outcome.kind == ScenarioOutcome::Kind::Ok; }
 };

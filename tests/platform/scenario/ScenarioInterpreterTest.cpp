@@ -1,11 +1,10 @@
-#include "platform/scenario/ScenarioInterpreter.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/EngineTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/scenario/ScenarioInterpreter.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Widgets.h"
 #include "support/Fixtures.h"
@@ -113,15 +112,22 @@ void expectOutcomes(const std::vector<ScriptCase>& cases, const char* firstScene
     const ScenarioResult result = rig.run(c.script);
     EXPECT_EQ(result.outcome.kind, c.kind) << c.script << "\n-> " << result.outcome.message;
     EXPECT_EQ(result.line, c.line) << c.script;
-    EXPECT_NE(result.outcome.message.find(c.message), std::string::npos) << c.script << "\n-> " << result.outcome.message;
+    EXPECT_NE(result.outcome.message.find(c.message), std::string::npos)
+        << c.script << "\n-> " << result.outcome.message;
   }
 }
 
 TEST(ScenarioInterpreterTest, WaitRunsEveryFrameDueUpToTheScriptClock) {
   const std::tuple<const char*, double, std::uint64_t> cases[] = {
-      {"wait 7", 60, 421},         {"wait 0", 60, 1},          {"frames 3", 60, 3},
-      {"frames 3\nwait 1", 60, 63}, {"wait 0.5\nwait 0.5", 60, 61}, {"wait 1\nframes 0", 60, 61},
-      {"frames 0", 60, 0},          {"wait 1", 30, 31},         {"wait 0.01\nwait 0.01", 60, 2},
+      {"wait 7", 60, 421},
+      {"wait 0", 60, 1},
+      {"frames 3", 60, 3},
+      {"frames 3\nwait 1", 60, 63},
+      {"wait 0.5\nwait 0.5", 60, 61},
+      {"wait 1\nframes 0", 60, 61},
+      {"frames 0", 60, 0},
+      {"wait 1", 30, 31},
+      {"wait 0.01\nwait 0.01", 60, 2},
   };
   for (const auto& [script, framesPerSecond, frames] : cases) {
     Rig rig("Launch", framesPerSecond);
@@ -143,9 +149,10 @@ TEST(ScenarioInterpreterTest, PlayerActionsTakeEffectInTheNextFrameBeforeItsHook
       {"frames 1\nslide #Volume 0.5\nexpect field Slider.value 0\nframes 1\nexpect field Slider.value 0.5\n"
        "expect field Watcher.seen 0.5",
        Kind::Ok, 0, ""},
-      {"key back\nframes 1\nexpect field Watcher.backKey true\nframes 1\nexpect field Watcher.backKey false", Kind::Ok,
+      {"key back\nframes 1\nexpect field Watcher.backKey true\nframes 1\nexpect field Watcher.backKey false",
+       Kind::Ok, 0, ""},
+      {"pointer\nexpect field Watcher.pointer false\nframes 1\nexpect field Watcher.pointer true", Kind::Ok,
        0, ""},
-      {"pointer\nexpect field Watcher.pointer false\nframes 1\nexpect field Watcher.pointer true", Kind::Ok, 0, ""},
       {"touch Fire down\nframes 2\nexpect field Watcher.fire true\ntouch Fire up\nframes 1\n"
        "expect field Watcher.fire false",
        Kind::Ok, 0, ""},
@@ -157,7 +164,8 @@ TEST(ScenarioInterpreterTest, PlayerActionsTakeEffectInTheNextFrameBeforeItsHook
 TEST(ScenarioInterpreterTest, PlayerActionsFailOnWidgetsAPlayerCouldNotUse) {
   const char* notUsable = "active in the hierarchy and interactable found ";
   expectOutcomes({
-      {"wait 1\nclick #Locked", Kind::Failed, 2, "expected #Locked active in the hierarchy and interactable found not interactable"},
+      {"wait 1\nclick #Locked", Kind::Failed, 2,
+       "expected #Locked active in the hierarchy and interactable found not interactable"},
       {"click #Close", Kind::Failed, 1, notUsable},
       {"click #Close", Kind::Failed, 1, "found inactive"},
       {"click #Title", Kind::Failed, 1, "expected Button at #Title found none"},
@@ -180,9 +188,10 @@ TEST(ScenarioInterpreterTest, AQueuedActionThatCannotRunFailsTheFollowingSeconds
 
 TEST(ScenarioInterpreterTest, CallConvertsWordsToTheOperationsParameters) {
   Rig rig;
-  ASSERT_TRUE(rig.run("call Countdown Add 2 0.5\ncall #Director Add 1 0.25\ncall #Director.Countdown Add -1 0\n"
-                      "expect field Countdown.total 2.75")
-                  .ok());
+  ASSERT_TRUE(
+      rig.run("call Countdown Add 2 0.5\ncall #Director Add 1 0.25\ncall #Director.Countdown Add -1 0\n"
+              "expect field Countdown.total 2.75")
+          .ok());
   Rig menu("Menu");
   Countdown::rank = 0;
   ASSERT_TRUE(menu.run("call Countdown SetRank 3").ok()) << "a class-level operation needs no live instance";
@@ -192,15 +201,17 @@ TEST(ScenarioInterpreterTest, CallConvertsWordsToTheOperationsParameters) {
       {"call Countdown Add 1", Kind::BadScript, 1, "expects 2 argument(s), got 1"},
       {"call Countdown Fly", Kind::BadScript, 1, "Countdown has no operation \"Fly\""},
       {"call Tank Fire", Kind::BadScript, 1, "unknown component type \"Tank\""},
-      {"call #Title Add 1 1", Kind::Failed, 1, "expected a component with operation Add at #Title found none"},
+      {"call #Title Add 1 1", Kind::Failed, 1,
+       "expected a component with operation Add at #Title found none"},
   });
-  expectOutcomes({{"call Countdown Add 1 1", Kind::Failed, 1, "expected a live Countdown found none"}}, "Menu");
+  expectOutcomes({{"call Countdown Add 1 1", Kind::Failed, 1, "expected a live Countdown found none"}},
+                 "Menu");
 }
 
 TEST(ScenarioInterpreterTest, ShowAndHideActAtOnce) {
   expectOutcomes({
-      {"show #Panel\nexpect active #Close\nhide #Canvas\nexpect inactive #Title\nexpect inactive Slider", Kind::Ok, 0,
-       ""},
+      {"show #Panel\nexpect active #Close\nhide #Canvas\nexpect inactive #Title\nexpect inactive Slider",
+       Kind::Ok, 0, ""},
       {"show #Nobody", Kind::Failed, 1, "\"Nobody\""},
       {"hide Countdown.next", Kind::Failed, 1, "expected an object at Countdown.next found none"},
   });
@@ -213,11 +224,11 @@ TEST(ScenarioInterpreterTest, PrintWritesTargetsAndPreferencesToTheTrace) {
                       "pref set Rank int 3\npref set Volume float 0.25\npref set Name text \"Ada Lovelace\"\n"
                       "print pref Rank\nprint pref Volume\nprint pref Name")
                   .ok());
-  EXPECT_EQ(rig.printed(), (std::vector<std::string>{
-                               "#Panel = inactive", "#Title.Text = Get ready", "Button = active", "Slider.value = 0",
-                               "Toggle.isOn = true", "Countdown.next = Menu", "Watcher.slider = active",
-                               "#Nobody = absent", "pref Rank = absent", "pref Rank = 3", "pref Volume = 0.25",
-                               "pref Name = Ada Lovelace"}));
+  EXPECT_EQ(rig.printed(),
+            (std::vector<std::string>{"#Panel = inactive", "#Title.Text = Get ready", "Button = active",
+                                      "Slider.value = 0", "Toggle.isOn = true", "Countdown.next = Menu",
+                                      "Watcher.slider = active", "#Nobody = absent", "pref Rank = absent",
+                                      "pref Rank = 3", "pref Volume = 0.25", "pref Name = Ada Lovelace"}));
   EXPECT_EQ(rig.engine.trace().events().back().format(), "[0.000 0.000] print: pref Name = Ada Lovelace");
   expectOutcomes({{"print Tank", Kind::BadScript, 1, "unknown component type 'Tank'"}});
 }
@@ -228,8 +239,10 @@ TEST(ScenarioInterpreterTest, ExpectationsCompareWhatTheyRead) {
       {"expect text #Title Ready", Kind::Failed, 1, "expected text \"Ready\" on #Title found \"Get ready\""},
       {"expect text #Volume x", Kind::Failed, 1, "found no text"},
       {"expect interactable #Play\nexpect notinteractable #Locked", Kind::Ok, 0, ""},
-      {"expect interactable #Locked", Kind::Failed, 1, "expected #Locked interactable found not interactable"},
-      {"expect notinteractable Slider", Kind::Failed, 1, "expected Slider not interactable found interactable"},
+      {"expect interactable #Locked", Kind::Failed, 1,
+       "expected #Locked interactable found not interactable"},
+      {"expect notinteractable Slider", Kind::Failed, 1,
+       "expected Slider not interactable found interactable"},
       {"expect interactable #Title", Kind::Failed, 1, "found no interactable widget"},
       {"expect active #Title\nexpect active Text\nexpect inactive #Close", Kind::Ok, 0, ""},
       {"expect active #Close", Kind::Failed, 1, "expected #Close active found inactive"},
@@ -249,10 +262,11 @@ TEST(ScenarioInterpreterTest, ExpectationsCompareWhatTheyRead) {
 
 TEST(ScenarioInterpreterTest, ExpectLogSearchesEveryTraceLineSinceLaunch) {
   expectOutcomes({
-      {"expect log \"scene: Launch\"\nexpect nolog \"scene: Menu\"\nwait 7\nexpect log \"scene: Menu\"", Kind::Ok, 0,
-       ""},
+      {"expect log \"scene: Launch\"\nexpect nolog \"scene: Menu\"\nwait 7\nexpect log \"scene: Menu\"",
+       Kind::Ok, 0, ""},
       {"print Countdown.next\nexpect log \"Countdown.next = Menu\"", Kind::Ok, 0, ""},
-      {"expect log \"scene: Menu\"", Kind::Failed, 1, "expected a trace line containing \"scene: Menu\" found none"},
+      {"expect log \"scene: Menu\"", Kind::Failed, 1,
+       "expected a trace line containing \"scene: Menu\" found none"},
       {"expect nolog Launch", Kind::Failed, 1,
        "expected no trace line containing \"Launch\" found \"[0.000 0.000] scene: Launch\""},
   });
@@ -266,14 +280,16 @@ TEST(ScenarioInterpreterTest, PreferencesAreSetDeletedAndComparedAsTheStoredType
   EXPECT_EQ(rig.store.GetString("Name"), "Ada");
   expectOutcomes({
       {"pref set Kills int 3\nexpect pref Kills 3\nexpect pref Kills 03", Kind::Ok, 0, ""},
-      {"pref set Kills int 3\nexpect pref Kills 3.0", Kind::Failed, 2, "expected pref Kills = 3.0 found 3 (int)"},
+      {"pref set Kills int 3\nexpect pref Kills 3.0", Kind::Failed, 2,
+       "expected pref Kills = 3.0 found 3 (int)"},
       {"pref set Volume float 0.7\nexpect pref Volume 0.7\nexpect pref Volume 0.70", Kind::Ok, 0, ""},
       {"pref set Volume float 0.7\nexpect pref Volume 0.71", Kind::Failed, 2, "found 0.7 (float)"},
       {"pref set Name text 3\nexpect pref Name 3", Kind::Ok, 0, ""},
       {"pref set Name text 3\nexpect pref Name 03", Kind::Failed, 2, "found 3 (text)"},
       {"pref set Kills int 3\npref delete Kills\nexpect pref Kills absent", Kind::Ok, 0, ""},
       {"expect pref Kills 3", Kind::Failed, 1, "expected pref Kills = 3 found absent"},
-      {"pref set Kills int 3\nexpect pref Kills absent", Kind::Failed, 2, "expected pref Kills absent found 3 (int)"},
+      {"pref set Kills int 3\nexpect pref Kills absent", Kind::Failed, 2,
+       "expected pref Kills absent found 3 (int)"},
       {"pref set Kills int three", Kind::BadScript, 1, "\"three\" is not an int"},
       {"pref set Volume float nan", Kind::BadScript, 1, "\"nan\" is not a float"},
       {"pref set Kills long 3", Kind::BadScript, 1, "usage: pref set KEY int|float|text VALUE"},
@@ -302,7 +318,8 @@ TEST(ScenarioInterpreterTest, CommandsAddedByServicesRunWhenNoBuiltInOneMatches)
     heard = words;
     return ScenarioOutcome::ok();
   });
-  ScenarioCommands::global().addExpectation("squad", [&heard](Engine&, const std::vector<std::string>& words) {
+  ScenarioCommands::global().addExpectation("squad", [&heard](Engine&,
+                                                              const std::vector<std::string>& words) {
     const std::string count = std::to_string(heard.size());
     return words[0] == count ? ScenarioOutcome::ok() : ScenarioOutcome::failed(words[0] + " members", count);
   });

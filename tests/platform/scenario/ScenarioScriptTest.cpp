@@ -1,6 +1,6 @@
-#include "platform/scenario/ScenarioScript.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/scenario/ScenarioScript.h"
 
 namespace platform {
 namespace {
@@ -34,10 +34,8 @@ TEST(ScenarioScriptTest, SplitsWordsAndResolvesQuotesAndEscapes) {
 
 TEST(ScenarioScriptTest, RejectsMalformedWords) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"(type Name "open)", "not closed"},
-      {R"(type Name "ends with a backslash\)", "not closed"},
-      {R"(type Name "tab\t")", "unknown escape \\t"},
-      {R"(type Name "glued"on)", "followed by a space"},
+      {R"(type Name "open)", "not closed"},           {R"(type Name "ends with a backslash\)", "not closed"},
+      {R"(type Name "tab\t")", "unknown escape \\t"}, {R"(type Name "glued"on)", "followed by a space"},
       {R"(type Na"me)", "a quote inside a word"},
   };
   for (const auto& [line, why] : cases) {

@@ -1,11 +1,10 @@
-#include "platform/scenario/TargetResolver.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
 #include "platform/core/EngineTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/scenario/TargetResolver.h"
 #include "platform/ui/Widgets.h"
 
 namespace platform {
@@ -57,7 +56,8 @@ class TargetResolverTest : public ::testing::Test {
     GameObject& leader = labelled("Leader", "Captain");
     squad.leader = leader.shared_from_this();
     squad.banner = std::static_pointer_cast<Text>(leader.getComponent<Text>()->shared_from_this());
-    squad.members = {labelled("Alpha", "first").shared_from_this(), labelled("Bravo", "second").shared_from_this()};
+    squad.members = {labelled("Alpha", "first").shared_from_this(),
+                     labelled("Bravo", "second").shared_from_this()};
     labelled("v1.2 Label", "dotted");
     engine.destroy(labelled("Ghost", "gone"));
   }

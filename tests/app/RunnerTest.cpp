@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "support/ChildProcess.h"
+#include "support/Fixtures.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testing_support::ProcessResult;
+using Arguments = std::vector<std::string>;
+
+/// Runs the squadfire executable, headless, on the runner's fixture scenes and a profile of its own.
+class RunnerTest : public ::testing::Test {
+ protected:
+  ProcessResult run(const std::string& script, Arguments extra = {}) {
+    Arguments arguments{"--headless", "--assets", (testing_support::fixturesDir() / "runner-assets").string(),
+                        "--profile", (dir.path() / "profile.db").string()};
+    if (!script.empty())
+      arguments.insert(arguments.end(), {"--script", dir.write("test.scn", script).string()});
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return runBare(arguments);
+  }
+  ProcessResult runBare(const Arguments& arguments) {
+    return testing_support::runProcess(SQUADFIRE_RUNNER, arguments, dir.path());
+  }
+
+  testing_support::TempDir dir;
+};
+
+bool contains(const std::string& text, const std::string& fragment) {
+  return text.find(fragment) != std::string::npos;
+}
+
+TEST_F(RunnerTest, TracePrintsEveryEventAsRealAndGameSecondsKindAndDetails) {
+  const ProcessResult result =
+      run("expect scene Splash\nwait 0.5\nprint #Title.Text", {"--trace", "--seed", "3"});
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_TRUE(contains(result.out, "[0.000 0.000] scene: Splash\n")) << result.out;
+  EXPECT_TRUE(contains(result.out, "[0.500 0.500] print: #Title.Text = Welcome, soldier\n")) << result.out;
+  EXPECT_TRUE(contains(result.out, "[0.500 0.500] quit: com.kesto.squadfire\n")) << result.out;
+  const std::regex line(R"(\[\d+\.\d{3} \d+\.\d{3}\] [a-z]+: .*)");
+  std::istringstream lines(result.out);
+  for (std::string text; std::getline(lines, text);) EXPECT_TRUE(std::regex_match(text, line)) << text;
+}
+
+TEST_F(RunnerTest, WithoutTraceASuccessfulRunPrintsNothing) {
+  const ProcessResult result = run("print #Title\nexpect log \"print: #Title = active\"");
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "");
+}
+
+TEST_F(RunnerTest, WhatTheProfileLogsWhileItOpensIsInTheTrace) {
+  dir.write("profile.db", "not a profile at all, but long enough to look like a damaged one");
+  const ProcessResult result = run("expect log \"is damaged\"", {"--trace"});
+  EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+  EXPECT_TRUE(contains(result.out, "[0.000 0.000] error: profile ")) << result.out;
+}
+
+TEST_F(RunnerTest, SecondsRunAfterTheScript) {
+  const std::pair<std::string, Arguments> cases[] = {
+      {"", {"--trace", "--seconds", "2"}},
+      {"wait 1.5\nexpect scene Splash", {"--trace", "--seconds", "0.5"}},
+  };
+  for (const auto& [script, arguments] : cases) {
+    const ProcessResult result = run(script, arguments);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_TRUE(contains(result.out, "[2.000 2.000] quit: ")) << result.out;
+  }
+}
+
+TEST_F(RunnerTest, AFailedExpectationStopsTheRunWithExitCodeOne) {
+  struct Case {
+    const char* script;
+    const char* failure;
+  };
+  const Case cases[] = {
+      {"wait 1\nclick #Continue\nclick #Locked\nprint after",
+       "FAIL line 3: expected #Locked active in the hierarchy and interactable found not interactable\n"},
+      {"click #Close\nprint after",
+       "FAIL line 1: expected #Close active in the hierarchy and interactable found inactive\n"},
+      {"expect scene MainMenu\nprint after", "FAIL line 1: expected scene MainMenu found Splash\n"},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult result = run(c.script, {"--trace"});
+    EXPECT_EQ(result.exitCode, 1) << c.script;
+    EXPECT_TRUE(contains(result.out, c.failure)) << result.out;
+    EXPECT_FALSE(contains(result.out, "print: after")) << "no line runs after a failure";
+    EXPECT_TRUE(contains(result.err, "random seed")) << "so that the run can be repeated: " << result.err;
+  }
+}
+
+TEST_F(RunnerTest, ABadScriptExitsWithTwoNamingTheLineAndWhy) {
+  struct Case {
+    const char* script;
+    const char* why;
+    bool engineRan;
+  };
+  const Case cases[] = {
+      {"wait 1\nclick \"Play", "line 2: a quoted word is not closed\n  2 | click \"Play", false},
+      {"expect scene Splash\nwiat 1", "line 2: unknown command \"wiat\"\n  2 | wiat 1", true},
+      {"click Tank", "line 1: unknown component type 'Tank'", true},
+  };
+  for (const Case& c : cases) {
+    const ProcessResult result = run(c.script, {"--trace"});
+    EXPECT_EQ(result.exitCode, 2) << c.script;
+    EXPECT_TRUE(contains(result.err, c.why)) << result.err;
+    EXPECT_EQ(contains(result.out, "scene: Splash"), c.engineRan)
+        << "a malformed file is rejected before any frame";
+  }
+}
+
+TEST_F(RunnerTest, BadUsageExitsWithTwo) {
+  const std::string assets = (testing_support::fixturesDir() / "runner-assets").string();
+  const std::pair<Arguments, const char*> cases[] = {
+      {{"--headless", "--fps", "0"}, "--fps"},
+      {{"--headless", "--seconds", "-1"}, "--seconds"},
+      {{"--headless", "--bogus"}, "--bogus"},
+      {{"--headless", "--script", "missing.scn"}, "missing.scn"},
+      {{"--trace"}, "need --headless"},
+      {{"--headless", "--assets", assets, "--scene", "Nowhere"}, "cannot load the first scene"},
+  };
+  for (const auto& [arguments, why] : cases) {
+    const ProcessResult result = runBare(arguments);
+    EXPECT_EQ(result.exitCode, 2) << arguments.back();
+    EXPECT_TRUE(contains(result.err, why)) << result.err;
+  }
+}
+
+TEST_F(RunnerTest, HelpListsTheOptions) {
+  const ProcessResult result = runBare({"--help"});
+  EXPECT_EQ(result.exitCode, 0);
+  for (const char* option : {"--headless", "--script", "--profile", "--assets", "--seed", "--fps", "--scene",
+                             "--seconds", "--trace", "--config-server"})
+    EXPECT_TRUE(contains(result.out, option)) << option;
+}
+
+}  // namespace
