@@ -64,10 +64,10 @@ class GameObject;
 /// objects run awake() and onEnable(); their start() comes in the next frame. The last request of a
 /// frame wins.
 struct EngineSettings {
-  std::unique_ptr<FrameClock> clock;  ///< simulated 60 frames per second when empty
+  std::unique_ptr<FrameClock> clock = nullptr;  ///< simulated 60 frames per second when empty
   std::uint32_t seed = 1;
-  Assets assets;
-  DeviceInfo device;
+  Assets assets = {};
+  DeviceInfo device = {};
 };
 
 class Engine {

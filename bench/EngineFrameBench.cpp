@@ -1,0 +1,33 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace {
+
+/// The cheapest per-frame hook: what the frame loop itself costs per component.
+class Ticker : public platform::Component {
+  SF_COMPONENT(Ticker)
+
+ public:
+  int ticks = 0;
+  static void reflect(platform::TypeBuilder<Ticker>& type) { type.operation("Tick", &Ticker::Tick); }
+  void update() override { ++ticks; }
+  void Tick() { ++ticks; }
+};
+
+// One frame of a scene with 1,000 updating components and 10,000 delayed calls waiting.
+void BM_FrameWithThousandComponentsAndTenThousandDelayedCalls(benchmark::State& state) {
+  platform::Engine engine;
+  std::vector<Ticker*> tickers;
+  for (int i = 0; i < 1000; ++i)
+    tickers.push_back(engine.activeScene().createObject("t" + std::to_string(i)).addComponent<Ticker>());
+  for (int i = 0; i < 10000; ++i) tickers[static_cast<std::size_t>(i % 1000)]->invoke("Tick", 1e6 + i);
+  engine.runFrame();
+  for (auto _ : state) engine.runFrame();
+  benchmark::DoNotOptimize(tickers.front()->ticks);
+  state.counters["pending"] = static_cast<double>(engine.delayedCalls().pending());
+}
+BENCHMARK(BM_FrameWithThousandComponentsAndTenThousandDelayedCalls)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/store/PreferenceValue.h"
+#include "platform/store/SqliteDatabase.h"
+
+namespace platform {
+
+/// The file is not a readable profile: a damaged database, or a file of another program.
+class DamagedProfileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class PreferenceFile;
+
+/// What reading a profile file yields.
+struct LoadedProfile {
+  PreferenceMap values;
+  std::unique_ptr<PreferenceFile> writer;  ///< null when the file must not be written
+  std::string readOnlyReason;              ///< why there is no writer
+};
+
+/// The profile file on disk. Its format must stay readable by every later version of the game:
+///
+///   PRAGMA user_version = 1;
+///   CREATE TABLE preferences(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);
+///
+///   kind 1: value is an INTEGER in the 32-bit signed range
+///   kind 2: value is a REAL holding a 32-bit float exactly, or NULL for NaN (SQLite stores NaN as NULL)
+///   kind 3: value is TEXT, kept byte for byte
+///
+/// Rows that do not follow this are left out when loading (and left in the file). A file with a higher
+/// user_version was written by a newer game and is only read, never written.
+///
+/// The file uses a write-ahead log with synchronous=NORMAL: a commit costs no fsync, a killed process
+/// loses at most the transaction in flight, and the file is never left half-written.
+class PreferenceFile {
+ public:
+  /// Opens `file`, creating it when missing, and reads every value. Throws DamagedProfileError when the
+  /// file is not a readable profile, and SqliteError when it cannot be opened or read at all.
+  static LoadedProfile load(const std::filesystem::path& file);
+
+  ~PreferenceFile();
+  PreferenceFile(const PreferenceFile&) = delete;
+  PreferenceFile& operator=(const PreferenceFile&) = delete;
+
+  /// Writes `changes` in one transaction, with the values they now have in `values`. On failure the
+  /// transaction is rolled back and SqliteError thrown.
+  void commit(const PendingChanges& changes, const PreferenceMap& values);
+
+ private:
+  explicit PreferenceFile(SqliteDatabase db);
+  static LoadedProfile loadUnchecked(const std::filesystem::path& file);
+  void write(std::string_view key, const PreferenceValue& value);
+  void rollbackQuietly() noexcept;
+
+  SqliteDatabase db_;
+  SqliteStatement begin_;
+  SqliteStatement commit_;
+  SqliteStatement rollback_;
+  SqliteStatement upsert_;
+  SqliteStatement deleteKey_;
+  SqliteStatement deleteAll_;
+};
+
+}  // namespace platform

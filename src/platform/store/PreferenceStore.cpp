@@ -1,0 +1,226 @@
+#include "platform/store/PreferenceStore.h"
+
+#include <bit>
+#include <chrono>
+#include <cstdlib>
+#include <utility>
+#include <variant>
+
+#include "platform/log/DebugLog.h"
+#include "platform/store/DamagedFile.h"
+#include "platform/store/PreferenceFile.h"
+
+namespace platform {
+
+namespace {
+
+PreferenceStore* installedStore = nullptr;
+
+template <typename T>
+const T* findValue(const PreferenceMap& values, std::string_view key) {
+  const auto found = values.find(key);
+  return found != values.end() ? std::get_if<T>(&found->second) : nullptr;
+}
+
+bool holds(const PreferenceValue& stored, std::int32_t value) {
+  const auto* held = std::get_if<std::int32_t>(&stored);
+  return held != nullptr && *held == value;
+}
+
+// Compares bits, so that NaN equals itself and -0 differs from 0.
+bool holds(const PreferenceValue& stored, float value) {
+  const auto* held = std::get_if<float>(&stored);
+  return held != nullptr && std::bit_cast<std::uint32_t>(*held) == std::bit_cast<std::uint32_t>(value);
+}
+
+bool holds(const PreferenceValue& stored, std::string_view value) {
+  const auto* held = std::get_if<std::string>(&stored);
+  return held != nullptr && *held == value;
+}
+
+// Stores `value` under `key`; false when the key already held exactly that value.
+template <typename Stored, typename Value>
+bool assign(PreferenceMap& values, std::string_view key, const Value& value) {
+  const auto found = values.find(key);
+  if (found == values.end()) {
+    values.emplace(std::string(key), PreferenceValue(std::in_place_type<Stored>, value));
+    return true;
+  }
+  if (holds(found->second, value)) return false;
+  found->second.template emplace<Stored>(value);
+  return true;
+}
+
+void warnReadOnly(const std::filesystem::path& file, const std::string& reason) {
+  DebugLog::warning("profile " + file.string() + " is read-only (" + reason + "); changes will not be saved");
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore() = default;
+
+PreferenceStore PreferenceStore::open(const std::filesystem::path& file) {
+  PreferenceStore store;
+  store.load(file);
+  return store;
+}
+
+std::filesystem::path PreferenceStore::defaultLocation() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {
+    return std::filesystem::path(dataHome) / "squadfire" / "profile.db";
+  }
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0')
+    return std::filesystem::path(home) / ".local/share/squadfire/profile.db";
+  return "squadfire-profile.db";
+}
+
+PreferenceStore& PreferenceStore::current() {
+  static PreferenceStore fallback;
+  return installedStore != nullptr ? *installedStore : fallback;
+}
+
+void PreferenceStore::install(PreferenceStore* store) {
+  installedStore = store;
+}
+
+PreferenceStore::~PreferenceStore() {
+  if (installedStore == this) installedStore = nullptr;
+}
+
+PreferenceStore::PreferenceStore(PreferenceStore&& other) noexcept {
+  *this = std::move(other);
+}
+
+PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
+  if (this == &other) return *this;
+  values_ = std::exchange(other.values_, {});
+  pending_ = std::exchange(other.pending_, {});
+  file_ = std::move(other.file_);
+  mode_ = std::exchange(other.mode_, PersistenceMode::MemoryOnly);
+  commitCount_ = other.commitCount_;
+  failedSavesInARow_ = other.failedSavesInARow_;
+  if (installedStore == &other) installedStore = this;
+  return *this;
+}
+
+std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+  const auto* value = findValue<std::int32_t>(values_, key);
+  return value != nullptr ? *value : defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+  const auto* value = findValue<float>(values_, key);
+  return value != nullptr ? *value : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  const auto* value = findValue<std::string>(values_, key);
+  return value != nullptr ? *value : std::string(defaultValue);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+  if (assign<std::int32_t>(values_, key, value)) markChanged(key);
+}
+
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  if (assign<float>(values_, key, value)) markChanged(key);
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  if (assign<std::string>(values_, key, value)) markChanged(key);
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return;
+  values_.erase(found);
+  markChanged(key);
+}
+
+void PreferenceStore::DeleteAll() {
+  if (values_.empty()) return;
+  values_.clear();
+  pending_.keys.clear();
+  pending_.clearAll = true;
+}
+
+void PreferenceStore::Save() {
+  if (!file_ || pending_.empty()) return;
+  try {
+    file_->commit(pending_, values_);
+  } catch (const std::exception& failure) {
+    reportFailedSave(failure.what());
+    return;
+  }
+  pending_.clear();
+  ++commitCount_;
+  if (failedSavesInARow_ > 0) {
+    DebugLog::info("profile saved again after " + std::to_string(failedSavesInARow_) + " failed attempts");
+    failedSavesInARow_ = 0;
+  }
+}
+
+void PreferenceStore::load(const std::filesystem::path& file) {
+  std::error_code folderError;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), folderError);
+  if (folderError) {
+    warnReadOnly(file, "cannot create its folder: " + folderError.message());
+    return;
+  }
+  try {
+    attach(file, PreferenceFile::load(file));
+  } catch (const DamagedProfileError& damage) {
+    recoverFromDamage(file, damage.what());
+  } catch (const std::exception& failure) {
+    warnReadOnly(file, failure.what());
+  }
+}
+
+void PreferenceStore::attach(const std::filesystem::path& file, LoadedProfile&& loaded) {
+  values_ = std::move(loaded.values);
+  file_ = std::move(loaded.writer);
+  if (file_) {
+    mode_ = PersistenceMode::Persistent;
+    DebugLog::info("profile " + file.string() + ": " + std::to_string(values_.size()) + " values loaded");
+  } else {
+    mode_ = PersistenceMode::ReadOnly;
+    warnReadOnly(file, loaded.readOnlyReason);
+  }
+}
+
+void PreferenceStore::recoverFromDamage(const std::filesystem::path& file, const std::string& reason) {
+  std::filesystem::path aside;
+  try {
+    aside = moveDamagedFileAside(file, std::chrono::system_clock::now());
+  } catch (const std::filesystem::filesystem_error& failure) {
+    DebugLog::error("profile " + file.string() + " is damaged (" + reason + ") and cannot be moved aside (" +
+                    failure.what() + "); changes will not be saved");
+    return;
+  }
+  DebugLog::error("profile " + file.string() + " is damaged (" + reason + "); moved it to " + aside.string() +
+                  " and started a new profile");
+  try {
+    attach(file, PreferenceFile::load(file));
+  } catch (const std::exception& failure) {
+    warnReadOnly(file, failure.what());
+  }
+}
+
+void PreferenceStore::markChanged(std::string_view key) {
+  if (!pending_.keys.contains(key)) pending_.keys.emplace(key);
+}
+
+void PreferenceStore::reportFailedSave(const std::string& reason) {
+  if (failedSavesInARow_++ == 0) {
+    DebugLog::error("profile: saving failed (" + reason +
+                    "); changes stay in memory and saving will be retried");
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+/// A failed SQLite call, with SQLite's extended result code and message.
+class SqliteError : public std::runtime_error {
+ public:
+  SqliteError(int code, const std::string& message);
+
+  int code() const { return code_; }
+  /// The file's bytes are not a readable database, as opposed to a locking, permission or I/O problem.
+  bool meansDamagedFile() const;
+
+ private:
+  int code_;
+};
+
+/// One connection to a database file. Not shared between threads.
+class SqliteDatabase {
+ public:
+  enum class Access {
+    ReadWrite,  ///< creates the file when missing; SQLite falls back to read-only when it cannot write
+    Immutable,  ///< reads a file nothing may change, without locks or a shared-memory file
+  };
+
+  SqliteDatabase(const std::filesystem::path& file, Access access);
+  ~SqliteDatabase();
+  SqliteDatabase(SqliteDatabase&& other) noexcept;
+  SqliteDatabase& operator=(SqliteDatabase&& other) noexcept;
+  SqliteDatabase(const SqliteDatabase&) = delete;
+  SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+  /// Runs statements that return no rows.
+  void execute(const std::string& sql);
+  bool isReadOnly() const;
+  bool inTransaction() const;
+  sqlite3* handle() const { return db_; }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+/// A prepared statement, meant to be kept and reused for the life of its database.
+class SqliteStatement {
+ public:
+  SqliteStatement(const SqliteDatabase& db, std::string_view sql);
+  ~SqliteStatement();
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+  void bind(int index, std::int64_t value);
+  void bind(int index, double value);
+  void bind(int index, std::string_view text);
+
+  /// Advances to the next row; false when there is none, after which the statement is ready for reuse.
+  bool step();
+  /// Runs a statement that returns no rows.
+  void run();
+
+  int columnType(int column) const;
+  std::int64_t columnInt(int column) const;
+  double columnDouble(int column) const;
+  std::string_view columnText(int column) const;
+
+ private:
+  void check(int resultCode) const;
+
+  sqlite3* db_;
+  sqlite3_stmt* statement_ = nullptr;
+};
+
+}  // namespace platform

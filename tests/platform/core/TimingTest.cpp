@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "support/Probe.h"
+
+namespace platform {
+namespace {
+
+using testing_support::Probe;
+
+class TimingTest : public ::testing::Test {
+ protected:
+  Probe& makeProbe() {
+    Probe& probe = *engine.activeScene().createObject("p").addComponent<Probe>();
+    engine.runFrame();  // time 0
+    return probe;
+  }
+  void runUntil(double realSeconds) {
+    while (engine.time().unscaledTime() + 1e-9 < realSeconds) engine.runFrame();
+  }
+
+  Engine engine;
+};
+
+TEST_F(TimingTest, GameTimeWaitsStopAtTimeScaleZeroAndRealTimeWaitsDoNot) {
+  Probe& probe = makeProbe();
+  std::vector<std::string> finished;
+  auto waiter = [&finished](bool real, std::string name) -> Routine {
+    if (real) co_await WaitRealSeconds(1.0);
+    else co_await WaitSeconds(1.0);
+    finished.push_back(std::move(name));
+  };
+  probe.startRoutine(waiter(false, "game"));
+  probe.startRoutine(waiter(true, "real"));
+  probe.invoke("Bump", 1.0);
+  engine.time().setTimeScale(0.0f);
+  runUntil(3.0);
+  EXPECT_EQ(finished, std::vector<std::string>{"real"});
+  EXPECT_EQ(probe.counter, 0) << "delayed calls follow game time";
+  engine.time().setTimeScale(1.0f);
+  runUntil(4.0);
+  EXPECT_EQ(finished, (std::vector<std::string>{"real", "game"}));
+  EXPECT_EQ(probe.counter, 1);
+}
+
+TEST_F(TimingTest, DelayedCallRunsInTheFrameItFallsDueAndCanBeCanceledByName) {
+  Probe& probe = makeProbe();
+  probe.invoke("Bump", 0.5);
+  probe.invoke("Bump", 0.5);
+  probe.invoke("Bump", 2.0);
+  EXPECT_TRUE(probe.isInvoking("Bump"));
+  while (engine.time().time() + 1e-9 < 0.5 - 1.0 / 60) engine.runFrame();
+  EXPECT_EQ(probe.counter, 0);
+  engine.runFrame();  // exactly 0.5 s
+  EXPECT_EQ(probe.counter, 2);
+  probe.cancelInvoke("Bump");
+  EXPECT_FALSE(probe.isInvoking("Bump"));
+  runUntil(3.0);
+  EXPECT_EQ(probe.counter, 2);
+}
+
+TEST_F(TimingTest, DelayedCallOfAnUnknownOperationIsLoggedNotFatal) {
+  Probe& probe = makeProbe();
+  CapturingLogSink log;
+  probe.invoke("NoSuchThing", 0.0);
+  engine.runFrame();
+  EXPECT_TRUE(log.contains("has no operation 'NoSuchThing'"));
+}
+
+TEST_F(TimingTest, SeveralRoutinesRunAtOnceAndOneCanBeStopped) {
+  Probe& probe = makeProbe();
+  std::vector<int> ticks(3, 0);
+  auto ticker = [&ticks](int which) -> Routine {
+    while (true) {
+      co_await WaitSeconds(0.1);
+      ++ticks[static_cast<std::size_t>(which)];
+    }
+  };
+  probe.startRoutine(ticker(0));
+  const RoutineId middle = probe.startRoutine(ticker(1));
+  probe.startRoutine(ticker(2));
+  runUntil(0.5);
+  probe.stopRoutine(middle);
+  runUntil(1.0);
+  EXPECT_EQ(ticks[0], 10);
+  EXPECT_EQ(ticks[1], 5);
+  EXPECT_EQ(ticks[2], 10);
+}
+
+TEST_F(TimingTest, RoutineThatStopsItsOwnComponentEndsSafely) {
+  Probe& probe = makeProbe();
+  int afterWait = 0;
+  auto selfStopping = [&]() -> Routine {
+    co_await NextFrame();
+    probe.setEnabled(false);  // stops this very routine while it runs
+    co_await NextFrame();
+    ++afterWait;
+  };
+  probe.startRoutine(selfStopping());
+  for (int i = 0; i < 5; ++i) engine.runFrame();
+  EXPECT_EQ(afterWait, 0);
+}
+
+TEST_F(TimingTest, FixedStepsFollowGameTime) {
+  makeProbe();
+  std::vector<std::string> journal;
+  Probe::journal = &journal;
+  runUntil(1.0);
+  const auto steps = std::count(journal.begin(), journal.end(), "probe:fixedUpdate");
+  EXPECT_EQ(steps, 50);
+  journal.clear();
+  engine.time().setTimeScale(0.0f);
+  runUntil(2.0);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "probe:fixedUpdate"), 0);
+  Probe::journal = nullptr;
+}
+
+TEST(RandomTest, SameSeedSameSequenceAndRangesHold) {
+  Random a(42), b(42);
+  for (int i = 0; i < 1000; ++i) {
+    const int value = a.range(3, 7);
+    EXPECT_EQ(value, b.range(3, 7));
+    EXPECT_GE(value, 3);
+    EXPECT_LT(value, 7);
+    const float real = a.range(0.0f, 100.0f);
+    EXPECT_EQ(real, b.range(0.0f, 100.0f));
+    EXPECT_GE(real, 0.0f);
+    EXPECT_LE(real, 100.0f);
+  }
+  EXPECT_EQ(a.range(5, 5), 5) << "an empty range yields its minimum";
+}
+
+}  // namespace
+}  // namespace platform
