@@ -17,10 +17,14 @@ std::string describe(const std::optional<AdSimulation::OnScreen>& ad) {
 ScenarioOutcome fill(Engine& engine, const Words& words) {
   if (words.size() != 4) return ScenarioOutcome::badScript("ads fill needs NETWORK KIND on|off");
   const auto network = parseAdNetwork(words[1]);
-  if (!network) return ScenarioOutcome::badScript("unknown ad network \"" + words[1] + "\" (admob, vexa, kestoads)");
+  if (!network)
+    return ScenarioOutcome::badScript("unknown ad network \"" + words[1] + "\" (admob, vexa, kestoads)");
   const auto kind = parseAdKind(words[2]);
-  if (!kind) return ScenarioOutcome::badScript("unknown ad kind \"" + words[2] + "\" (interstitial, rewarded, banner)");
-  if (words[3] != "on" && words[3] != "off") return ScenarioOutcome::badScript("ads fill ends with on or off");
+  if (!kind)
+    return ScenarioOutcome::badScript("unknown ad kind \"" + words[2] +
+                                      "\" (interstitial, rewarded, banner)");
+  if (words[3] != "on" && words[3] != "off")
+    return ScenarioOutcome::badScript("ads fill ends with on or off");
   engine.service<AdSimulation>().setFill(*network, *kind, words[3] == "on");
   return ScenarioOutcome::ok();
 }
@@ -48,7 +52,8 @@ ScenarioOutcome expectAd(Engine& engine, const Words& words) {
   }
   const auto network = parseAdNetwork(words[1]);
   const auto kind = parseAdKind(words[2]);
-  if (!network || !kind) return ScenarioOutcome::badScript("unknown ad \"" + words[1] + " " + words[2] + "\"");
+  if (!network || !kind)
+    return ScenarioOutcome::badScript("unknown ad \"" + words[1] + " " + words[2] + "\"");
   const std::string expected = describe(AdSimulation::OnScreen{*network, *kind});
   return found == expected ? ScenarioOutcome::ok() : ScenarioOutcome::failed(expected, found);
 }

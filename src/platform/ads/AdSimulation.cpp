@@ -11,8 +11,12 @@ namespace {
 // Frame times accumulate rounding; an ad due at 3 s must not wait a frame longer for it.
 constexpr double kTimeTolerance = 1e-9;
 
-std::size_t slot(AdNetwork network) { return static_cast<std::size_t>(network); }
-std::size_t slot(AdKind kind) { return static_cast<std::size_t>(kind); }
+std::size_t slot(AdNetwork network) {
+  return static_cast<std::size_t>(network);
+}
+std::size_t slot(AdKind kind) {
+  return static_cast<std::size_t>(kind);
+}
 
 }  // namespace
 
@@ -25,11 +29,17 @@ AdSimulation* AdSimulation::running() {
   return engine ? &engine->service<AdSimulation>() : nullptr;
 }
 
-void AdSimulation::setFill(AdNetwork network, AdKind kind, bool fills) { fill_[slot(network)][slot(kind)] = fills; }
+void AdSimulation::setFill(AdNetwork network, AdKind kind, bool fills) {
+  fill_[slot(network)][slot(kind)] = fills;
+}
 
-bool AdSimulation::fills(AdNetwork network, AdKind kind) const { return fill_[slot(network)][slot(kind)]; }
+bool AdSimulation::fills(AdNetwork network, AdKind kind) const {
+  return fill_[slot(network)][slot(kind)];
+}
 
-void AdSimulation::setInitialized(AdNetwork network, std::string id) { initialized_[slot(network)] = std::move(id); }
+void AdSimulation::setInitialized(AdNetwork network, std::string id) {
+  initialized_[slot(network)] = std::move(id);
+}
 
 std::optional<std::string> AdSimulation::initializedWith(AdNetwork network) const {
   return initialized_[slot(network)];
@@ -74,7 +84,9 @@ void AdSimulation::setBannerVisible(AdNetwork network, bool visible) {
   emit(network, visible ? "banner shown" : "banner hidden");
 }
 
-bool AdSimulation::bannerVisible(AdNetwork network) const { return bannerVisible_[slot(network)]; }
+bool AdSimulation::bannerVisible(AdNetwork network) const {
+  return bannerVisible_[slot(network)];
+}
 
 void AdSimulation::onFrame() {
   completeDueLoads();
@@ -85,8 +97,9 @@ void AdSimulation::completeDueLoads() {
   const std::uint64_t frame = engine_.time().frameCount();
   // Taken out first: a completion may request the next load, which belongs to the next frame.
   std::vector<PendingLoad> due;
-  const auto firstLater = std::stable_partition(pending_.begin(), pending_.end(),
-                                                [frame](const PendingLoad& load) { return load.requestFrame < frame; });
+  const auto firstLater =
+      std::stable_partition(pending_.begin(), pending_.end(),
+                            [frame](const PendingLoad& load) { return load.requestFrame < frame; });
   std::move(pending_.begin(), firstLater, std::back_inserter(due));
   pending_.erase(pending_.begin(), firstLater);
   for (PendingLoad& load : due) {
@@ -97,7 +110,8 @@ void AdSimulation::completeDueLoads() {
 void AdSimulation::finishIfTimeUp() {
   if (!showing_ || engine_.launchOptions().flag("scenario")) return;
   const double duration = showing_->ad.kind == AdKind::Rewarded ? kRewardedSeconds : kInterstitialSeconds;
-  if (engine_.time().unscaledTime() - showing_->shownAt + kTimeTolerance >= duration) finish(AdEnd::Completed);
+  if (engine_.time().unscaledTime() - showing_->shownAt + kTimeTolerance >= duration)
+    finish(AdEnd::Completed);
 }
 
 void AdSimulation::emit(AdNetwork network, std::string_view what) {

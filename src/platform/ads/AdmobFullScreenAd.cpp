@@ -32,7 +32,8 @@ void AdmobFullScreenAd::Show() {
     return;
   }
   // The screen holds the ad until it closes, so its reports arrive even after the game replaced it.
-  AdSimulation::ShowReports reports{[self] { self->reportReward(); }, [self](AdEnd end) { self->ended(end); }};
+  AdSimulation::ShowReports reports{[self] { self->reportReward(); },
+                                    [self](AdEnd end) { self->ended(end); }};
   if (!screen->showFullScreen(AdNetwork::Admob, kind_, std::move(reports))) {
     failToShow("Another ad is on screen");
     return;

@@ -84,7 +84,9 @@ void VexaAds::Load(const std::string& placement) {
   if (!vexa) return;
   AdSimulation::running()->scheduleLoad(AdNetwork::Vexa, kindOf(placement), [vexa, placement](bool filled) {
     if (!filled) {
-      vexa->report([&](VexaAdsListener& listener) { listener.OnVexaAdsDidError("No fill for placement " + placement); });
+      vexa->report([&](VexaAdsListener& listener) {
+        listener.OnVexaAdsDidError("No fill for placement " + placement);
+      });
       return;
     }
     vexa->ready.insert(placement);
@@ -97,12 +99,15 @@ bool VexaAds::IsReady(const std::string& placement) {
   return vexa && vexa->ready.contains(placement);
 }
 
-void VexaAds::Show() { Show(kDefaultPlacement); }
+void VexaAds::Show() {
+  Show(kDefaultPlacement);
+}
 
 void VexaAds::Show(const std::string& placement) {
   VexaAdsSession* vexa = initializedSession("Show");
   if (!vexa) return;
-  AdSimulation::ShowReports reports{{}, [vexa, placement](AdEnd end) { reportFinished(*vexa, placement, resultOf(end)); }};
+  AdSimulation::ShowReports reports{
+      {}, [vexa, placement](AdEnd end) { reportFinished(*vexa, placement, resultOf(end)); }};
   if (!vexa->ready.contains(placement) ||
       !AdSimulation::running()->showFullScreen(AdNetwork::Vexa, kindOf(placement), std::move(reports))) {
     reportFinished(*vexa, placement, VexaShowResult::Failed);

@@ -18,7 +18,8 @@ void CrossPromoClientController::reflect(TypeBuilder<CrossPromoClientController>
 }
 
 void CrossPromoClientController::awake() {
-  Ref<CrossPromoClientController> self = std::static_pointer_cast<CrossPromoClientController>(shared_from_this());
+  Ref<CrossPromoClientController> self =
+      std::static_pointer_cast<CrossPromoClientController>(shared_from_this());
   Instance = self;
   Button* button = icon ? icon->getComponent<Button>() : nullptr;
   if (!button) {
@@ -41,7 +42,9 @@ void CrossPromoClientController::HideIcons() {
   engine().trace().emit("crosspromo", "icons hidden");
 }
 
-void CrossPromoClientController::OpenStore() { engine().application().openUrl(storeUrl); }
+void CrossPromoClientController::OpenStore() {
+  engine().application().openUrl(storeUrl);
+}
 
 void CrossPromoClientController::setIconActive(bool active) {
   if (icon) icon->setActive(active);

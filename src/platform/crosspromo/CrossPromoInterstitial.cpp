@@ -12,7 +12,9 @@ constexpr const char* kAdText = "kestoads interstitial";
 
 }  // namespace
 
-CrossPromoInterstitial::CrossPromoInterstitial(Engine& engine) : engine_(engine) { load(); }
+CrossPromoInterstitial::CrossPromoInterstitial(Engine& engine) : engine_(engine) {
+  load();
+}
 
 CrossPromoInterstitial* CrossPromoInterstitial::Instance() {
   Engine* engine = Engine::current();
@@ -28,7 +30,8 @@ bool CrossPromoInterstitial::isLoaded() {
 bool CrossPromoInterstitial::Show() {
   if (!isLoaded()) return false;
   AdSimulation::ShowReports reports{{}, [this](AdEnd end) { closed(std::string(adEndName(end))); }};
-  if (!engine_.service<AdSimulation>().showFullScreen(AdNetwork::KestoAds, AdKind::Interstitial, std::move(reports))) {
+  if (!engine_.service<AdSimulation>().showFullScreen(AdNetwork::KestoAds, AdKind::Interstitial,
+                                                      std::move(reports))) {
     return false;
   }
   loaded_ = false;

@@ -7,19 +7,20 @@ JavaClassRegistry& JavaClassRegistry::global() {
   return registry;
 }
 
-JavaClassInfo& JavaClassRegistry::addClass(const std::string& name, JavaFactory factory) {
+void JavaClassRegistry::addClass(const std::string& name, JavaFactory factory) {
+  // In place: objects made earlier point at this entry and see the new class.
   JavaClassInfo& info = classNamed(name);
   info.factory = std::move(factory);
   info.methods.clear();
   info.staticFields.clear();
-  return info;
 }
 
 void JavaClassRegistry::addMethod(const std::string& className, const std::string& method, JavaMethod body) {
   classNamed(className).methods[method] = std::move(body);
 }
 
-void JavaClassRegistry::addStaticField(const std::string& className, const std::string& field, JavaStaticField read) {
+void JavaClassRegistry::addStaticField(const std::string& className, const std::string& field,
+                                       JavaStaticField read) {
   classNamed(className).staticFields[field] = std::move(read);
 }
 

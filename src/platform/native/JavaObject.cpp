@@ -11,10 +11,13 @@ JavaObject JavaObject::create(const std::string& className, const std::vector<Ja
     DebugLog::error("Java bridge: no class " + className);
     return {};
   }
-  return JavaObject(std::make_shared<Instance>(Instance{type, type->factory ? type->factory(args) : std::any()}));
+  return JavaObject(
+      std::make_shared<Instance>(Instance{type, type->factory ? type->factory(args) : std::any()}));
 }
 
-std::string JavaObject::className() const { return instance_ ? instance_->type->name : std::string(); }
+std::string JavaObject::className() const {
+  return instance_ ? instance_->type->name : std::string();
+}
 
 JavaValue JavaObject::call(const std::string& method, const std::vector<JavaValue>& args) const {
   if (!instance_) return {};

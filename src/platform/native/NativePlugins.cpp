@@ -12,9 +12,8 @@ constexpr const char* kGetApplicationContext = "getApplicationContext";
 /// The running activity and its application context: one of each per process, as on a phone.
 JavaObject registerActivity(JavaClassRegistry& registry) {
   registry.addClass(kAppContextClass);
-  registry.addMethod(kAppContextClass, kGetApplicationContext, [](const JavaObject& self, const JavaArgs&) {
-    return JavaValue(self);
-  });
+  registry.addMethod(kAppContextClass, kGetApplicationContext,
+                     [](const JavaObject& self, const JavaArgs&) { return JavaValue(self); });
   const JavaObject context = JavaObject::create(kAppContextClass, {});
 
   registry.addClass(kGameActivityClass);

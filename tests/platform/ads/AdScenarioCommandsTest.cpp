@@ -1,7 +1,6 @@
-#include "platform/ads/AdScenarioCommands.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/ads/AdScenarioCommands.h"
 #include "platform/ads/AdSimulation.h"
 #include "platform/core/Engine.h"
 #include "platform/scenario/ScenarioCommands.h"
@@ -54,7 +53,8 @@ TEST_F(AdScenarioCommandsTest, BadWordsAreBadScript) {
     EXPECT_EQ(outcome.kind, Kind::BadScript) << ::testing::PrintToString(words);
     EXPECT_FALSE(outcome.message.empty());
   }
-  for (const Words& words : {Words{}, Words{"shown", "admob"}, Words{"shown", "admob", "popup"}, Words{"gone"}}) {
+  for (const Words& words :
+       {Words{}, Words{"shown", "admob"}, Words{"shown", "admob", "popup"}, Words{"gone"}}) {
     EXPECT_EQ(expectAd(words).kind, Kind::BadScript) << ::testing::PrintToString(words);
   }
 }
@@ -77,7 +77,8 @@ TEST_F(AdScenarioCommandsTest, ExpectationsCompareTheAdOnScreen) {
 
   screen().showFullScreen(AdNetwork::Admob, AdKind::Rewarded, {});
   EXPECT_EQ(expectAd({"shown", "admob", "rewarded"}).kind, Kind::Ok);
-  EXPECT_EQ(expectAd({"shown", "admob", "interstitial"}).message, "expected admob interstitial found admob rewarded");
+  EXPECT_EQ(expectAd({"shown", "admob", "interstitial"}).message,
+            "expected admob interstitial found admob rewarded");
   EXPECT_EQ(expectAd({"none"}).message, "expected no ad found admob rewarded");
 }
 

@@ -1,7 +1,6 @@
-#include "platform/ads/AdSimulation.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/ads/AdSimulation.h"
 #include "platform/core/Engine.h"
 #include "support/TraceLines.h"
 
@@ -19,8 +18,9 @@ class AdSimulationTest : public ::testing::Test {
   }
   /// Shows an ad whose reports write into `journal`.
   bool show(AdNetwork network, AdKind kind) {
-    return screen().showFullScreen(network, kind, {[this] { journal.push_back("reward"); },
-                                                   [this](AdEnd end) { journal.push_back(std::string(adEndName(end))); }});
+    return screen().showFullScreen(network, kind,
+                                   {[this] { journal.push_back("reward"); },
+                                    [this](AdEnd end) { journal.push_back(std::string(adEndName(end))); }});
   }
 
   Engine engine;
@@ -33,7 +33,8 @@ TEST_F(AdSimulationTest, LoadCompletesInTheNextFrameByTheFillSettingOfThatMoment
     bool fillAtCompletion;
     bool expected;
   };
-  for (const Case& c : {Case{true, true, true}, Case{false, false, false}, Case{true, false, false}, Case{false, true, true}}) {
+  for (const Case& c : {Case{true, true, true}, Case{false, false, false}, Case{true, false, false},
+                        Case{false, true, true}}) {
     Engine fresh;
     AdSimulation& ads = fresh.service<AdSimulation>();
     fresh.runFrame();
@@ -86,18 +87,27 @@ TEST_F(AdSimulationTest, FinishReportsRewardBeforeCloseForCompletedRewardedOnly)
     Strings trace;
   };
   const Case cases[] = {
-      {AdKind::Rewarded, AdEnd::Completed, {"reward", "completed"},
+      {AdKind::Rewarded,
+       AdEnd::Completed,
+       {"reward", "completed"},
        {"ad: vexa rewarded shown", "ad: vexa rewarded reward", "ad: vexa rewarded closed"}},
-      {AdKind::Rewarded, AdEnd::Skipped, {"skipped"}, {"ad: vexa rewarded shown", "ad: vexa rewarded closed"}},
+      {AdKind::Rewarded,
+       AdEnd::Skipped,
+       {"skipped"},
+       {"ad: vexa rewarded shown", "ad: vexa rewarded closed"}},
       {AdKind::Rewarded, AdEnd::Failed, {"failed"}, {"ad: vexa rewarded shown", "ad: vexa rewarded closed"}},
-      {AdKind::Interstitial, AdEnd::Completed, {"completed"},
+      {AdKind::Interstitial,
+       AdEnd::Completed,
+       {"completed"},
        {"ad: vexa interstitial shown", "ad: vexa interstitial closed"}},
   };
   for (const Case& c : cases) {
     Engine fresh;
     Strings reports;
-    fresh.service<AdSimulation>().showFullScreen(AdNetwork::Vexa, c.kind,
-        {[&] { reports.push_back("reward"); }, [&](AdEnd end) { reports.push_back(std::string(adEndName(end))); }});
+    fresh.service<AdSimulation>().showFullScreen(
+        AdNetwork::Vexa, c.kind,
+        {[&] { reports.push_back("reward"); },
+         [&](AdEnd end) { reports.push_back(std::string(adEndName(end))); }});
     fresh.service<AdSimulation>().finish(c.end);
     EXPECT_EQ(reports, c.reports) << adEndName(c.end);
     EXPECT_EQ(traceLines(fresh.trace(), "ad"), c.trace) << adEndName(c.end);
@@ -105,8 +115,11 @@ TEST_F(AdSimulationTest, FinishReportsRewardBeforeCloseForCompletedRewardedOnly)
 }
 
 TEST_F(AdSimulationTest, ACloseReportMayShowTheNextAd) {
-  screen().showFullScreen(AdNetwork::Admob, AdKind::Interstitial,
-                          {{}, [this](AdEnd) { journal.push_back(show(AdNetwork::Vexa, AdKind::Interstitial) ? "shown" : "refused"); }});
+  screen().showFullScreen(
+      AdNetwork::Admob, AdKind::Interstitial,
+      {{}, [this](AdEnd) {
+         journal.push_back(show(AdNetwork::Vexa, AdKind::Interstitial) ? "shown" : "refused");
+       }});
   screen().finish(AdEnd::Completed);
   EXPECT_EQ(journal, Strings{"shown"});
   EXPECT_EQ(screen().current()->network, AdNetwork::Vexa);
@@ -122,8 +135,10 @@ TEST_F(AdSimulationTest, OutsideScenariosAdsEndByThemselvesOnRealTime) {
     fresh.runFrame();
     fresh.time().setTimeScale(0);  // a paused game must not hold the ad on screen
     Strings reports;
-    fresh.service<AdSimulation>().showFullScreen(AdNetwork::Admob, c.kind,
-        {[&] { reports.push_back("reward"); }, [&](AdEnd end) { reports.push_back(std::string(adEndName(end))); }});
+    fresh.service<AdSimulation>().showFullScreen(
+        AdNetwork::Admob, c.kind,
+        {[&] { reports.push_back("reward"); },
+         [&](AdEnd end) { reports.push_back(std::string(adEndName(end))); }});
     for (int i = 0; i < c.frames - 1; ++i) fresh.runFrame();
     EXPECT_TRUE(fresh.service<AdSimulation>().current()) << adKindName(c.kind);
     fresh.runFrame();
@@ -156,7 +171,8 @@ TEST(AdNames, RoundTripAndRejectUnknown) {
   for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner}) {
     EXPECT_EQ(parseAdKind(adKindName(kind)), kind);
   }
-  for (AdEnd end : {AdEnd::Completed, AdEnd::Skipped, AdEnd::Failed}) EXPECT_EQ(parseAdEnd(adEndName(end)), end);
+  for (AdEnd end : {AdEnd::Completed, AdEnd::Skipped, AdEnd::Failed})
+    EXPECT_EQ(parseAdEnd(adEndName(end)), end);
   EXPECT_FALSE(parseAdNetwork("AdMob"));
   EXPECT_FALSE(parseAdKind(""));
 }

@@ -1,8 +1,7 @@
-#include "platform/ads/AdmobSdk.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ads/AdSimulation.h"
+#include "platform/ads/AdmobSdk.h"
 #include "platform/core/Engine.h"
 #include "support/TraceLines.h"
 
@@ -55,7 +54,8 @@ TEST_F(AdmobSdkTest, InterstitialLoadsNextFrameAndShowConsumesIt) {
   EXPECT_FALSE(ad->IsLoaded());
   EXPECT_EQ(screen().current()->kind, AdKind::Interstitial);
   screen().finish(AdEnd::Completed);
-  EXPECT_EQ(traceLines(engine.trace(), "ad"), (Strings{"ad: admob interstitial shown", "ad: admob interstitial closed"}));
+  EXPECT_EQ(traceLines(engine.trace(), "ad"),
+            (Strings{"ad: admob interstitial shown", "ad: admob interstitial closed"}));
 }
 
 TEST_F(AdmobSdkTest, NoFillReportsFailedToLoad) {
@@ -98,7 +98,8 @@ TEST_F(AdmobSdkTest, ReplacedRewardedAdOnScreenStillReports) {
   ad->LoadAd();
   engine.runFrame();
   screen().finish(AdEnd::Completed);
-  EXPECT_EQ(journal, (Strings{"old:loaded", "old:opening", "new:loaded", "old:reward Reward 1", "old:closed"}));
+  EXPECT_EQ(journal,
+            (Strings{"old:loaded", "old:opening", "new:loaded", "old:reward Reward 1", "old:closed"}));
   EXPECT_TRUE(ad->IsLoaded());
 }
 
@@ -134,7 +135,8 @@ TEST_F(AdmobSdkTest, AdNotHeldBySharedPointerIsRefusedNotFollowed) {
 }
 
 TEST_F(AdmobSdkTest, BannerAppearsOnceLoadedAndFollowsShowHideUntilDestroyed) {
-  auto banner = std::make_shared<AdmobBannerView>("banner-unit", AdmobAdSize::SmartBanner, AdmobAdPosition::Bottom);
+  auto banner =
+      std::make_shared<AdmobBannerView>("banner-unit", AdmobAdSize::SmartBanner, AdmobAdPosition::Bottom);
   banner->Hide();
   banner->LoadAd();
   engine.runFrame();
@@ -148,7 +150,7 @@ TEST_F(AdmobSdkTest, BannerAppearsOnceLoadedAndFollowsShowHideUntilDestroyed) {
   engine.runFrame();
   EXPECT_TRUE(banner->IsDestroyed());
   EXPECT_EQ(traceLines(engine.trace(), "ad"), (Strings{"ad: admob banner shown", "ad: admob banner hidden",
-                                                        "ad: admob banner shown", "ad: admob banner hidden"}));
+                                                       "ad: admob banner shown", "ad: admob banner hidden"}));
 }
 
 TEST_F(AdmobSdkTest, BannerWithoutFillNeverAppears) {

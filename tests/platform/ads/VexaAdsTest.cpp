@@ -1,8 +1,7 @@
-#include "platform/ads/VexaAdsSdk.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ads/AdSimulation.h"
+#include "platform/ads/VexaAdsSdk.h"
 #include "platform/core/Engine.h"
 #include "support/TraceLines.h"
 
@@ -41,8 +40,10 @@ class VexaAdsTest : public ::testing::Test {
 };
 
 TEST_F(VexaAdsTest, PlacementKindsDecideFillAndTrace) {
-  const std::pair<const char*, AdKind> cases[] = {{"rewardedVideo", AdKind::Rewarded}, {"Banner", AdKind::Banner},
-                                                  {"banner", AdKind::Banner}, {"video", AdKind::Interstitial},
+  const std::pair<const char*, AdKind> cases[] = {{"rewardedVideo", AdKind::Rewarded},
+                                                  {"Banner", AdKind::Banner},
+                                                  {"banner", AdKind::Banner},
+                                                  {"video", AdKind::Interstitial},
                                                   {"BANNER", AdKind::Interstitial}};
   for (const auto& [placement, kind] : cases) EXPECT_EQ(VexaAds::kindOf(placement), kind) << placement;
 }

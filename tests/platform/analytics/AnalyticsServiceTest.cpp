@@ -1,12 +1,11 @@
-#include "platform/analytics/AnalyticsService.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/analytics/AnalyticsService.h"
 #include "platform/core/Engine.h"
-#include "support/ScratchDir.h"
+#include "support/TempDir.h"
 #include "support/TraceLines.h"
 
 namespace platform {
@@ -26,7 +25,7 @@ class AnalyticsServiceTest : public ::testing::Test {
     return lines;
   }
 
-  testing_support::ScratchDir scratch;
+  testing_support::TempDir scratch;
   Engine engine;
 };
 
@@ -92,7 +91,9 @@ TEST_F(AnalyticsServiceTest, UnwritableFileIsReportedOnceAndEventsGoOn) {
   EXPECT_EQ(traceLines(engine.trace(), "analytics"), (Strings{"analytics: one", "analytics: two"}));
 }
 
-TEST(AnalyticsWithoutEngine, HasNoAgent) { EXPECT_EQ(AnalyticsService::current(), nullptr); }
+TEST(AnalyticsWithoutEngine, HasNoAgent) {
+  EXPECT_EQ(AnalyticsService::current(), nullptr);
+}
 
 }  // namespace
 }  // namespace platform

@@ -1,13 +1,12 @@
-#include "platform/crosspromo/CrossPromoClientController.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/StandInTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineTypes.h"
 #include "platform/core/GameObject.h"
+#include "platform/crosspromo/CrossPromoClientController.h"
 #include "platform/ui/Widgets.h"
-#include "support/ScratchDir.h"
+#include "support/TempDir.h"
 #include "support/TraceLines.h"
 
 namespace platform {
@@ -33,13 +32,13 @@ class CrossPromoClientControllerTest : public ::testing::Test {
   }
   GameObject& icon() { return *engine.findObject("Icon"); }
 
-  static EngineSettings settingsFor(const testing_support::ScratchDir& dir) {
+  static EngineSettings settingsFor(const testing_support::TempDir& dir) {
     EngineSettings settings;
     settings.assets = Assets(dir.path());
     return settings;
   }
 
-  testing_support::ScratchDir scratch;
+  testing_support::TempDir scratch;
   Engine engine{settingsFor(scratch)};
 };
 

@@ -1,9 +1,8 @@
-#include "platform/crosspromo/CrossPromoInterstitial.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/ads/AdSimulation.h"
 #include "platform/core/Engine.h"
+#include "platform/crosspromo/CrossPromoInterstitial.h"
 
 namespace platform {
 namespace {
@@ -37,8 +36,8 @@ TEST_F(CrossPromoInterstitialTest, LoadsWhenFirstUsedShowsAndReloadsAfterClose) 
   screen().finish(AdEnd::Skipped);
   engine.runFrame();
   EXPECT_TRUE(house.isLoaded());
-  EXPECT_EQ(events, (Strings{"loaded kestoads interstitial", "opening kestoads interstitial", "closed skipped",
-                             "loaded kestoads interstitial"}));
+  EXPECT_EQ(events, (Strings{"loaded kestoads interstitial", "opening kestoads interstitial",
+                             "closed skipped", "loaded kestoads interstitial"}));
 }
 
 TEST_F(CrossPromoInterstitialTest, FailedLoadIsRetriedWhenAskedAgain) {
@@ -67,7 +66,9 @@ TEST_F(CrossPromoInterstitialTest, RemovedListenerHearsNothing) {
   EXPECT_EQ(heard, 10);
 }
 
-TEST(CrossPromoInterstitialWithoutEngine, HasNoInstance) { EXPECT_EQ(CrossPromoInterstitial::Instance(), nullptr); }
+TEST(CrossPromoInterstitialWithoutEngine, HasNoInstance) {
+  EXPECT_EQ(CrossPromoInterstitial::Instance(), nullptr);
+}
 
 }  // namespace
 }  // namespace platform

@@ -30,7 +30,8 @@ TEST_F(JavaBridgeTest, PluginAlertGoesToTheTrace) {
   ASSERT_FALSE(appContext.isNull());
   AndroidJavaObject popup(kNativePopupClass);
   popup.CallVoid("showAlertBox", appContext, "Rewarded video not available, Try again later.");
-  EXPECT_EQ(traceLines(engine.trace(), "alert"), Strings{"alert: Rewarded video not available, Try again later."});
+  EXPECT_EQ(traceLines(engine.trace(), "alert"),
+            Strings{"alert: Rewarded video not available, Try again later."});
   EXPECT_TRUE(log.lines().empty());
 }
 
@@ -60,7 +61,8 @@ TEST_F(JavaBridgeTest, UnknownMethodOrStaticFieldIsLoggedAndNull) {
 
 TEST_F(JavaBridgeTest, ObjectsKeepTheStateTheirFactoryMadeFromConstructorArguments) {
   JavaClassRegistry& registry = JavaClassRegistry::global();
-  registry.addClass("test.Counter", [](const JavaArgs& args) { return std::any(args.empty() ? 0 : args[0].asInt()); });
+  registry.addClass("test.Counter",
+                    [](const JavaArgs& args) { return std::any(args.empty() ? 0 : args[0].asInt()); });
   registry.addMethod("test.Counter", "next", [](const JavaObject& self, const JavaArgs&) {
     return JavaValue(++std::any_cast<int&>(*self.state()));
   });
