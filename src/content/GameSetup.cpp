@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/EngineTypes.h"
+#include "profile/ProfileTypes.h"
 #include "profile/start/SceneTable.h"
 
 namespace content {
@@ -9,6 +10,7 @@ namespace content {
 void setUpGame(platform::Engine& engine) {
   engine.application().setIdentity(kPackageIdentifier, kVersion);
   platform::registerEngineTypes();
+  registerProfileTypes();
   registerSceneTable(engine);
 }
 
