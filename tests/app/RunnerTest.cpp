@@ -34,6 +34,14 @@ bool contains(const std::string& text, const std::string& fragment) {
   return text.find(fragment) != std::string::npos;
 }
 
+/// The real time of the first trace line containing `fragment`; -1 when none does.
+double realTimeOf(const std::string& trace, const std::string& fragment) {
+  std::istringstream lines(trace);
+  for (std::string line; std::getline(lines, line);)
+    if (contains(line, fragment) && line.front() == '[') return std::stod(line.substr(1));
+  return -1;
+}
+
 TEST_F(RunnerTest, TracePrintsEveryEventAsRealAndGameSecondsKindAndDetails) {
   const ProcessResult result =
       run("expect scene Splash\nwait 0.5\nprint #Title.Text", {"--trace", "--seed", "3"});
@@ -127,6 +135,16 @@ TEST_F(RunnerTest, BadUsageExitsWithTwo) {
     EXPECT_EQ(result.exitCode, 2) << arguments.back();
     EXPECT_TRUE(contains(result.err, why)) << result.err;
   }
+}
+
+TEST_F(RunnerTest, WithNoArgumentsTheMainJobRunsOneSecondPastTheMenuOnThePlayersProfile) {
+  const ProcessResult result =
+      testing_support::runProcess(SQUADFIRE_RUNNER, {}, dir.path(), {"XDG_DATA_HOME=" + dir.path().string()});
+  ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+  const double menu = realTimeOf(result.out, "] scene: MainMenu");
+  ASSERT_GT(menu, 0) << result.out;
+  EXPECT_NEAR(realTimeOf(result.out, "] quit: "), menu + 1.0, 1e-6) << result.out;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "squadfire" / "profile.db"));
 }
 
 TEST_F(RunnerTest, HelpListsTheOptions) {

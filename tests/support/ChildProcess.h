@@ -14,8 +14,10 @@ struct ProcessResult {
 };
 
 /// Runs `program` with `arguments` (no shell) in `workingDir` and waits for it; its standard output and
-/// error are collected through files in `workingDir`.
+/// error are collected through files in `workingDir`. `environment` ("NAME=value") is added to this
+/// process's environment for the child.
 ProcessResult runProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::filesystem::path& workingDir);
+                         const std::filesystem::path& workingDir,
+                         const std::vector<std::string>& environment = {});
 
 }  // namespace testing_support
