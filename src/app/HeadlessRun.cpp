@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Launcher.h"
+#include "platform/ads/AdScenarioCommands.h"
 #include "platform/assets/Assets.h"
 
 namespace app {
@@ -34,6 +35,8 @@ bool HeadlessRun::readScript() {
 }
 
 int HeadlessRun::drive(platform::Engine& engine) const {
+  // The lines that services add to the language.
+  platform::registerAdScenarioCommands();
   platform::ScenarioInterpreter interpreter(engine, settings_.framesPerSecond);
   platform::ScenarioResult result = interpreter.run(script_);
   if (result.ok() && settings_.seconds) result = interpreter.advance(*settings_.seconds);

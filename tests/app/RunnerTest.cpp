@@ -147,6 +147,11 @@ TEST_F(RunnerTest, WithNoArgumentsTheMainJobRunsOneSecondPastTheMenuOnThePlayers
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "squadfire" / "profile.db"));
 }
 
+TEST_F(RunnerTest, CommandsAddedByServicesAreKnownToTheRunner) {
+  const ProcessResult result = run("ads fill admob interstitial off\nexpect ad none");
+  EXPECT_EQ(result.exitCode, 0) << result.err;
+}
+
 TEST_F(RunnerTest, HelpListsTheOptions) {
   const ProcessResult result = runBare({"--help"});
   EXPECT_EQ(result.exitCode, 0);
