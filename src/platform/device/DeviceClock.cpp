@@ -1,6 +1,7 @@
 #include "platform/device/DeviceClock.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -103,7 +104,8 @@ void DeviceClock::setUtc(std::int64_t utcMicros, int offsetMinutes, double realN
 }
 
 std::int64_t DeviceClock::nowUtcMicros(double realNow) const {
-  return baseMicros_ + static_cast<std::int64_t>((realNow - baseReal_) * 1e6);
+  // Rounded: sums of frame times land a hair below whole microseconds.
+  return baseMicros_ + std::llround((realNow - baseReal_) * 1e6);
 }
 
 }  // namespace platform

@@ -302,8 +302,7 @@ TEST(ScenarioInterpreterTest, ClockSetAndAdvanceDriveTheDeviceClock) {
   ASSERT_TRUE(rig.run("wait 2\nclock set 2026-12-23T10:00:00+01:00\nclock advance 1.5\nwait 1").ok());
   const auto expected = DeviceClock::parseIso8601("2026-12-23T11:30:01+01:00");
   const std::int64_t now = rig.engine.deviceClock().nowUtcMicros(rig.engine.time().unscaledTime());
-  EXPECT_NEAR(static_cast<double>(now - *expected), 0.0, 1000.0)
-      << "set at 2 s, moved 1.5 h, then ran on with one second of real time";
+  EXPECT_EQ(now, *expected) << "set at 2 s, moved 1.5 h, then ran on with one second of real time";
   EXPECT_EQ(rig.engine.deviceClock().offsetMinutes(), 60);
   expectOutcomes({
       {"clock set tomorrow", Kind::BadScript, 1, "\"tomorrow\" is not an ISO 8601 time"},
