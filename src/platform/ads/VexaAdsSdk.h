@@ -1,0 +1,5 @@
+#pragma once
+
+// Everything the game uses of Vexa Ads.
+#include "platform/ads/VexaAds.h"
+#include "platform/ads/VexaAdsListener.h"

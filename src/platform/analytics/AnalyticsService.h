@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/EngineService.h"
+
+namespace platform {
+
+class Engine;
+
+enum class AnalyticsLogLevel { VERBOSE, DEBUG, INFO, WARN, ERROR };
+std::string_view analyticsLogLevelName(AnalyticsLogLevel level);
+
+/// What the analytics agent was started with.
+struct AnalyticsStartParameters {
+  std::string apiKey;
+  bool crashReporting = false;
+  bool loggingEnabled = false;
+  AnalyticsLogLevel logLevel = AnalyticsLogLevel::INFO;
+};
+
+/// The analytics agent, one per engine. Once started, every event goes to the trace
+/// ("analytics: TEXT") and, when the launch option "data-dir" is set, as one JSON line
+/// {"event": TEXT, "time": REAL_SECONDS} to DATA_DIR/analytics-events.jsonl. A file that cannot be
+/// written is reported once as a warning; events still reach the trace.
+class AnalyticsService : public EngineService {
+ public:
+  static constexpr const char* kEventsFileName = "analytics-events.jsonl";
+
+  explicit AnalyticsService(Engine& engine);
+
+  /// The running engine's agent; null when no engine runs.
+  static AnalyticsService* current();
+
+  /// Starts the agent; false (logged) for an empty key or when it was already started.
+  bool start(const std::string& apiKey, bool crashReporting, bool loggingEnabled, AnalyticsLogLevel logLevel);
+  bool isStarted() const { return started_.has_value(); }
+  /// What start() was given; none before a successful start.
+  const std::optional<AnalyticsStartParameters>& startParameters() const { return started_; }
+
+  /// Reports an event; false (and nothing recorded) before start.
+  bool logEvent(const std::string& text);
+  /// Every event reported since start, in order.
+  const std::vector<std::string>& events() const { return events_; }
+
+ private:
+  void append(const std::string& text);
+  std::optional<std::filesystem::path> eventsFile() const;
+
+  Engine& engine_;
+  std::optional<AnalyticsStartParameters> started_;
+  std::vector<std::string> events_;
+  bool writeFailureReported_ = false;
+};
+
+}  // namespace platform

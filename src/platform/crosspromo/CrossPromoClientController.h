@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/crosspromo/ScreeName.h"
+
+namespace platform {
+
+/// The house promotion icons: one icon object (with a Button) shown per screen; pressing it opens the
+/// promoted application's store page. The last controller created becomes `Instance`.
+class CrossPromoClientController : public Component {
+  SF_COMPONENT(CrossPromoClientController)
+
+ public:
+  static constexpr const char* kDefaultStoreUrl = "market://details?id=com.example.promoted";
+
+  static Ref<CrossPromoClientController> Instance;
+
+  Ref<GameObject> icon;
+  std::string storeUrl = kDefaultStoreUrl;
+
+  static void reflect(TypeBuilder<CrossPromoClientController>& type);
+
+  void awake() override;
+
+  /// Shows the icon (trace "crosspromo: icons shown SCREEN").
+  void ShowIcons(ScreeName screen);
+  /// Hides the icon (trace "crosspromo: icons hidden").
+  void HideIcons();
+  /// Opens the store page; what the icon's button does.
+  void OpenStore();
+
+ private:
+  void setIconActive(bool active);
+};
+
+}  // namespace platform
