@@ -40,6 +40,9 @@ class AdSimulation : public EngineService {
 
   explicit AdSimulation(Engine& engine);
 
+  /// The running engine's ad screen, for the networks' class-level calls; null when no engine runs.
+  static AdSimulation* running();
+
   /// Every network and kind fills by default.
   void setFill(AdNetwork network, AdKind kind, bool fills);
   bool fills(AdNetwork network, AdKind kind) const;

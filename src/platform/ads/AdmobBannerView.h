@@ -7,7 +7,14 @@
 namespace platform {
 
 enum class AdmobAdSize { Banner, MediumRectangle, IABBanner, Leaderboard, SmartBanner };
-enum class AdmobAdPosition { Top = 0, Bottom = 1, TopLeft = 2, TopRight = 3, BottomLeft = 4, BottomRight = 5 };
+enum class AdmobAdPosition {
+  Top = 0,
+  Bottom = 1,
+  TopLeft = 2,
+  TopRight = 3,
+  BottomLeft = 4,
+  BottomRight = 5
+};
 
 /// AdMob's banner: on screen once loaded unless hidden. Destroy() removes it for good; every later
 /// call does nothing. Hold it by std::shared_ptr so that a pending load can tell it is still wanted.

@@ -9,7 +9,8 @@ namespace platform {
 /// An AdMob interstitial for one ad unit; reloaded by the game after each show.
 class AdmobInterstitialAd : public AdmobFullScreenAd {
  public:
-  explicit AdmobInterstitialAd(std::string adUnitId) : AdmobFullScreenAd(std::move(adUnitId), AdKind::Interstitial) {}
+  explicit AdmobInterstitialAd(std::string adUnitId)
+      : AdmobFullScreenAd(std::move(adUnitId), AdKind::Interstitial) {}
 };
 
 }  // namespace platform

@@ -10,8 +10,8 @@ namespace platform {
 enum class VexaBannerPosition { TopCenter, BottomCenter, TopLeft, TopRight, BottomLeft, BottomRight, Center };
 
 /// Vexa Ads' class-level entry points, acting on the running engine (nothing happens when there is
-/// none). Placements are loaded one by one and consumed by a show. Before Initialize every call is
-/// ignored (logged) and nothing is ready.
+/// none). Placements are loaded one by one and consumed by a show. Before Initialize, loads and shows
+/// are ignored (logged) and nothing is ready.
 ///
 /// A placement's kind decides its fill and trace: "rewardedVideo" is a rewarded video, "Banner" or
 /// "banner" a banner, anything else an interstitial.

@@ -33,7 +33,7 @@ class JavaClassRegistry {
   static JavaClassRegistry& global();
 
   /// Registers (or replaces) a class; without a factory its objects keep no state.
-  JavaClassInfo& addClass(const std::string& name, JavaFactory factory = {});
+  void addClass(const std::string& name, JavaFactory factory = {});
   void addMethod(const std::string& className, const std::string& method, JavaMethod body);
   void addStaticField(const std::string& className, const std::string& field, JavaStaticField read);
 

@@ -25,8 +25,8 @@ class JavaObject {
   /// Calls a method by name; null (error logged) for a method the class does not have.
   JavaValue call(const std::string& method, const std::vector<JavaValue>& args) const;
 
-  /// What the class's factory made for this object (empty when it keeps none).
-  std::any& state() const;
+  /// What the class's factory made for this object; null for a null object.
+  std::any* state() const { return instance_ ? &instance_->state : nullptr; }
 
   friend bool operator==(const JavaObject& a, const JavaObject& b) { return a.instance_ == b.instance_; }
 

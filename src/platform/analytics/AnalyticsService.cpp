@@ -1,0 +1,71 @@
+#include "platform/analytics/AnalyticsService.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/log/DebugLog.h"
+
+namespace platform {
+
+std::string_view analyticsLogLevelName(AnalyticsLogLevel level) {
+  switch (level) {
+    case AnalyticsLogLevel::VERBOSE: return "VERBOSE";
+    case AnalyticsLogLevel::DEBUG: return "DEBUG";
+    case AnalyticsLogLevel::INFO: return "INFO";
+    case AnalyticsLogLevel::WARN: return "WARN";
+    case AnalyticsLogLevel::ERROR: return "ERROR";
+  }
+  return "UNKNOWN";
+}
+
+AnalyticsService::AnalyticsService(Engine& engine) : engine_(engine) {}
+
+AnalyticsService* AnalyticsService::current() {
+  Engine* engine = Engine::current();
+  return engine ? &engine->service<AnalyticsService>() : nullptr;
+}
+
+bool AnalyticsService::start(const std::string& apiKey, bool crashReporting, bool loggingEnabled,
+                             AnalyticsLogLevel logLevel) {
+  if (started_) {
+    DebugLog::warning("AnalyticsService: already started; the second start is ignored");
+    return false;
+  }
+  if (apiKey.empty()) {
+    DebugLog::error("AnalyticsService: cannot start without an API key");
+    return false;
+  }
+  started_ = AnalyticsStartParameters{apiKey, crashReporting, loggingEnabled, logLevel};
+  return true;
+}
+
+bool AnalyticsService::logEvent(const std::string& text) {
+  if (!started_) return false;
+  events_.push_back(text);
+  engine_.trace().emit("analytics", text);
+  append(text);
+  return true;
+}
+
+void AnalyticsService::append(const std::string& text) {
+  const std::optional<std::filesystem::path> file = eventsFile();
+  if (!file) return;
+  // Opened per event: a line is on disk as soon as it is logged, and no handle outlives a failure.
+  std::ofstream out(*file, std::ios::app);
+  const nlohmann::json line{{"event", text}, {"time", engine_.time().unscaledTime()}};
+  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+  out.flush();
+  if (!out && !writeFailureReported_) {
+    writeFailureReported_ = true;
+    DebugLog::warning("AnalyticsService: cannot write " + file->string() + "; events are not kept on disk");
+  }
+}
+
+std::optional<std::filesystem::path> AnalyticsService::eventsFile() const {
+  const std::string dataDir = engine_.launchOptions().get("data-dir");
+  if (dataDir.empty()) return std::nullopt;
+  return std::filesystem::path(dataDir) / kEventsFileName;
+}
+
+}  // namespace platform
