@@ -27,7 +27,10 @@ inline constexpr const char* kAnalyticsPath = "/KestoAnalytics/com.kesto.squadfi
 /// captured, and the SDK's objects added on demand as root objects of the active scene.
 class SdkWorld {
  public:
-  SdkWorld() : engine_(platform::EngineSettings{.assets = platform::Assets(files_.path())}) {
+  /// With an empty `assetsRoot`, shipped files come from a fresh temporary folder (see ship()).
+  explicit SdkWorld(const std::filesystem::path& assetsRoot = {})
+      : engine_(platform::EngineSettings{
+            .assets = platform::Assets(assetsRoot.empty() ? files_.path() : assetsRoot)}) {
     platform::registerEngineTypes();
     registerSdkTypes();
     platform::PreferenceStore::install(&store_);
