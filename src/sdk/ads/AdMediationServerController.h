@@ -15,7 +15,7 @@
 class KestoAdsManager;
 
 /// Raised when a complete mediation configuration has been applied.
-using OnPopulateKestoAdsParm = std::function<void()>;
+using OnPopulateKestoAdsParm = SdkReadyEvent::Listener;
 
 /// Fetches the per-application mediation file at start-up and applies it to the ads manager. The
 /// file replaces the manager's records wholesale; nothing is merged.

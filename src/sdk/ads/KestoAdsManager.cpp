@@ -82,9 +82,8 @@ void KestoAdsManager::start() {
 
 void KestoAdsManager::onDestroy() {
   if (listeningToVexa_) VexaAds::SetListener(nullptr);
-  if (houseLoadedListener_ != 0)
-    if (auto* house = platform::CrossPromoInterstitial::Instance())
-      house->removeListener(houseLoadedListener_);
+  if (houseLoadedListener_ == 0) return;
+  if (auto* house = platform::CrossPromoInterstitial::Instance()) house->removeListener(houseLoadedListener_);
 }
 
 void KestoAdsManager::ReadJsonAdsDataFromFile() {
@@ -108,28 +107,29 @@ bool KestoAdsManager::ShouldProceedForAds() {
   return false;
 }
 
-const PlaceHolder* KestoAdsManager::findPlacement(bool rewarded, PlaceholderName placeholderName) const {
-  if (!_kestoAdType) return nullptr;
-  const auto& placements = rewarded ? _kestoAdType->_kestoRewardedMediation._placeHolder
-                                    : _kestoAdType->_kestoInterstitialMediation._placeHolder;
-  for (const PlaceHolder& placement : placements)
-    if (placement._placeholderName == placeholderName) return &placement;
+const PlaceHolder* KestoAdsManager::findPlacement(std::string_view caller, bool rewarded,
+                                                  PlaceholderName placeholderName) const {
+  const std::string placement =
+      std::string(caller) + "PlaceholderName " + KestoUtils::NameOf(placeholderName);
+  if (_kestoAdType) {
+    const auto& placements = rewarded ? _kestoAdType->_kestoRewardedMediation._placeHolder
+                                      : _kestoAdType->_kestoInterstitialMediation._placeHolder;
+    for (const PlaceHolder& entry : placements) {
+      if (entry._placeholderName != placeholderName) continue;
+      log(placement + " Found");
+      return &entry;
+    }
+  }
+  log(placement + kNotFound);
   return nullptr;
 }
 
 void KestoAdsManager::ShowInterstitial(PlaceholderName placeholderName) {
   if (!ShouldProceedForAds()) return;
   const std::string prefix = "ShowInterstitial(): ";
-  const std::string placement = KestoUtils::NameOf(placeholderName);
-  const PlaceHolder* entry = findPlacement(false, placeholderName);
-  if (!entry) {
-    log(prefix + "PlaceholderName " + placement + kNotFound);
-    return;
-  }
-  log(prefix + "PlaceholderName " + placement + " Found");
-  // A copy: a show may lead to a new configuration record.
-  const std::vector<AdNetworkName> waterfall = entry->_adNetworkName;
-  for (AdNetworkName network : waterfall) {
+  const PlaceHolder* entry = findPlacement(prefix, false, placeholderName);
+  if (!entry) return;
+  for (AdNetworkName network : entry->_adNetworkName) {
     const std::string networkText = prefix + "Adnetwork " + KestoUtils::NameOf(network);
     switch (network) {
       case AdNetworkName::ADMOB:
@@ -157,15 +157,9 @@ void KestoAdsManager::ShowRewardedVideo(PlaceholderName placeholderName,
   if (!ShouldProceedForAds()) return;
   tmpOnRewardedComplete = std::move(rewardedcallback);
   const std::string prefix = "ShowRewardedVideo(): ";
-  const std::string placement = KestoUtils::NameOf(placeholderName);
-  const PlaceHolder* entry = findPlacement(true, placeholderName);
-  if (!entry) {
-    log(prefix + "PlaceholderName " + placement + kNotFound);
-    return;
-  }
-  log(prefix + "PlaceholderName " + placement + " Found");
-  const std::vector<AdNetworkName> waterfall = entry->_adNetworkName;
-  for (AdNetworkName network : waterfall) {
+  const PlaceHolder* entry = findPlacement(prefix, true, placeholderName);
+  if (!entry) return;
+  for (AdNetworkName network : entry->_adNetworkName) {
     const std::string networkText = prefix + "Adnetwork " + KestoUtils::NameOf(network);
     switch (network) {
       case AdNetworkName::ADMOB:

@@ -121,7 +121,9 @@ class KestoAdsManager : public platform::Component, public platform::VexaAdsList
   std::optional<std::string> admobId(IdField field, const char* testId);
   std::optional<std::string> vexaGameId() const;
   const KestoBannerMediation& bannerSettings() const;
-  const PlaceHolder* findPlacement(bool rewarded, PlaceholderName placeholderName) const;
+  /// The first entry of the placement in that format's list, logged as found or not found by `caller`.
+  const PlaceHolder* findPlacement(std::string_view caller, bool rewarded,
+                                   PlaceholderName placeholderName) const;
   /// The AdMob banner, unless there is none or it was destroyed.
   platform::AdmobBannerView* liveBannerView() const;
   /// Pays the stored callback for a reward a network reported.
