@@ -1,0 +1,10 @@
+#include "sdk/services/KestoNativeRateUs.h"
+
+#include "platform/core/Engine.h"
+
+void KestoNativeRateUs::openNativeRateUs() {
+  platform::Engine* engine = platform::Engine::current();
+  if (!engine) return;
+  platform::Application& application = engine->application();
+  application.openUrl("market://details?id=" + application.identifier());
+}
