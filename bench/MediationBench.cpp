@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../tests/support/SilentServer.h"
+#include "support/SilentServer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "sdk/ads/AdMediationServerController.h"

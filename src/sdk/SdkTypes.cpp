@@ -1,6 +1,5 @@
 #include "sdk/SdkTypes.h"
 
-#include "platform/StandInTypes.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "sdk/ads/KestoAdsManager.h"
 #include "sdk/ads/KestoAllPluginsDemo.h"
@@ -11,7 +10,6 @@
 #include "sdk/services/KestoSoundManager.h"
 
 void registerSdkTypes() {
-  platform::registerStandInTypes();
   platform::TypeRegistry& types = platform::TypeRegistry::global();
   types.add<KestoAllPluginsDonotDestroy>();
   types.add<KestoLogsManager>();

@@ -3,6 +3,7 @@
 #include "content/GameSetup.h"
 #include "platform/core/Engine.h"
 #include "profile/FreshProfile.h"
+#include "support/FakeHttpClient.h"
 
 namespace testing_support {
 
@@ -13,11 +14,20 @@ class ShippedGame {
       : engine(platform::EngineSettings{
             .seed = seed, .assets = platform::Assets(SQUADFIRE_ASSETS_DIR), .device = std::move(device)}) {
     content::setUpGame(engine);
+    serveShippedConfiguration();
   }
 
   /// Runs frames up to and including the first one at or after `seconds` of game time.
   void runUntil(double seconds) {
     while (engine.time().frameCount() == 0 || engine.time().time() < seconds - 1e-9) engine.runFrame();
+  }
+
+  /// The configuration server answers with the files the game ships, so no test reaches the network.
+  void serveShippedConfiguration() {
+    auto http = std::make_unique<FakeHttpClient>();
+    http->answerOk("/AdsMediation/", engine.assets().readText("AdsData").value_or(""));
+    http->answerOk("/KestoAnalytics/", engine.assets().readText("AnalyticsData").value_or(""));
+    engine.setHttpClient(std::move(http));
   }
 
   FreshProfile profile;

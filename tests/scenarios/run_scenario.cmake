@@ -4,6 +4,8 @@
 #   WORKDIR   the work folder (emptied first); the profile is WORKDIR/profile.db
 #   FIXTURES  tests/fixtures, written @FIXTURES@ in the scripts' "#!" lines
 # A script whose first line is "#! --option value ..." gets those extra runner arguments.
+# Unless a script names its own, the configuration server is a closed loopback port: scenarios never
+# reach the network and run on the shipped configuration files.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -36,6 +38,9 @@ foreach(script IN LISTS steps)
     string(SUBSTRING "${bang}" 2 -1 options)
     string(REPLACE "@FIXTURES@" "${FIXTURES}" options "${options}")
     separate_arguments(extra UNIX_COMMAND "${options}")
+  endif()
+  if(NOT extra MATCHES "--config-server")
+    list(APPEND extra --config-server http://127.0.0.1:1/)
   endif()
   string(JOIN " " shown ${extra})
   message(STATUS "squadfire --headless --script ${script} --profile ${WORKDIR}/profile.db --trace ${shown}")

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/StandInTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineTypes.h"
 #include "platform/core/GameObject.h"
@@ -32,6 +33,7 @@ class SdkWorld {
       : engine_(platform::EngineSettings{
             .assets = platform::Assets(assetsRoot.empty() ? files_.path() : assetsRoot)}) {
     platform::registerEngineTypes();
+    platform::registerStandInTypes();
     registerSdkTypes();
     platform::PreferenceStore::install(&store_);
     engine_.application().setIdentity(kPackage, "1.0.0");

@@ -10,4 +10,5 @@ void registerSceneTable(platform::Engine& engine) {
   for (int environment = 0; environment < SceneTable::kEnvironmentCount; ++environment)
     engine.registerScene(SceneTable::chapterScene(environment), 2 + environment);
   engine.registerScene(SceneTable::kGamePlay, 2 + SceneTable::kEnvironmentCount);
+  engine.registerScene(SceneTable::kSdkDemo, 3 + SceneTable::kEnvironmentCount);
 }

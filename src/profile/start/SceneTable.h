@@ -13,6 +13,8 @@ struct SceneTable {
   static constexpr const char* kMainMenu = "MainMenu";
   static constexpr int kMainMenuIndex = 1;
   static constexpr const char* kGamePlay = "GamePlay";
+  /// The SDK's test panel, reached only with the runner's --scene option.
+  static constexpr const char* kSdkDemo = "SdkDemo";
   static constexpr int kEnvironmentCount = 6;
 
   /// "Chapter_1" ... "Chapter_6": the scene of environment 0 ... 5.

@@ -5,11 +5,12 @@
 struct KestoConstants {
   static constexpr const char* FILE_PATH_ADSDATA = "AdsData";
 
-  // Configuration servers, selected by DomainName.
-  static constexpr const char* KEY_BRELLWICK_DOT_COM = "https://config.brellwick.com/";
-  static constexpr const char* KEY_OSTERLY_DOT_COM = "https://config.osterly.com/";
-  static constexpr const char* KEY_MARROWAY_DOT_COM = "https://config.marroway.com/";
-  static constexpr const char* KEY_TEQUALL_DOT_COM = "https://config.tequall.com/";
+  // Configuration servers, selected by DomainName. Reserved host names stand in until the maker's
+  // servers are known: they never resolve, so a build talks to nobody by mistake.
+  static constexpr const char* KEY_BRELLWICK_DOT_COM = "https://config.brellwick.example/";
+  static constexpr const char* KEY_OSTERLY_DOT_COM = "https://config.osterly.example/";
+  static constexpr const char* KEY_MARROWAY_DOT_COM = "https://config.marroway.example/";
+  static constexpr const char* KEY_TEQUALL_DOT_COM = "https://config.tequall.example/";
 
   // Top level.
   static constexpr const char* KEY_KestoLogs = "KestoLogs";

@@ -22,7 +22,7 @@ TEST(ShippedScenesTest, EverySceneFileLoadsAndStartsCleanly) {
     for (const auto& line : log.lines()) EXPECT_NE(line.level, platform::LogLevel::Error) << line.message;
     ++scenes;
   }
-  EXPECT_EQ(scenes, 3 + SceneTable::kEnvironmentCount) << "Splash, MainMenu, GamePlay and every chapter";
+  EXPECT_EQ(scenes, 4 + SceneTable::kEnvironmentCount) << "Splash, MainMenu, GamePlay, SdkDemo and every chapter";
 }
 
 TEST(ShippedScenesTest, BuildIndicesOfTheTable) {

@@ -47,15 +47,15 @@ TEST_P(ConfigServerOverrideTest, ChoosesTheBaseUrlOfBothDownloads) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConfigServerOverrideTest,
     ::testing::Values(OverrideCase{"DomainOnly", DomainName::OSTERLY_DOT_COM, "", nullptr,
-                                   "https://config.osterly.com/", false},
+                                   "https://config.osterly.example/", false},
                       OverrideCase{"Setting", DomainName::OSTERLY_DOT_COM, "http://127.0.0.1:9/", nullptr,
                                    "http://127.0.0.1:9/", false},
                       OverrideCase{"OptionWins", DomainName::OSTERLY_DOT_COM, "http://127.0.0.1:9/",
                                    "https://mine.example/cfg/", "https://mine.example/cfg/", false},
                       OverrideCase{"NoTrailingSlash", DomainName::TEQUALL_DOT_COM, "http://127.0.0.1:9",
-                                   nullptr, "https://config.tequall.com/", true},
+                                   nullptr, "https://config.tequall.example/", true},
                       OverrideCase{"NotHttp", DomainName::TEQUALL_DOT_COM, "", "ftp://files.example/",
-                                   "https://config.tequall.com/", true},
+                                   "https://config.tequall.example/", true},
                       OverrideCase{"NoDomainNoDownload", DomainName::NONE, "http://127.0.0.1:9/", nullptr, "",
                                    false}),
     [](const auto& test) { return std::string(test.param.name); });
