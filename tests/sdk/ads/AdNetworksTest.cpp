@@ -11,7 +11,7 @@ using platform::AdKind;
 using platform::AdNetwork;
 using platform::AdSimulation;
 using testing_support::mediationFile;
-using testing_support::MediationSpec;
+using testing_support::MediationParts;
 using testing_support::SdkWorld;
 using testing_support::startAds;
 
@@ -21,7 +21,7 @@ struct Payment {
   friend bool operator==(const Payment&, const Payment&) = default;
 };
 
-const MediationSpec kRewardedSpec{
+const MediationParts kRewardedSpec{
     .interstitials = R"("PauseBtn": {"Network": ["Admob"]}, "HomeBtn": {"Network": ["Vexa"]})",
     .rewarded =
         R"("MainMenuRewarded": {"Network": ["Admob"]}, "LvlSelectionRewarded": {"Network": ["Vexa"]})"};

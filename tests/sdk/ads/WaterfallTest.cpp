@@ -9,7 +9,7 @@ using platform::AdEnd;
 using platform::AdKind;
 using platform::AdNetwork;
 using platform::AdSimulation;
-using testing_support::MediationSpec;
+using testing_support::MediationParts;
 using testing_support::SdkWorld;
 using testing_support::startAds;
 
@@ -31,11 +31,11 @@ class WaterfallTest : public ::testing::TestWithParam<WaterfallCase> {};
 TEST_P(WaterfallTest, WalksThePlacementsNetworks) {
   const WaterfallCase& test = GetParam();
   SdkWorld world;
-  MediationSpec spec;
+  MediationParts parts;
   const std::string placement =
       test.networks ? std::string(R"("Location2": {"Network": )") + test.networks + "}" : "";
-  (test.rewarded ? spec.rewarded : spec.interstitials) = placement;
-  KestoAdsManager& ads = startAds(world, spec, [&](AdSimulation& screen) {
+  (test.rewarded ? parts.rewarded : parts.interstitials) = placement;
+  KestoAdsManager& ads = startAds(world, parts, [&](AdSimulation& screen) {
     screen.setFill(AdNetwork::Admob, test.rewarded ? AdKind::Rewarded : AdKind::Interstitial,
                    test.admobFills);
   });
