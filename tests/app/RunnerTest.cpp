@@ -161,3 +161,25 @@ TEST_F(RunnerTest, HelpListsTheOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same seed and script give the same run, event for event, on the game's own scenes.
+TEST(RunnerDeterminismTest, SameSeedSameTrace) {
+  testing_support::TempDir dir;
+  const auto script = dir.write("launch.scn", "wait 7.5\nexpect scene MainMenu\nprint Loading.TextforTips\n");
+  auto runOnce = [&](const std::string& profile) {
+    return testing_support::runProcess(SQUADFIRE_RUNNER,
+                                       {"--headless", "--script", script.string(), "--profile",
+                                        (dir.path() / profile).string(), "--seed", "11", "--trace",
+                                        "--config-server", "http://127.0.0.1:1/"},
+                                       dir.path());
+  };
+  const ProcessResult first = runOnce("a.db");
+  const ProcessResult second = runOnce("b.db");
+  ASSERT_EQ(first.exitCode, 0) << first.err;
+  auto withoutProfileLine = [](std::string trace) { return trace.substr(trace.find('\n') + 1); };
+  EXPECT_EQ(withoutProfileLine(first.out), withoutProfileLine(second.out));
+}
+
+}  // namespace
