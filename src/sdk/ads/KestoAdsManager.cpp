@@ -115,7 +115,9 @@ const PlaceHolder* KestoAdsManager::findPlacement(std::string_view caller, bool 
     const auto& placements = rewarded ? _kestoAdType->_kestoRewardedMediation._placeHolder
                                       : _kestoAdType->_kestoInterstitialMediation._placeHolder;
     for (const PlaceHolder& entry : placements) {
-      if (entry._placeholderName != placeholderName) continue;
+      // An unknown key reads as NONE; such an entry never answers a request, not even one for NONE.
+      if (entry._placeholderName == PlaceholderName::NONE || entry._placeholderName != placeholderName)
+        continue;
       log(placement + " Found");
       return &entry;
     }

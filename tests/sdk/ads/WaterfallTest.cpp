@@ -178,6 +178,21 @@ TEST(WaterfallEdgeTest, OnlyTheFirstEntryOfAPlacementIsUsed) {
   EXPECT_EQ(world.engine().service<AdSimulation>().current()->network, AdNetwork::Vexa);
 }
 
+TEST(WaterfallEdgeTest, AnEntryUnderAnUnknownKeyNeverMatchesARequest) {
+  SdkWorld world;
+  KestoAdsManager& ads = startAds(world, {.interstitials = R"("pausebtn": {"Network": ["Admob"]})",
+                                          .rewarded = R"("Bonus": {"Network": ["Admob"]})"});
+  ads.ShowInterstitial(PlaceholderName::NONE);
+  ads.ShowRewardedVideo(PlaceholderName::NONE, [](const std::string&, const std::string&) {});
+
+  EXPECT_FALSE(world.engine().service<AdSimulation>().current());
+  EXPECT_FALSE(world.engine().trace().contains(kAlert));
+  for (const char* caller : {"ShowInterstitial(): ", "ShowRewardedVideo(): "})
+    EXPECT_TRUE(world.logged(std::string(caller) +
+                             "PlaceholderName NONE Not Found Write in Json Server File or in Code"))
+        << caller;
+}
+
 TEST(WaterfallEdgeTest, WhileAdsAreOffRequestsAreRefusedAndTheStoredCallbackStays) {
   SdkWorld world;
   KestoAdsManager& ads = startAds(world, {.rewarded = R"("MainMenuRewarded": {"Network": ["Admob"]})"});
