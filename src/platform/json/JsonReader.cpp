@@ -1,6 +1,9 @@
 #include "platform/json/JsonReader.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace platform {
 
@@ -29,14 +32,27 @@ JsonParseResult parseJson(std::string_view text, const JsonLimits& limits) {
     return rejection("JSON text of " + std::to_string(text.size()) + " bytes exceeds the limit of " +
                      std::to_string(limits.maxBytes) + " bytes");
   }
-  const auto rejectTooDeep = [&limits](int openContainers, Tree::parse_event_t event, Tree&) {
-    const bool opensContainer =
-        event == Tree::parse_event_t::object_start || event == Tree::parse_event_t::array_start;
-    if (opensContainer && openContainers >= limits.maxDepth) throw NestingTooDeep{};
-    return true;
+  // Member names seen so far in the object open at each depth: a repeated name keeps its first value,
+  // as a reader walking the text in order would.
+  std::vector<std::set<std::string>> namesAtDepth;
+  const auto check = [&limits, &namesAtDepth](int openContainers, Tree::parse_event_t event, Tree& parsed) {
+    const auto depth = static_cast<std::size_t>(openContainers);
+    switch (event) {
+      case Tree::parse_event_t::object_start:
+        if (openContainers >= limits.maxDepth) throw NestingTooDeep{};
+        if (namesAtDepth.size() <= depth + 1) namesAtDepth.resize(depth + 2);
+        namesAtDepth[depth + 1].clear();
+        return true;
+      case Tree::parse_event_t::array_start:
+        if (openContainers >= limits.maxDepth) throw NestingTooDeep{};
+        return true;
+      case Tree::parse_event_t::key:
+        return namesAtDepth.size() <= depth || namesAtDepth[depth].insert(parsed.get<std::string>()).second;
+      default: return true;
+    }
   };
   try {
-    auto tree = std::make_shared<const Tree>(Tree::parse(text.begin(), text.end(), rejectTooDeep));
+    auto tree = std::make_shared<const Tree>(Tree::parse(text.begin(), text.end(), check));
     return {JsonDocument(std::move(tree)), {}};
   } catch (const NestingTooDeep&) {
     return rejection("JSON nested deeper than " + std::to_string(limits.maxDepth) + " levels");

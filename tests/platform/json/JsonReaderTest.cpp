@@ -48,5 +48,16 @@ TEST(JsonReader, RejectsNestingBeyondTheDepthLimit) {
   }
 }
 
+TEST(JsonReader, ARepeatedMemberNameKeepsItsFirstValue) {
+  const JsonParseResult parsed = parseJson(
+      R"({"p": {"Network": ["Vexa"]}, "q": 1, "p": {"Network": ["Admob"]}, "inner": [{"x": 1, "x": 2}, {"x": 3}]})");
+  ASSERT_TRUE(parsed.document) << parsed.error;
+  const JsonNode root = parsed.document->root();
+  EXPECT_EQ(root.memberNames(), (std::vector<std::string>{"p", "q", "inner"}));
+  EXPECT_EQ(root.member("p").member("Network").at(0).text(), "Vexa");
+  EXPECT_EQ(root.member("inner").at(0).member("x").text(), "1");
+  EXPECT_EQ(root.member("inner").at(1).member("x").text(), "3") << "names are counted per object";
+}
+
 }  // namespace
 }  // namespace platform

@@ -178,6 +178,15 @@ TEST(WaterfallEdgeTest, OnlyTheFirstEntryOfAPlacementIsUsed) {
   EXPECT_EQ(world.engine().service<AdSimulation>().current()->network, AdNetwork::Vexa);
 }
 
+TEST(WaterfallEdgeTest, APlacementListedTwiceInTheFileUsesItsFirstListing) {
+  SdkWorld world;
+  KestoAdsManager& ads = startAds(
+      world, {.interstitials = R"("PauseBtn": {"Network": ["Vexa"]}, "PauseBtn": {"Network": ["Admob"]})"});
+  ads.ShowInterstitial(PlaceholderName::PauseBtn);
+  ASSERT_TRUE(world.engine().service<AdSimulation>().current());
+  EXPECT_EQ(world.engine().service<AdSimulation>().current()->network, AdNetwork::Vexa);
+}
+
 TEST(WaterfallEdgeTest, AnEntryUnderAnUnknownKeyNeverMatchesARequest) {
   SdkWorld world;
   KestoAdsManager& ads = startAds(world, {.interstitials = R"("pausebtn": {"Network": ["Admob"]})",
