@@ -90,6 +90,8 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   if (parent) {
     parent->children_.push_back(self);
     attachTo(parent);
+    // A dying parent takes its children with it at the sweep, late arrivals included.
+    if (parent->destroyPending_) engine_.destroy(*this);
   } else {
     scene_->adoptRoot(self);
   }
@@ -127,6 +129,8 @@ Component* GameObject::addComponent(const TypeInfo& type) {
   auto component = type.create();
   component->owner_ = this;
   component->serial_ = engine_.nextSerial();
+  // Added to an object already marked for destruction: it goes with the object at the sweep.
+  component->destroyPending_ = destroyPending_;
   components_.push_back(component);
   engine_.componentAdded(*component);
   if (!underConstruction_ && activeInHierarchy_ && !destroyPending_) {

@@ -22,6 +22,8 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
     created.scene_ = &parent->scene();
     created.underConstruction_ = parent->underConstruction_;
     created.activeInHierarchy_ = parent->activeInHierarchy_;
+    // A dying parent takes its children with it at the sweep, late arrivals included.
+    if (parent->isBeingDestroyed()) engine_.destroy(created);
   } else {
     roots_.push_back(object);
   }
