@@ -236,19 +236,8 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     DebugLog::warning("only root objects survive scene loads; detaching '" + object.name() + "'");
     object.setParent(nullptr);
   }
-  Scene& from = object.scene();
-  auto owned = from.releaseRoot(object);
-  std::vector<GameObject*> moved;
-  std::function<void(GameObject&)> collect = [&](GameObject& node) {
-    moved.push_back(&node);
-    for (const auto& child : node.children()) collect(*child);
-  };
-  collect(object);
-  for (GameObject* node : moved) {
-    from.untrack(*node);
-    node->scene_ = &persistentScene_;
-    persistentScene_.track(*node);
-  }
+  auto owned = object.scene().releaseRoot(object);
+  persistentScene_.takeTracking(object);
   persistentScene_.adoptRoot(std::move(owned));
 }
 

@@ -90,6 +90,8 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   if (parent) {
     parent->children_.push_back(self);
     attachTo(parent);
+    // A child belongs to its parent's scene: it survives loads, or goes, with its parent.
+    parent->scene_->takeTracking(*this);
     // A dying parent takes its children with it at the sweep, late arrivals included.
     if (parent->destroyPending_) engine_.destroy(*this);
   } else {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/core/Engine.h"
@@ -57,6 +58,58 @@ INSTANTIATE_TEST_SUITE_P(
                          late.setParent(&doomed);
                          return &late;
                        }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+/// Puts a child of the active scene's object `local` or of the survivor `kept`; returns the child.
+struct CrossSceneChild {
+  const char* name;
+  std::function<GameObject&(Engine&, GameObject& local, GameObject& kept)> place;
+};
+
+class CrossSceneChildTest : public ::testing::TestWithParam<CrossSceneChild> {};
+
+bool tracks(const Scene& scene, const GameObject& object) {
+  return std::find(scene.objects().begin(), scene.objects().end(), &object) != scene.objects().end();
+}
+
+// A child belongs to its parent's scene: it is found there, survives or goes with it, and is swept
+// from there.
+TEST_P(CrossSceneChildTest, BelongsToItsParentsScene) {
+  Engine engine;
+  GameObject& local = engine.activeScene().createObject("Local");
+  GameObject& kept = engine.activeScene().createObject("Kept");
+  engine.dontDestroyOnLoad(kept);
+  GameObject& child = GetParam().place(engine, local, kept);
+  Scene& home = child.parent()->scene();
+  Scene& other = &home == &engine.persistentScene() ? engine.activeScene() : engine.persistentScene();
+  EXPECT_EQ(&child.scene(), &home);
+  EXPECT_TRUE(tracks(home, child));
+  EXPECT_FALSE(tracks(other, child));
+  engine.destroy(child);
+  engine.runFrame();
+  EXPECT_FALSE(tracks(home, child));
+  EXPECT_EQ(engine.findObject("Child"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Liveness, CrossSceneChildTest,
+    ::testing::Values(
+        CrossSceneChild{"CreatedUnderASurvivor",
+                        [](Engine& engine, GameObject&, GameObject& kept) -> GameObject& {
+                          return engine.activeScene().createObject("Child", &kept);
+                        }},
+        CrossSceneChild{"MovedUnderASurvivor",
+                        [](Engine& engine, GameObject&, GameObject& kept) -> GameObject& {
+                          GameObject& child = engine.activeScene().createObject("Child");
+                          child.setParent(&kept);
+                          return child;
+                        }},
+        CrossSceneChild{"SurvivorMovedUnderALocal",
+                        [](Engine& engine, GameObject& local, GameObject&) -> GameObject& {
+                          GameObject& child = engine.persistentScene().createObject("Child");
+                          child.setParent(&local);
+                          return child;
+                        }}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
