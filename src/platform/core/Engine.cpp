@@ -75,15 +75,21 @@ int Engine::sceneIndexOf(std::string_view name) const {
 }
 
 bool Engine::loadScene(std::string_view name) {
-  pendingLoad_ = sceneByName(name);
-  if (!pendingLoad_) DebugLog::error("scene \"" + std::string(name) + "\" is not in the scene table");
-  return pendingLoad_ != nullptr;
+  return requestLoad(sceneByName(name), "scene \"" + std::string(name) + "\" is not in the scene table");
 }
 
 bool Engine::loadScene(int buildIndex) {
-  pendingLoad_ = sceneByIndex(buildIndex);
-  if (!pendingLoad_) DebugLog::error("no scene has build index " + std::to_string(buildIndex));
-  return pendingLoad_ != nullptr;
+  return requestLoad(sceneByIndex(buildIndex), "no scene has build index " + std::to_string(buildIndex));
+}
+
+bool Engine::requestLoad(const SceneEntry* entry, const std::string& unknown) {
+  // A refused request leaves an earlier one of the frame standing.
+  if (!entry) {
+    DebugLog::error(unknown);
+    return false;
+  }
+  pendingLoad_ = entry;
+  return true;
 }
 
 std::string Engine::loadSceneNow(std::string_view name) {

@@ -62,7 +62,7 @@ class GameObject;
 /// (nothing happens if that fails: one error names the file, object and field), the commit hook runs,
 /// the old scene's objects are destroyed (except those marked to survive loads), then the new scene's
 /// objects run awake() and onEnable(); their start() comes in the next frame. The last request of a
-/// frame wins.
+/// frame for a scene in the table wins.
 struct EngineSettings {
   std::unique_ptr<FrameClock> clock = nullptr;  ///< simulated 60 frames per second when empty
   std::uint32_t seed = 1;
@@ -187,6 +187,7 @@ class Engine {
   void endOfFrame();
   void sweep();
   static void finalHooks(Component& component);
+  bool requestLoad(const SceneEntry* entry, const std::string& unknown);
   void performSceneLoad();
   std::unique_ptr<Scene> buildScene(const SceneEntry& entry, std::string& error);
   void replaceActiveScene(std::unique_ptr<Scene> next);

@@ -128,6 +128,20 @@ TEST_F(SceneLoadingTest, AFailedLoadKeepsTheCurrentSceneAndLogsOneError) {
   EXPECT_FALSE(engine.loadScene("Third"));
 }
 
+TEST_F(SceneLoadingTest, TheLastValidRequestOfAFrameWins) {
+  writeScene("First", R"({"name": "One"})");
+  writeScene("Second", R"({"name": "Two"})");
+  ASSERT_EQ(engine.loadSceneNow("Second"), "");
+  CapturingLogSink log;
+  EXPECT_TRUE(engine.loadScene("Second"));
+  EXPECT_TRUE(engine.loadScene(0));
+  EXPECT_FALSE(engine.loadScene("Missing")) << "refused, so the request before it stands";
+  EXPECT_FALSE(engine.loadScene(7));
+  engine.runFrame();
+  EXPECT_EQ(engine.activeScene().name(), "First");
+  EXPECT_EQ(log.lines().size(), 2u);
+}
+
 TEST_F(SceneLoadingTest, PrefabCopiesResolveTheirOwnReferences) {
   dir.write("scenes/prefabs/Card.json", R"({"object": {"name": "Card", "children": [{"name": "Title",
     "components": [{"type": "Text", "fields": {"text": "card"}}]}],
