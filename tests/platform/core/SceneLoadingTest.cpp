@@ -157,5 +157,25 @@ TEST_F(SceneLoadingTest, PrefabCopiesResolveTheirOwnReferences) {
   EXPECT_NE(copy->getComponent<Wiring>()->label.get(), placed->getComponent<Wiring>()->label.get());
 }
 
+TEST_F(SceneLoadingTest, AFailedPrefabCopyLeavesNothingBehind) {
+  dir.write("scenes/prefabs/Broken.json", R"({"object": {"name": "Top", "components": [{"type": "Probe"}],
+    "children": [{"name": "Bad", "components": [{"type": "Nope"}]}]}})");
+  writeScene("First", R"({"name": "Holder"})");
+  ASSERT_EQ(engine.loadSceneNow("First"), "");
+  GameObject* holder = engine.findObject("Holder");
+  const std::size_t components = engine.componentCount();
+  CapturingLogSink log;
+  for (GameObject* parent : {static_cast<GameObject*>(nullptr), holder}) {
+    EXPECT_EQ(engine.instantiate("Broken", parent), nullptr);
+    EXPECT_EQ(engine.findObject("Top"), nullptr);
+    EXPECT_EQ(engine.findFirst<Probe>(), nullptr);
+    engine.runFrame();
+  }
+  EXPECT_EQ(engine.activeScene().roots().size(), 1u);
+  EXPECT_TRUE(holder->children().empty());
+  EXPECT_EQ(engine.componentCount(), components);
+  EXPECT_EQ(log.lines().size(), 2u);
+}
+
 }  // namespace
 }  // namespace platform
