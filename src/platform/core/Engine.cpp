@@ -95,6 +95,13 @@ bool Engine::requestLoad(const SceneEntry* entry, const std::string& unknown) {
 std::string Engine::loadSceneNow(std::string_view name) {
   const SceneEntry* entry = sceneByName(name);
   if (!entry) return "scene \"" + std::string(name) + "\" is not in the scene table";
+  if (walkingObjects_) {
+    // Replacing the scene now would free the objects the frame's loops are walking.
+    DebugLog::warning("scene \"" + std::string(name) +
+                      "\" asked to load at once during a frame: it loads at the frame's end");
+    pendingLoad_ = entry;
+    return {};
+  }
   std::string error;
   auto next = buildScene(*entry, error);
   if (!next) return error;
@@ -286,6 +293,7 @@ void Engine::forEachWithHook(std::vector<Component*>& list, Hook hook) {
 }
 
 void Engine::runFrame() {
+  const bool walking = std::exchange(walkingObjects_, true);
   time_.beginFrame(clock_->nextFrameDelta());
   input_.beginFrame();
   startPending();
@@ -297,6 +305,7 @@ void Engine::runFrame() {
   forEachWithHook(animatorIKList_, [](Component& c) { c.onAnimatorIK(0); });
   forEachWithHook(lateUpdateList_, [](Component& c) { c.lateUpdate(); });
   endOfFrame();
+  walkingObjects_ = walking;
 }
 
 void Engine::startPending() {
@@ -390,6 +399,7 @@ void Engine::finalHooks(Component& component) {
 }
 
 void Engine::broadcast(const std::function<void(Component&)>& call) {
+  const bool walking = std::exchange(walkingObjects_, true);
   for (Scene* scene : {&persistentScene_, activeScene_.get()}) {
     const auto objects = scene->objects();
     for (GameObject* object : objects) {
@@ -398,6 +408,7 @@ void Engine::broadcast(const std::function<void(Component&)>& call) {
         if (component->awoken_ && !component->destroyPending_) call(*component);
     }
   }
+  walkingObjects_ = walking;
 }
 
 void Engine::setApplicationPaused(bool paused) {

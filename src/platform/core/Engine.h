@@ -118,7 +118,8 @@ class Engine {
   /// Schedules a load for the end of the frame; false (with an error logged) for an unknown scene.
   bool loadScene(std::string_view name);
   bool loadScene(int buildIndex);
-  /// Loads at once (at launch, between frames); returns the error text, empty on success.
+  /// Loads at once (at launch, between frames); returns the error text, empty on success. Asked during
+  /// a frame, it warns and loads at the frame's end, as loadScene does.
   std::string loadSceneNow(std::string_view name);
   std::string loadSceneNow(int buildIndex);
   Scene& activeScene() { return *activeScene_; }
@@ -243,6 +244,8 @@ class Engine {
   DelayedCalls delayedCalls_;
   RoutineRunner routines_;
   bool hasQuit_ = false;
+  /// True during a frame or a broadcast, when the scene must not be replaced under the loops.
+  bool walkingObjects_ = false;
 };
 
 }  // namespace platform

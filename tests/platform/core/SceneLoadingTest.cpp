@@ -27,12 +27,23 @@ class Wiring : public Component {
   }
 };
 
+/// Asks for an immediate load from inside the frame, as a hasty caller might.
+class HastyLoader : public Component {
+  SF_COMPONENT(HastyLoader)
+
+ public:
+  std::string error = "not asked";
+  static void reflect(TypeBuilder<HastyLoader>&) {}
+  void update() override { error = engine().loadSceneNow("Second"); }
+};
+
 class SceneLoadingTest : public ::testing::Test {
  protected:
   SceneLoadingTest() : engine(EngineSettings{.assets = Assets(dir.path())}) {
     registerEngineTypes();
     TypeRegistry::global().add<Probe>();
     TypeRegistry::global().add<Wiring>();
+    TypeRegistry::global().add<HastyLoader>();
     engine.registerScene("First", 0);
     engine.registerScene("Second", 1);
   }
@@ -140,6 +151,20 @@ TEST_F(SceneLoadingTest, TheLastValidRequestOfAFrameWins) {
   engine.runFrame();
   EXPECT_EQ(engine.activeScene().name(), "First");
   EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST_F(SceneLoadingTest, AnImmediateLoadAskedDuringAFrameWaitsForItsEnd) {
+  writeScene("First", R"({"name": "Asker", "components": [{"type": "HastyLoader"}]},
+    {"name": "Later", "components": [{"type": "Probe"}]})");
+  writeScene("Second", R"({"name": "Two"})");
+  ASSERT_EQ(engine.loadSceneNow("First"), "");
+  Ref<Component> asker = engine.findFirst<HastyLoader>()->shared_from_this();
+  CapturingLogSink log;
+  engine.runFrame();
+  EXPECT_EQ(engine.activeScene().name(), "Second");
+  EXPECT_FALSE(asker);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
 }
 
 TEST_F(SceneLoadingTest, PrefabCopiesResolveTheirOwnReferences) {
