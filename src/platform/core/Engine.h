@@ -47,7 +47,8 @@ class GameObject;
 ///   7. Engine services' per-frame work (in the order they were first used), e.g. simulated ad loads.
 ///   8. onAnimatorIK(0), then lateUpdate().
 ///   9. End of frame: destroyed objects are swept (onDisable, then onDestroy, then every reference to
-///      them reads as absent); a requested scene load takes effect; the profile commit hook runs.
+///      them reads as absent); a requested scene load takes effect; the profile commit hook runs; if the
+///      application asked to quit, quit() runs.
 ///
 /// A new object's hooks: awake() and onEnable() run as soon as the object is created active (for scene
 /// and prefab files, once the whole tree and its fields are set, parents before children); start() runs
