@@ -75,20 +75,33 @@ int Engine::sceneIndexOf(std::string_view name) const {
 }
 
 bool Engine::loadScene(std::string_view name) {
-  pendingLoad_ = sceneByName(name);
-  if (!pendingLoad_) DebugLog::error("scene \"" + std::string(name) + "\" is not in the scene table");
-  return pendingLoad_ != nullptr;
+  return requestLoad(sceneByName(name), "scene \"" + std::string(name) + "\" is not in the scene table");
 }
 
 bool Engine::loadScene(int buildIndex) {
-  pendingLoad_ = sceneByIndex(buildIndex);
-  if (!pendingLoad_) DebugLog::error("no scene has build index " + std::to_string(buildIndex));
-  return pendingLoad_ != nullptr;
+  return requestLoad(sceneByIndex(buildIndex), "no scene has build index " + std::to_string(buildIndex));
+}
+
+bool Engine::requestLoad(const SceneEntry* entry, const std::string& unknown) {
+  // A refused request leaves an earlier one of the frame standing.
+  if (!entry) {
+    DebugLog::error(unknown);
+    return false;
+  }
+  pendingLoad_ = entry;
+  return true;
 }
 
 std::string Engine::loadSceneNow(std::string_view name) {
   const SceneEntry* entry = sceneByName(name);
   if (!entry) return "scene \"" + std::string(name) + "\" is not in the scene table";
+  if (walkingObjects_) {
+    // Replacing the scene now would free the objects the frame's loops are walking.
+    DebugLog::warning("scene \"" + std::string(name) +
+                      "\" asked to load at once during a frame: it loads at the frame's end");
+    pendingLoad_ = entry;
+    return {};
+  }
   std::string error;
   auto next = buildScene(*entry, error);
   if (!next) return error;
@@ -236,19 +249,8 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     DebugLog::warning("only root objects survive scene loads; detaching '" + object.name() + "'");
     object.setParent(nullptr);
   }
-  Scene& from = object.scene();
-  auto owned = from.releaseRoot(object);
-  std::vector<GameObject*> moved;
-  std::function<void(GameObject&)> collect = [&](GameObject& node) {
-    moved.push_back(&node);
-    for (const auto& child : node.children()) collect(*child);
-  };
-  collect(object);
-  for (GameObject* node : moved) {
-    from.untrack(*node);
-    node->scene_ = &persistentScene_;
-    persistentScene_.track(*node);
-  }
+  auto owned = object.scene().releaseRoot(object);
+  persistentScene_.takeTracking(object);
   persistentScene_.adoptRoot(std::move(owned));
 }
 
@@ -291,6 +293,7 @@ void Engine::forEachWithHook(std::vector<Component*>& list, Hook hook) {
 }
 
 void Engine::runFrame() {
+  const bool walking = std::exchange(walkingObjects_, true);
   time_.beginFrame(clock_->nextFrameDelta());
   input_.beginFrame();
   startPending();
@@ -302,6 +305,7 @@ void Engine::runFrame() {
   forEachWithHook(animatorIKList_, [](Component& c) { c.onAnimatorIK(0); });
   forEachWithHook(lateUpdateList_, [](Component& c) { c.lateUpdate(); });
   endOfFrame();
+  walkingObjects_ = walking;
 }
 
 void Engine::startPending() {
@@ -395,6 +399,7 @@ void Engine::finalHooks(Component& component) {
 }
 
 void Engine::broadcast(const std::function<void(Component&)>& call) {
+  const bool walking = std::exchange(walkingObjects_, true);
   for (Scene* scene : {&persistentScene_, activeScene_.get()}) {
     const auto objects = scene->objects();
     for (GameObject* object : objects) {
@@ -403,6 +408,7 @@ void Engine::broadcast(const std::function<void(Component&)>& call) {
         if (component->awoken_ && !component->destroyPending_) call(*component);
     }
   }
+  walkingObjects_ = walking;
 }
 
 void Engine::setApplicationPaused(bool paused) {

@@ -47,7 +47,8 @@ class GameObject;
 ///   7. Engine services' per-frame work (in the order they were first used), e.g. simulated ad loads.
 ///   8. onAnimatorIK(0), then lateUpdate().
 ///   9. End of frame: destroyed objects are swept (onDisable, then onDestroy, then every reference to
-///      them reads as absent); a requested scene load takes effect; the profile commit hook runs.
+///      them reads as absent); a requested scene load takes effect; the profile commit hook runs; if the
+///      application asked to quit, quit() runs.
 ///
 /// A new object's hooks: awake() and onEnable() run as soon as the object is created active (for scene
 /// and prefab files, once the whole tree and its fields are set, parents before children); start() runs
@@ -62,7 +63,7 @@ class GameObject;
 /// (nothing happens if that fails: one error names the file, object and field), the commit hook runs,
 /// the old scene's objects are destroyed (except those marked to survive loads), then the new scene's
 /// objects run awake() and onEnable(); their start() comes in the next frame. The last request of a
-/// frame wins.
+/// frame for a scene in the table wins.
 struct EngineSettings {
   std::unique_ptr<FrameClock> clock = nullptr;  ///< simulated 60 frames per second when empty
   std::uint32_t seed = 1;
@@ -118,7 +119,8 @@ class Engine {
   /// Schedules a load for the end of the frame; false (with an error logged) for an unknown scene.
   bool loadScene(std::string_view name);
   bool loadScene(int buildIndex);
-  /// Loads at once (at launch, between frames); returns the error text, empty on success.
+  /// Loads at once (at launch, between frames); returns the error text, empty on success. Asked during
+  /// a frame, it warns and loads at the frame's end, as loadScene does.
   std::string loadSceneNow(std::string_view name);
   std::string loadSceneNow(int buildIndex);
   Scene& activeScene() { return *activeScene_; }
@@ -187,6 +189,7 @@ class Engine {
   void endOfFrame();
   void sweep();
   static void finalHooks(Component& component);
+  bool requestLoad(const SceneEntry* entry, const std::string& unknown);
   void performSceneLoad();
   std::unique_ptr<Scene> buildScene(const SceneEntry& entry, std::string& error);
   void replaceActiveScene(std::unique_ptr<Scene> next);
@@ -242,6 +245,8 @@ class Engine {
   DelayedCalls delayedCalls_;
   RoutineRunner routines_;
   bool hasQuit_ = false;
+  /// True during a frame or a broadcast, when the scene must not be replaced under the loops.
+  bool walkingObjects_ = false;
 };
 
 }  // namespace platform

@@ -90,6 +90,10 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   if (parent) {
     parent->children_.push_back(self);
     attachTo(parent);
+    // A child belongs to its parent's scene: it survives loads, or goes, with its parent.
+    parent->scene_->takeTracking(*this);
+    // A dying parent takes its children with it at the sweep, late arrivals included.
+    if (parent->destroyPending_) engine_.destroy(*this);
   } else {
     scene_->adoptRoot(self);
   }
@@ -127,6 +131,8 @@ Component* GameObject::addComponent(const TypeInfo& type) {
   auto component = type.create();
   component->owner_ = this;
   component->serial_ = engine_.nextSerial();
+  // Added to an object already marked for destruction: it goes with the object at the sweep.
+  component->destroyPending_ = destroyPending_;
   components_.push_back(component);
   engine_.componentAdded(*component);
   if (!underConstruction_ && activeInHierarchy_ && !destroyPending_) {

@@ -39,8 +39,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
   int siblingIndex() const;
   void setSiblingIndex(int index);
-  /// Moves this object under `parent` (nullptr: to the scene root). With `keepWorld` the world
-  /// position, rotation and scale stay as they were.
+  /// Moves this object under `parent` (nullptr: to the scene root), into the parent's scene. With
+  /// `keepWorld` the world position, rotation and scale stay as they were.
   void setParent(GameObject* parent, bool keepWorld = true);
   /// The child with this name; `path` may name descendants as "a/b/c".
   GameObject* findChild(std::string_view path) const;

@@ -13,15 +13,18 @@ Scene::~Scene() {
 }
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
+  // A child belongs to its parent's scene, whichever scene was asked.
+  if (parent && &parent->scene() != this) return parent->scene().createObject(std::move(name), parent);
   auto object = std::make_shared<GameObject>(engine_, *this, std::move(name), engine_.nextSerial());
   GameObject& created = *object;
   track(created);
   if (parent) {
     parent->children_.push_back(object);
     created.parent_ = parent;
-    created.scene_ = &parent->scene();
     created.underConstruction_ = parent->underConstruction_;
     created.activeInHierarchy_ = parent->activeInHierarchy_;
+    // A dying parent takes its children with it at the sweep, late arrivals included.
+    if (parent->isBeingDestroyed()) engine_.destroy(created);
   } else {
     roots_.push_back(object);
   }
@@ -57,5 +60,14 @@ void Scene::track(GameObject& object) {
 }
 
 void Scene::untrack(const GameObject& object) { std::erase(objects_, &object); }
+
+void Scene::takeTracking(GameObject& root) {
+  if (root.scene_ != this) {
+    root.scene_->untrack(root);
+    root.scene_ = this;
+    track(root);
+  }
+  for (const auto& child : root.children_) takeTracking(*child);
+}
 
 }  // namespace platform

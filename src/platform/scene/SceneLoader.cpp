@@ -252,6 +252,8 @@ GameObject* SceneLoader::buildPrefab(Scene& scene, const std::filesystem::path& 
   const auto json = readJson(file, error);
   if (!json) return nullptr;
   TreeBuilder builder(engine_, scene, file.filename().string(), nullptr);
+  const auto& siblings = parent ? parent->children() : scene.roots();
+  const std::size_t siblingsBefore = siblings.size();
   GameObject* root = nullptr;
   try {
     if (!json->is_object() || !json->contains("object")) {
@@ -263,7 +265,8 @@ GameObject* SceneLoader::buildPrefab(Scene& scene, const std::filesystem::path& 
     builder.setAllFields();
   } catch (const LoadError& failure) {
     error = failure.message;
-    if (root) engine_.destroy(*root);
+    // The copy may have failed deep inside, before its root was handed back: take away all it built.
+    for (std::size_t i = siblingsBefore; i < siblings.size(); ++i) engine_.destroy(*siblings[i]);
     return nullptr;
   }
   finishConstruction(*root);

@@ -27,12 +27,23 @@ class Wiring : public Component {
   }
 };
 
+/// Asks for an immediate load from inside the frame, as a hasty caller might.
+class HastyLoader : public Component {
+  SF_COMPONENT(HastyLoader)
+
+ public:
+  std::string error = "not asked";
+  static void reflect(TypeBuilder<HastyLoader>&) {}
+  void update() override { error = engine().loadSceneNow("Second"); }
+};
+
 class SceneLoadingTest : public ::testing::Test {
  protected:
   SceneLoadingTest() : engine(EngineSettings{.assets = Assets(dir.path())}) {
     registerEngineTypes();
     TypeRegistry::global().add<Probe>();
     TypeRegistry::global().add<Wiring>();
+    TypeRegistry::global().add<HastyLoader>();
     engine.registerScene("First", 0);
     engine.registerScene("Second", 1);
   }
@@ -128,6 +139,34 @@ TEST_F(SceneLoadingTest, AFailedLoadKeepsTheCurrentSceneAndLogsOneError) {
   EXPECT_FALSE(engine.loadScene("Third"));
 }
 
+TEST_F(SceneLoadingTest, TheLastValidRequestOfAFrameWins) {
+  writeScene("First", R"({"name": "One"})");
+  writeScene("Second", R"({"name": "Two"})");
+  ASSERT_EQ(engine.loadSceneNow("Second"), "");
+  CapturingLogSink log;
+  EXPECT_TRUE(engine.loadScene("Second"));
+  EXPECT_TRUE(engine.loadScene(0));
+  EXPECT_FALSE(engine.loadScene("Missing")) << "refused, so the request before it stands";
+  EXPECT_FALSE(engine.loadScene(7));
+  engine.runFrame();
+  EXPECT_EQ(engine.activeScene().name(), "First");
+  EXPECT_EQ(log.lines().size(), 2u);
+}
+
+TEST_F(SceneLoadingTest, AnImmediateLoadAskedDuringAFrameWaitsForItsEnd) {
+  writeScene("First", R"({"name": "Asker", "components": [{"type": "HastyLoader"}]},
+    {"name": "Later", "components": [{"type": "Probe"}]})");
+  writeScene("Second", R"({"name": "Two"})");
+  ASSERT_EQ(engine.loadSceneNow("First"), "");
+  Ref<Component> asker = engine.findFirst<HastyLoader>()->shared_from_this();
+  CapturingLogSink log;
+  engine.runFrame();
+  EXPECT_EQ(engine.activeScene().name(), "Second");
+  EXPECT_FALSE(asker);
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].level, LogLevel::Warning);
+}
+
 TEST_F(SceneLoadingTest, PrefabCopiesResolveTheirOwnReferences) {
   dir.write("scenes/prefabs/Card.json", R"({"object": {"name": "Card", "children": [{"name": "Title",
     "components": [{"type": "Text", "fields": {"text": "card"}}]}],
@@ -141,6 +180,26 @@ TEST_F(SceneLoadingTest, PrefabCopiesResolveTheirOwnReferences) {
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->getComponent<Wiring>()->label->text, "card");
   EXPECT_NE(copy->getComponent<Wiring>()->label.get(), placed->getComponent<Wiring>()->label.get());
+}
+
+TEST_F(SceneLoadingTest, AFailedPrefabCopyLeavesNothingBehind) {
+  dir.write("scenes/prefabs/Broken.json", R"({"object": {"name": "Top", "components": [{"type": "Probe"}],
+    "children": [{"name": "Bad", "components": [{"type": "Nope"}]}]}})");
+  writeScene("First", R"({"name": "Holder"})");
+  ASSERT_EQ(engine.loadSceneNow("First"), "");
+  GameObject* holder = engine.findObject("Holder");
+  const std::size_t components = engine.componentCount();
+  CapturingLogSink log;
+  for (GameObject* parent : {static_cast<GameObject*>(nullptr), holder}) {
+    EXPECT_EQ(engine.instantiate("Broken", parent), nullptr);
+    EXPECT_EQ(engine.findObject("Top"), nullptr);
+    EXPECT_EQ(engine.findFirst<Probe>(), nullptr);
+    engine.runFrame();
+  }
+  EXPECT_EQ(engine.activeScene().roots().size(), 1u);
+  EXPECT_TRUE(holder->children().empty());
+  EXPECT_EQ(engine.componentCount(), components);
+  EXPECT_EQ(log.lines().size(), 2u);
 }
 
 }  // namespace
