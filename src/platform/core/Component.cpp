@@ -27,6 +27,8 @@ void Component::setEnabled(bool enabled) {
 }
 
 void Component::invoke(std::string_view name, double delaySeconds) {
+  // A component on its way out (e.g. asking from onDestroy) would never be called.
+  if (destroyPending_) return;
   engine().delayedCalls().add(*this, name, engine().time().time() + delaySeconds);
 }
 

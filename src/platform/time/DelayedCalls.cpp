@@ -30,7 +30,9 @@ void DelayedCalls::cancel(const Component* target, std::string_view name) {
 
 bool DelayedCalls::has(const Component* target, std::string_view name) const {
   return std::any_of(heap_.begin(), heap_.end(), [&](const Entry& entry) {
-    return !entry.canceled && entry.key == target && (name.empty() || entry.name == name);
+    // An expired entry may share its address with a newer component.
+    return !entry.canceled && entry.key == target && !entry.target.expired() &&
+           (name.empty() || entry.name == name);
   });
 }
 

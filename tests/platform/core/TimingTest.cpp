@@ -116,6 +116,24 @@ TEST_F(TimingTest, FixedStepsFollowGameTime) {
   Probe::journal = nullptr;
 }
 
+/// Asks for a delayed call as it goes.
+class LastWish : public Component {
+  SF_COMPONENT(LastWish)
+
+ public:
+  static void reflect(TypeBuilder<LastWish>& type) { type.operation("Wish", &LastWish::Wish); }
+  void Wish() {}
+  void onDestroy() override { invoke("Wish", 0.0); }
+};
+
+TEST_F(TimingTest, ADestroyedComponentCannotQueueDelayedCalls) {
+  auto* wishing = engine.activeScene().createObject("w").addComponent<LastWish>();
+  engine.runFrame();
+  engine.destroy(wishing->gameObject());
+  engine.runFrame();
+  EXPECT_EQ(engine.delayedCalls().pending(), 0u);
+}
+
 TEST(RandomTest, SameSeedSameSequenceAndRangesHold) {
   Random a(42), b(42);
   for (int i = 0; i < 1000; ++i) {
