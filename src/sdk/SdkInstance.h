@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
+#include "sdk/ads/KestoAllPluginsDonotDestroy.h"
 
 // The SDK's class-level instances are weak references, so "has a live instance" is `if (slot)`.
 
@@ -19,5 +20,13 @@ T* findInstance(platform::Ref<T>& slot) {
   platform::Engine* engine = platform::Engine::current();
   T* found = engine ? engine->template findFirst<T>() : nullptr;
   if (found) recordInstance(slot, *found);
+  return found;
+}
+
+/// As findInstance, and keeps the found object's SDK tree across scene loads.
+template <class T>
+T* findKeptInstance(platform::Ref<T>& slot) {
+  T* found = findInstance(slot);
+  if (found) KestoAllPluginsDonotDestroy::KeepAcrossScenes(found->gameObject());
   return found;
 }

@@ -53,11 +53,8 @@ void KestoAdsManager::reflect(platform::TypeBuilder<KestoAdsManager>& type) {
 
 KestoAdsManager* KestoAdsManager::Instance() {
   if (_instance) return _instance.get();
-  KestoAdsManager* found = findInstance(_instance);
-  if (found) {
-    found->_KestoLogs = true;
-    KestoAllPluginsDonotDestroy::KeepAcrossScenes(found->gameObject());
-  }
+  KestoAdsManager* found = findKeptInstance(_instance);
+  if (found) found->_KestoLogs = true;
   return found;
 }
 

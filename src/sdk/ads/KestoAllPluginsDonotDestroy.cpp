@@ -26,9 +26,7 @@ void KestoAllPluginsDonotDestroy::reflect(platform::TypeBuilder<KestoAllPluginsD
 
 KestoAllPluginsDonotDestroy* KestoAllPluginsDonotDestroy::instance() {
   if (_instance) return _instance.get();
-  KestoAllPluginsDonotDestroy* found = findInstance(_instance);
-  if (found) KeepAcrossScenes(found->gameObject());
-  return found;
+  return findKeptInstance(_instance);
 }
 
 DomainName KestoAllPluginsDonotDestroy::selectedDomain() {

@@ -23,9 +23,7 @@ void KestoAnalyticsManager::reflect(platform::TypeBuilder<KestoAnalyticsManager>
 
 KestoAnalyticsManager* KestoAnalyticsManager::Instance() {
   if (_instance) return _instance.get();
-  KestoAnalyticsManager* found = findInstance(_instance);
-  if (found) KestoAllPluginsDonotDestroy::KeepAcrossScenes(found->gameObject());
-  return found;
+  return findKeptInstance(_instance);
 }
 
 void KestoAnalyticsManager::awake() {

@@ -5,7 +5,6 @@
 #include "platform/log/DebugLog.h"
 #include "sdk/SdkInstance.h"
 #include "sdk/ads/KestoAdsManager.h"
-#include "sdk/ads/KestoAllPluginsDonotDestroy.h"
 
 namespace {
 
@@ -23,9 +22,7 @@ void KestoLogsManager::reflect(platform::TypeBuilder<KestoLogsManager>&) {}
 
 KestoLogsManager* KestoLogsManager::instance() {
   if (_instance) return _instance.get();
-  KestoLogsManager* found = findInstance(_instance);
-  if (found) KestoAllPluginsDonotDestroy::KeepAcrossScenes(found->gameObject());
-  return found;
+  return findKeptInstance(_instance);
 }
 
 bool KestoLogsManager::switchedOn() {
