@@ -17,7 +17,6 @@ class SdkReadyEvent {
   void unsubscribe(const Owner& owner);
   /// Calls every listener whose owner is still alive, in subscription order.
   void raise();
-  std::size_t listenerCount() const { return entries_.size(); }
 
  private:
   struct Entry {

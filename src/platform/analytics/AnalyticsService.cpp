@@ -8,17 +8,6 @@
 
 namespace platform {
 
-std::string_view analyticsLogLevelName(AnalyticsLogLevel level) {
-  switch (level) {
-    case AnalyticsLogLevel::VERBOSE: return "VERBOSE";
-    case AnalyticsLogLevel::DEBUG: return "DEBUG";
-    case AnalyticsLogLevel::INFO: return "INFO";
-    case AnalyticsLogLevel::WARN: return "WARN";
-    case AnalyticsLogLevel::ERROR: return "ERROR";
-  }
-  return "UNKNOWN";
-}
-
 AnalyticsService::AnalyticsService(Engine& engine) : engine_(engine) {}
 
 AnalyticsService* AnalyticsService::current() {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/core/EngineService.h"
@@ -13,7 +12,6 @@ namespace platform {
 class Engine;
 
 enum class AnalyticsLogLevel { VERBOSE, DEBUG, INFO, WARN, ERROR };
-std::string_view analyticsLogLevelName(AnalyticsLogLevel level);
 
 /// What the analytics agent was started with.
 struct AnalyticsStartParameters {

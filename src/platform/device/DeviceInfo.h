@@ -31,7 +31,6 @@ class QualitySettings {
   int level() const { return level_; }
   /// Levels outside the range are clamped.
   void setLevel(int level) { level_ = level < 0 ? 0 : (level >= kLevelCount ? kLevelCount - 1 : level); }
-  static const char* levelName(int level);
 
  private:
   int level_ = kLevelCount - 1;

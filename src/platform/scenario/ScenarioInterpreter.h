@@ -43,8 +43,6 @@ class ScenarioInterpreter {
   ScenarioResult execute(const ScenarioLine& line);
   /// Runs the frames of the next `seconds` of real time, as `wait` does.
   ScenarioResult advance(double seconds);
-  /// Seconds of real time the script has covered since launch.
-  double scriptTime() const { return scriptTime_; }
 
  private:
   struct DeferredAction {
