@@ -15,6 +15,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/device/DeviceInfo.h"
+#include "platform/device/QualitySettings.h"
 #include "platform/input/Input.h"
 #include "platform/log/DebugLog.h"
 #include "platform/core/EngineService.h"
