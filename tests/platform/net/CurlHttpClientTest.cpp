@@ -1,14 +1,11 @@
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <thread>
 
 #include "platform/net/CurlHttpClient.h"
+#include "support/SilentServer.h"
 
 namespace platform {
 namespace {
@@ -60,34 +57,6 @@ class LocalHttpServer {
   std::thread thread_;
 };
 
-// A raw TCP socket on a free loopback port that never accepts. Not listening, connections to it are
-// refused; listening, the kernel completes the handshake and then nobody ever answers.
-class SilentPort {
- public:
-  explicit SilentPort(bool listening) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    auto* generic = reinterpret_cast<sockaddr*>(&address);
-    const bool ready = fd_ >= 0 && bind(fd_, generic, length) == 0 && (!listening || listen(fd_, 8) == 0) &&
-                       getsockname(fd_, generic, &length) == 0;
-    port_ = ready ? ntohs(address.sin_port) : -1;
-  }
-  ~SilentPort() {
-    if (fd_ >= 0) close(fd_);
-  }
-  SilentPort(const SilentPort&) = delete;
-  SilentPort& operator=(const SilentPort&) = delete;
-
-  std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
-  bool bound() const { return port_ > 0; }
-
- private:
-  int fd_;
-  int port_;
-};
-
 TEST(CurlHttpClient, ReportsWhatTheServerAnswered) {
   struct Case {
     const char* path;
@@ -120,17 +89,17 @@ TEST(CurlHttpClient, ReportsWhatTheServerAnswered) {
 }
 
 TEST(CurlHttpClient, FailsInTransportWhenNobodyAnswers) {
-  const SilentPort closed(false);
-  const SilentPort mute(true);
+  const testing_support::SilentServer closed(false);
+  const testing_support::SilentServer mute;
   ASSERT_TRUE(closed.bound() && mute.bound());
   CurlHttpClient client(
       {.connectTimeout = std::chrono::milliseconds(200), .totalTimeout = std::chrono::milliseconds(200)});
 
-  const HttpResponse refused = client.get(closed.url());
+  const HttpResponse refused = client.get(closed.baseUrl());
   EXPECT_EQ(refused.outcome, Outcome::TransportError);
   EXPECT_THAT(refused.error, HasSubstr("connect"));
 
-  const HttpResponse silent = client.get(mute.url());
+  const HttpResponse silent = client.get(mute.baseUrl());
   EXPECT_EQ(silent.outcome, Outcome::TransportError);
   EXPECT_THAT(silent.error, HasSubstr("timed out"));
 }
