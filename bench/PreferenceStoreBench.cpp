@@ -1,37 +1,16 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/store/PreferenceStore.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
 
 constexpr int kOtherKeys = 200;
-
-// A profile in its own temporary folder, removed afterwards.
-class ScratchProfile {
- public:
-  ScratchProfile()
-      : folder_(std::filesystem::temp_directory_path() / ("squadfire-bench-" + std::to_string(getpid()))) {
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  ~ScratchProfile() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
-  }
-  ScratchProfile(const ScratchProfile&) = delete;
-  ScratchProfile& operator=(const ScratchProfile&) = delete;
-
-  std::filesystem::path file() const { return folder_ / "profile.db"; }
-
- private:
-  std::filesystem::path folder_;
-};
 
 // A store the size of a played profile, saved, with "graphics.quality" = 3.
 PreferenceStore settledStore(const std::filesystem::path& file) {
@@ -43,15 +22,15 @@ PreferenceStore settledStore(const std::filesystem::path& file) {
 }
 
 void GetIntOfAnExistingKey(benchmark::State& state) {
-  const ScratchProfile profile;
-  const auto store = settledStore(profile.file());
+  const testing_support::TempDir folder;
+  const auto store = settledStore(folder.path() / "profile.db");
   for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("graphics.quality"));
 }
 BENCHMARK(GetIntOfAnExistingKey);
 
 void UnchangedSetInt(benchmark::State& state) {
-  const ScratchProfile profile;
-  auto store = settledStore(profile.file());
+  const testing_support::TempDir folder;
+  auto store = settledStore(folder.path() / "profile.db");
   for (auto _ : state) {
     store.SetInt("graphics.quality", 3);
     benchmark::ClobberMemory();
@@ -61,16 +40,16 @@ void UnchangedSetInt(benchmark::State& state) {
 BENCHMARK(UnchangedSetInt);
 
 void SaveWithNothingPending(benchmark::State& state) {
-  const ScratchProfile profile;
-  auto store = settledStore(profile.file());
+  const testing_support::TempDir folder;
+  auto store = settledStore(folder.path() / "profile.db");
   for (auto _ : state) store.Save();
 }
 BENCHMARK(SaveWithNothingPending);
 
 // One frame's worth: ten settings changed, then the end-of-frame Save() commits them to disk.
 void EndOfFrameSaveOfTenChangedKeys(benchmark::State& state) {
-  const ScratchProfile profile;
-  auto store = settledStore(profile.file());
+  const testing_support::TempDir folder;
+  auto store = settledStore(folder.path() / "profile.db");
   std::vector<std::string> keys;
   for (int key = 0; key < 10; ++key) keys.push_back("stats.counter" + std::to_string(key));
   std::int32_t frame = 0;
