@@ -12,7 +12,8 @@ class TempDir {
  public:
   TempDir() {
     std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() / ("squadfire-test-" + std::to_string(seed()) + std::to_string(seed()));
+    const std::string unique = std::to_string(seed()) + std::to_string(seed());
+    path_ = std::filesystem::temp_directory_path() / ("squadfire-test-" + unique);
     std::filesystem::create_directories(path_);
   }
   ~TempDir() {

@@ -11,6 +11,8 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/EngineService.h"
+#include "platform/core/LaunchOptions.h"
 #include "platform/core/Random.h"
 #include "platform/device/Application.h"
 #include "platform/device/DeviceClock.h"
@@ -18,8 +20,6 @@
 #include "platform/device/QualitySettings.h"
 #include "platform/input/Input.h"
 #include "platform/log/DebugLog.h"
-#include "platform/core/EngineService.h"
-#include "platform/core/LaunchOptions.h"
 #include "platform/net/HttpClient.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Scene.h"
