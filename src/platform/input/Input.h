@@ -1,17 +1,39 @@
 #pragma once
 
+#include <bitset>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/input/KeyCode.h"
 
 namespace platform {
 
-/// Player input as the frame sees it. Presses are queued (by the backend or the scenario runner) and
-/// become visible at the start of the next frame, for that one frame.
+/// Player input as the frame sees it. A backend (or the scenario runner) queues key, pointer and
+/// touch-button changes between frames; they become visible together at the start of the next frame.
+/// "Down" and "up" are true for the one frame in which the change became visible, "held" from the
+/// press to the release. A press queued without a release (queueKeyPress) is released one frame later,
+/// as a tap is.
 class Input {
  public:
-  bool backKeyDown() const { return backKeyDown_; }
-  bool pointerDown() const { return pointerDown_; }
+  static constexpr int kPointerButtons = 3;
+
+  bool keyDown(KeyCode key) const { return down_.test(keySlot(key)); }
+  bool keyHeld(KeyCode key) const { return held_.test(keySlot(key)); }
+  bool keyUp(KeyCode key) const { return up_.test(keySlot(key)); }
+  bool backKeyDown() const { return keyDown(KeyCode::Back); }
+
+  /// Pointer position on the 1920 x 1080 canvas, y down from the top-left corner.
+  glm::vec2 pointerPosition() const { return pointerPosition_; }
+  /// Buttons 0 (primary) to kPointerButtons - 1; any other button reads as never pressed.
+  bool pointerDown(int button = 0) const { return testPointer(down_, button); }
+  bool pointerHeld(int button = 0) const { return testPointer(held_, button); }
+  bool pointerUp(int button = 0) const { return testPointer(up_, button); }
+
   /// A touch-controls button held down ("Fire", ...).
   bool touchButtonHeld(std::string_view name) const;
 
@@ -20,17 +42,46 @@ class Input {
   bool cursorVisible() const { return cursorVisible_; }
   void setCursorVisible(bool visible) { cursorVisible_ = visible; }
 
-  void queueBackKey() { queuedBackKey_ = true; }
-  void queuePointer() { queuedPointer_ = true; }
+  void queueKey(KeyCode key, bool down) { queued_.push_back({keySlot(key), down}); }
+  /// Down in the next frame, up in the one after.
+  void queueKeyPress(KeyCode key) { queuePress(keySlot(key)); }
+  void queueBackKey() { queueKeyPress(KeyCode::Back); }
+  void queuePointerMove(glm::vec2 position) { queuedPointerPosition_ = position; }
+  /// Ignored for a button outside 0 to kPointerButtons - 1.
+  void queuePointerButton(int button, bool down);
+  /// The primary pointer button taps at the current position.
+  void queuePointer() { queuePress(pointerSlot(0)); }
   void queueTouchButton(std::string name, bool held) { queuedTouch_[std::move(name)] = held; }
 
   void beginFrame();
 
  private:
-  bool backKeyDown_ = false;
-  bool pointerDown_ = false;
-  bool queuedBackKey_ = false;
-  bool queuedPointer_ = false;
+  // Keys and pointer buttons share one bit set: pointer buttons sit above every key code.
+  static constexpr std::size_t kSlots = 256 + kPointerButtons;
+  struct Change {
+    std::size_t slot;
+    bool down;
+  };
+
+  using Slots = std::bitset<kSlots>;
+
+  static std::size_t keySlot(KeyCode key) { return static_cast<std::size_t>(key); }
+  static std::size_t pointerSlot(int button) { return 256 + static_cast<std::size_t>(button); }
+  static bool validButton(int button) { return button >= 0 && button < kPointerButtons; }
+  static bool testPointer(const Slots& slots, int button) {
+    return validButton(button) && slots.test(pointerSlot(button));
+  }
+  void queuePress(std::size_t slot);
+  void apply(const Change& change);
+
+  Slots held_;
+  Slots down_;
+  Slots up_;
+  std::vector<Change> queued_;
+  std::vector<std::size_t> releaseNextFrame_;
+  std::vector<std::size_t> pendingRelease_;
+  glm::vec2 pointerPosition_{0, 0};
+  glm::vec2 queuedPointerPosition_{0, 0};
   bool cursorLocked_ = false;
   bool cursorVisible_ = true;
   std::map<std::string, bool, std::less<>> touchHeld_;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+/// Keys a backend can report. Letters and digits carry their ASCII code so a backend maps them by
+/// arithmetic; `Back` is the phone's back key (a desktop backend maps Escape to it).
+enum class KeyCode : std::uint8_t {
+  Back = 1,
+  Enter,
+  Space,
+  Tab,
+  Backspace,
+  Left,
+  Right,
+  Up,
+  Down,
+  Shift,
+  Control,
+  Digit0 = '0', Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  A = 'A', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+};
+
+}  // namespace platform
