@@ -160,5 +160,26 @@ TEST_F(PlayerProfile, SavesAgainOnceARunThatCouldOnlyReadLeftItsSideFilesReadOnl
   EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "leftover=1 mode=Persistent errors=0 reopened=6");
 }
 
+// A side file of another account cannot be given the profile's mode back: the player is told what to do,
+// and the profile is still read.
+TEST_F(PlayerProfile, SaysWhatToDoWhenALeftoverSideFileCannotBeMadeWritable) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root, to leave a side file of another account";
+  saveInt(profile(), "Seed", 5);
+  lendToPlayer(profile());
+  const auto index = beside(profile(), "-shm");
+  writeBytes(index, "");
+  std::filesystem::permissions(index, kReadOnly);
+
+  const auto run = [this, &index] {
+    becomePlayer();
+    CapturingLogSink log;
+    auto store = PreferenceStore::open(profile());
+    const std::string advice = index.string() + " cannot be written and its mode cannot be changed";
+    report("mode=" + std::string(modeName(store.mode())) + " seed=" + std::to_string(store.GetInt("Seed")) +
+           " advice=" + std::to_string(log.count(advice)) + " lines=" + std::to_string(log.lines().size()));
+  };
+  EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "mode=ReadOnly seed=5 advice=1 lines=1");
+}
+
 }  // namespace
 }  // namespace platform
