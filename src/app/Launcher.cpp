@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kSetUpError = 2;
+constexpr int kProfileNotSaved = 3;
 
 std::filesystem::path profilePath(const LaunchSettings& settings) {
   return settings.profile.empty() ? platform::PreferenceStore::defaultLocation()
@@ -73,6 +74,12 @@ int Launcher::run(const Body& body) const {
   else
     exitCode = body(engine);
   engine.quit();
+  // The quit's own commit may have failed on a lock; the last try waits for it, and a loss is not an
+  // exit code of success.
+  if (!store.Flush()) {
+    std::cerr << "squadfire: the last changes to the profile " << profile.string() << " could not be saved\n";
+    if (exitCode == 0) exitCode = kProfileNotSaved;
+  }
   std::fflush(stdout);
   // A failure in a run with a random seed can only be repeated with that seed.
   if (exitCode == kFailed && !settings_.seed)

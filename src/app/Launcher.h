@@ -19,7 +19,8 @@ class Launcher {
 
   explicit Launcher(LaunchSettings settings) : settings_(std::move(settings)) {}
 
-  /// The body's exit code, or 2 when the first scene cannot be loaded.
+  /// The body's exit code, or 2 when the first scene cannot be loaded, or 3 when the body succeeded but
+  /// changes to the profile could not be saved before quitting.
   int run(const Body& body) const;
 
  private:

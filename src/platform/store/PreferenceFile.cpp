@@ -1,11 +1,17 @@
 #include "platform/store/PreferenceFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <exception>
 #include <limits>
 #include <optional>
+#include <system_error>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -100,13 +106,13 @@ std::optional<PreferenceValue> decode(const SqliteStatement& row) {
   return std::nullopt;
 }
 
-PreferenceMap readAll(const SqliteDatabase& db) {
-  PreferenceMap values;
+LoadedProfile readAll(const SqliteDatabase& db) {
+  LoadedProfile loaded;
   int skipped = 0;
   SqliteStatement rows(db, "SELECT key, kind, value FROM preferences");
   while (rows.step()) {
     if (auto value = decode(rows)) {
-      values.emplace(std::string(rows.columnText(0)), std::move(*value));
+      loaded.values.emplace(std::string(rows.columnText(0)), std::move(*value));
     } else {
       ++skipped;
     }
@@ -114,27 +120,103 @@ PreferenceMap readAll(const SqliteDatabase& db) {
   if (skipped > 0) {
     DebugLog::warning("profile: left out " + std::to_string(skipped) + " entries this version cannot read");
   }
-  return values;
+  loaded.leftOutRows = skipped > 0;
+  return loaded;
 }
 
 LoadedProfile readWithoutWriting(SqliteDatabase& db, std::string reason) {
   LoadedProfile loaded;
-  if (prepareFormat(db, false) != Contents::Empty) loaded.values = readAll(db);
+  if (prepareFormat(db, false) != Contents::Empty) loaded = readAll(db);
   loaded.readOnlyReason = std::move(reason);
   return loaded;
 }
 
-LoadedProfile loadReadOnly(SqliteDatabase db, const std::filesystem::path& file) {
-  const std::string reason = "the file cannot be written";
+std::filesystem::path sideFile(const std::filesystem::path& file, const char* suffix) {
+  std::filesystem::path side = file;
+  return side += suffix;
+}
+
+bool writableByUs(const std::filesystem::path& file) {
+  return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+std::filesystem::path makePrivateFolder() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "squadfire-profile-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    throw std::filesystem::filesystem_error("cannot make a folder to read a copy of the profile", pattern,
+                                            std::error_code(errno, std::generic_category()));
+  }
+  return pattern;
+}
+
+// The write-ahead log holds committed changes that an immutable read would not see, and SQLite can only
+// apply them where it may create the log's index; so a private copy of both files is read.
+LoadedProfile readCopy(const std::filesystem::path& file, const std::string& reason) {
+  const std::filesystem::path folder = makePrivateFolder();
+  const std::filesystem::path copy = folder / "profile.db";
+  LoadedProfile loaded;
+  std::exception_ptr failure;
+  try {
+    std::filesystem::copy_file(file, copy);
+    std::filesystem::copy_file(sideFile(file, "-wal"), sideFile(copy, "-wal"));
+    SqliteDatabase db(copy, SqliteDatabase::Access::ReadWrite);
+    loaded = readWithoutWriting(db, reason);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  if (failure) std::rethrow_exception(failure);
+  return loaded;
+}
+
+// Where SQLite cannot create the write-ahead log's files (a read-only folder), no other program can
+// write the profile either, so it is read as a snapshot.
+LoadedProfile readSnapshot(const std::filesystem::path& file, const std::string& reason) {
+  std::error_code error;
+  const auto logSize = std::filesystem::file_size(sideFile(file, "-wal"), error);
+  if (!error && logSize > 0) return readCopy(file, reason);
+  SqliteDatabase immutable(file, SqliteDatabase::Access::Immutable);
+  return readWithoutWriting(immutable, reason);
+}
+
+LoadedProfile loadReadOnly(SqliteDatabase db, const std::filesystem::path& file, const std::string& reason) {
   try {
     return readWithoutWriting(db, reason);
   } catch (const SqliteError& error) {
-    if (error.meansDamagedFile()) throw;
-    // In a read-only folder SQLite cannot create the write-ahead log's shared-memory file. Nothing can
-    // change the file there, so reading it as immutable is safe.
-    SqliteDatabase immutable(file, SqliteDatabase::Access::Immutable);
-    return readWithoutWriting(immutable, reason);
+    if (error.meansDamagedFile() || error.meansLocked()) throw;
+    return readSnapshot(file, reason);
   }
+}
+
+std::string whyNotWritable(const std::filesystem::path& file, const SqliteError& error) {
+  if (!writableByUs(folderOf(file))) return "its folder cannot be written";
+  return error.what();
+}
+
+// A run that could only read the profile leaves its -wal and -shm behind with the read-only file's mode
+// (SQLite gives them the main file's). Once the main file is writable again they would make every save
+// fail, so they get its mode back. Only the mode changes: their contents stay the database's own.
+// Returns why the profile still cannot be written, or nothing.
+std::string unblockSideFiles(const std::filesystem::path& file) {
+  if (!writableByUs(file)) return {};
+  for (const char* suffix : {"-wal", "-shm"}) {
+    const std::filesystem::path side = sideFile(file, suffix);
+    std::error_code error;
+    if (!std::filesystem::exists(side, error) || writableByUs(side)) continue;
+    const auto mode = std::filesystem::status(file, error).permissions();
+    if (!error) std::filesystem::permissions(side, mode, std::filesystem::perm_options::replace, error);
+    if (error) {
+      return side.string() + " cannot be written and its mode cannot be changed (" + error.message() +
+             "); make it writable to save again";
+    }
+    DebugLog::info("profile: made " + side.string() + ", left read-only by an earlier run, writable again");
+  }
+  return {};
 }
 
 void bindValue(SqliteStatement& statement, const PreferenceValue& value) {
@@ -157,24 +239,35 @@ void bindValue(SqliteStatement& statement, const PreferenceValue& value) {
 
 }  // namespace
 
-LoadedProfile PreferenceFile::load(const std::filesystem::path& file) {
+LoadedProfile PreferenceFile::load(const std::filesystem::path& file, std::chrono::milliseconds lockWait) {
   try {
-    return loadUnchecked(file);
+    return loadUnchecked(file, lockWait);
   } catch (const SqliteError& error) {
     if (error.meansDamagedFile()) throw DamagedProfileError(error.what());
     throw;
   }
 }
 
-LoadedProfile PreferenceFile::loadUnchecked(const std::filesystem::path& file) {
+LoadedProfile PreferenceFile::loadUnchecked(const std::filesystem::path& file,
+                                            std::chrono::milliseconds lockWait) {
+  const std::string blocked = unblockSideFiles(file);
   SqliteDatabase db(file, SqliteDatabase::Access::ReadWrite);
-  if (db.isReadOnly()) return loadReadOnly(std::move(db), file);
-  if (prepareFormat(db, true) == Contents::Newer) {
-    return {readAll(db), nullptr, "it was written by a newer version of the game"};
+  db.setLockWait(lockWait);
+  if (!blocked.empty()) return loadReadOnly(std::move(db), file, blocked);
+  if (db.isReadOnly()) return loadReadOnly(std::move(db), file, "the file cannot be written");
+  try {
+    if (prepareFormat(db, true) == Contents::Newer) {
+      LoadedProfile loaded = readAll(db);
+      loaded.readOnlyReason = "it was written by a newer version of the game";
+      return loaded;
+    }
+    useWriteAheadLog(db);
+  } catch (const SqliteError& error) {
+    if (error.meansDamagedFile() || error.meansLocked()) throw;
+    // Writable itself, but SQLite cannot make what writing needs, as in a read-only folder.
+    return loadReadOnly(std::move(db), file, whyNotWritable(file, error));
   }
-  useWriteAheadLog(db);
-  LoadedProfile loaded;
-  loaded.values = readAll(db);
+  LoadedProfile loaded = readAll(db);
   loaded.writer.reset(new PreferenceFile(std::move(db)));
   return loaded;
 }

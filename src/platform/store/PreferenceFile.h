@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -24,6 +25,7 @@ struct LoadedProfile {
   PreferenceMap values;
   std::unique_ptr<PreferenceFile> writer;  ///< null when the file must not be written
   std::string readOnlyReason;              ///< why there is no writer
+  bool leftOutRows = false;                ///< the file holds rows this version cannot read
 };
 
 /// The profile file on disk. Its format must stay readable by every later version of the game:
@@ -40,11 +42,19 @@ struct LoadedProfile {
 ///
 /// The file uses a write-ahead log with synchronous=NORMAL: a commit costs no fsync, a killed process
 /// loses at most the transaction in flight, and the file is never left half-written.
+///
+/// A file that can be read but not written (its own mode, a read-only folder, a newer format, a side file
+/// that stays read-only) is read without a writer. Side files (-wal, -shm) that an earlier read-only run
+/// left with the read-only mode get the main file's mode back once the main file is writable.
 class PreferenceFile {
  public:
-  /// Opens `file`, creating it when missing, and reads every value. Throws DamagedProfileError when the
-  /// file is not a readable profile, and SqliteError when it cannot be opened or read at all.
-  static LoadedProfile load(const std::filesystem::path& file);
+  /// Opens `file`, creating it when missing, and reads every value, waiting up to `lockWait` for a lock
+  /// held elsewhere. Throws DamagedProfileError when the file is not a readable profile, and SqliteError
+  /// when it cannot be opened or read at all (meansLocked() when still locked after the wait).
+  static LoadedProfile load(const std::filesystem::path& file, std::chrono::milliseconds lockWait);
+
+  /// How long commit() waits for a lock held elsewhere.
+  void setLockWait(std::chrono::milliseconds wait) { db_.setLockWait(wait); }
 
   ~PreferenceFile();
   PreferenceFile(const PreferenceFile&) = delete;
@@ -56,7 +66,7 @@ class PreferenceFile {
 
  private:
   explicit PreferenceFile(SqliteDatabase db);
-  static LoadedProfile loadUnchecked(const std::filesystem::path& file);
+  static LoadedProfile loadUnchecked(const std::filesystem::path& file, std::chrono::milliseconds lockWait);
   void write(std::string_view key, const PreferenceValue& value);
   void rollbackQuietly() noexcept;
 

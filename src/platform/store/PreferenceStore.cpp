@@ -59,8 +59,9 @@ void warnReadOnly(const std::filesystem::path& file, const std::string& reason) 
 
 PreferenceStore::PreferenceStore() = default;
 
-PreferenceStore PreferenceStore::open(const std::filesystem::path& file) {
+PreferenceStore PreferenceStore::open(const std::filesystem::path& file, std::chrono::milliseconds lockWait) {
   PreferenceStore store;
+  store.lockWait_ = lockWait;
   store.load(file);
   return store;
 }
@@ -99,6 +100,10 @@ PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
   pending_ = std::exchange(other.pending_, {});
   file_ = std::move(other.file_);
   mode_ = std::exchange(other.mode_, PersistenceMode::MemoryOnly);
+  waitingFor_ = std::exchange(other.waitingFor_, {});
+  lockWait_ = other.lockWait_;
+  leftOutRows_ = std::exchange(other.leftOutRows_, false);
+  lastFailure_ = std::exchange(other.lastFailure_, {});
   commitCount_ = other.commitCount_;
   failedSavesInARow_ = other.failedSavesInARow_;
   if (installedStore == &other) installedStore = this;
@@ -144,20 +149,38 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void PreferenceStore::DeleteAll() {
-  if (values_.empty()) return;
+  // Rows this version cannot read, or a file not read yet, are part of the profile too.
+  if (values_.empty() && !leftOutRows_ && mode_ != PersistenceMode::Waiting) return;
   values_.clear();
   pending_.keys.clear();
   pending_.clearAll = true;
 }
 
 void PreferenceStore::Save() {
+  // A lock that outlasted one wait is retried without waiting, so it stalls one frame, not every frame.
+  const bool retrying = failedSavesInARow_ > 0 || mode_ == PersistenceMode::Waiting;
+  saveWaitingAtMost(retrying ? std::chrono::milliseconds(0) : lockWait_);
+}
+
+bool PreferenceStore::Flush() {
+  saveWaitingAtMost(lockWait_);
+  const bool forTheFile = mode_ == PersistenceMode::Persistent || mode_ == PersistenceMode::Waiting;
+  if (!forTheFile || pending_.empty()) return true;
+  DebugLog::error("profile: unsaved changes are lost (" + lastFailure_ + ")");
+  return false;
+}
+
+void PreferenceStore::saveWaitingAtMost(std::chrono::milliseconds lockWait) {
+  if (mode_ == PersistenceMode::Waiting) openFile(std::filesystem::path(waitingFor_), lockWait);
   if (!file_ || pending_.empty()) return;
+  file_->setLockWait(lockWait);
   try {
     file_->commit(pending_, values_);
   } catch (const std::exception& failure) {
     reportFailedSave(failure.what());
     return;
   }
+  if (pending_.clearAll) leftOutRows_ = false;
   pending_.clear();
   ++commitCount_;
   if (failedSavesInARow_ > 0) {
@@ -173,25 +196,65 @@ void PreferenceStore::load(const std::filesystem::path& file) {
     warnReadOnly(file, "cannot create its folder: " + folderError.message());
     return;
   }
+  openFile(file, lockWait_);
+}
+
+void PreferenceStore::openFile(const std::filesystem::path& file, std::chrono::milliseconds lockWait) {
   try {
-    attach(file, PreferenceFile::load(file));
+    attach(file, PreferenceFile::load(file, lockWait));
   } catch (const DamagedProfileError& damage) {
     recoverFromDamage(file, damage.what());
+  } catch (const SqliteError& failure) {
+    if (failure.meansLocked()) {
+      waitForUnlock(file, failure.what());
+    } else {
+      mode_ = PersistenceMode::MemoryOnly;
+      warnReadOnly(file, failure.what());
+    }
   } catch (const std::exception& failure) {
+    mode_ = PersistenceMode::MemoryOnly;
     warnReadOnly(file, failure.what());
   }
 }
 
 void PreferenceStore::attach(const std::filesystem::path& file, LoadedProfile&& loaded) {
-  values_ = std::move(loaded.values);
+  const bool wasWaiting = mode_ == PersistenceMode::Waiting;
+  values_ = withPendingChanges(std::move(loaded.values));
+  leftOutRows_ = loaded.leftOutRows;
   file_ = std::move(loaded.writer);
+  waitingFor_.clear();
   if (file_) {
     mode_ = PersistenceMode::Persistent;
-    DebugLog::info("profile " + file.string() + ": " + std::to_string(values_.size()) + " values loaded");
+    DebugLog::info("profile " + file.string() + ": " + std::to_string(values_.size()) + " values loaded" +
+                   (wasWaiting ? " now that it is no longer locked" : ""));
   } else {
     mode_ = PersistenceMode::ReadOnly;
     warnReadOnly(file, loaded.readOnlyReason);
   }
+}
+
+void PreferenceStore::waitForUnlock(const std::filesystem::path& file, const std::string& reason) {
+  lastFailure_ = reason;
+  if (mode_ == PersistenceMode::Waiting) return;
+  mode_ = PersistenceMode::Waiting;
+  waitingFor_ = file;
+  DebugLog::error("profile " + file.string() + " is locked by another program (" + reason +
+                  "); its values are not loaded yet: changes are kept in memory, and the profile is read and "
+                  "saved as soon as it is free");
+}
+
+// Changes made while the file could not be read win over what it holds.
+PreferenceMap PreferenceStore::withPendingChanges(PreferenceMap stored) const {
+  if (pending_.clearAll) return values_;
+  for (const std::string& key : pending_.keys) {
+    const auto found = values_.find(key);
+    if (found != values_.end()) {
+      stored.insert_or_assign(key, found->second);
+    } else {
+      stored.erase(key);
+    }
+  }
+  return stored;
 }
 
 void PreferenceStore::recoverFromDamage(const std::filesystem::path& file, const std::string& reason) {
@@ -206,8 +269,9 @@ void PreferenceStore::recoverFromDamage(const std::filesystem::path& file, const
   DebugLog::error("profile " + file.string() + " is damaged (" + reason + "); moved it to " + aside.string() +
                   " and started a new profile");
   try {
-    attach(file, PreferenceFile::load(file));
+    attach(file, PreferenceFile::load(file, lockWait_));
   } catch (const std::exception& failure) {
+    mode_ = PersistenceMode::MemoryOnly;
     warnReadOnly(file, failure.what());
   }
 }
@@ -217,6 +281,7 @@ void PreferenceStore::markChanged(std::string_view key) {
 }
 
 void PreferenceStore::reportFailedSave(const std::string& reason) {
+  lastFailure_ = reason;
   if (failedSavesInARow_++ == 0) {
     DebugLog::error("profile: saving failed (" + reason +
                     "); changes stay in memory and saving will be retried");

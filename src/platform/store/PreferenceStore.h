@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -17,6 +18,8 @@ enum class PersistenceMode {
   Persistent,  ///< Save() writes changes to the profile file
   ReadOnly,    ///< values came from a file that must not be written; changes live in memory only
   MemoryOnly,  ///< there is no file; changes live in memory only
+  Waiting,     ///< the file was locked by another program past the wait; every Save() tries to read it
+               ///< again, then applies the changes made meanwhile on top of its values and writes them
 };
 
 /// The player's preferences: 32-bit ints, floats and texts under case-sensitive keys. Reads come from
@@ -26,13 +29,20 @@ enum class PersistenceMode {
 /// every frame, on pause, on scene load and on quit. Use from the game thread only.
 class PreferenceStore {
  public:
+  /// How long opening, a first save attempt and Flush() wait for a lock another program holds on the
+  /// file (a second game, a backup tool) before giving up for now. A save that failed is retried by the
+  /// next frames without waiting, so a long lock costs the game one such stall, not one per frame.
+  static constexpr std::chrono::milliseconds kLockWait{1000};
+
   /// A store without a file.
   PreferenceStore();
 
   /// Loads every value of `file`, creating the file and its folder when missing. Never fails: a damaged
   /// file is moved aside (see moveDamagedFileAside) and replaced by an empty one; a file that cannot be
-  /// written is read and left alone (ReadOnly); with no usable file at all the store is MemoryOnly.
-  static PreferenceStore open(const std::filesystem::path& file);
+  /// written is read and left alone (ReadOnly); a file still locked after `lockWait` is read later
+  /// (Waiting); with no usable file at all the store is MemoryOnly. Each case logs one line.
+  static PreferenceStore open(const std::filesystem::path& file,
+                              std::chrono::milliseconds lockWait = kLockWait);
 
   /// The player's profile: $XDG_DATA_HOME/squadfire/profile.db, else
   /// $HOME/.local/share/squadfire/profile.db, else ./squadfire-profile.db.
@@ -65,8 +75,13 @@ class PreferenceStore {
   void DeleteAll();
 
   /// Commits every pending change in one transaction; with nothing pending, or without a writable file,
-  /// it does no I/O. After a failed commit the changes stay pending for the next call.
+  /// it does no I/O (except a try to read a Waiting file). After a failed commit the changes stay pending
+  /// for the next call; the first failure in a row logs an error.
   void Save();
+  /// The last save, before quitting: Save() waiting up to the lock wait. False, with an error logged,
+  /// when changes meant for the file are still unsaved (they are lost when the process ends). A
+  /// ReadOnly or MemoryOnly store returns true: it warned when it was opened.
+  bool Flush();
 
   PersistenceMode mode() const { return mode_; }
   bool hasUnsavedChanges() const { return !pending_.empty(); }
@@ -75,8 +90,12 @@ class PreferenceStore {
 
  private:
   void load(const std::filesystem::path& file);
+  void openFile(const std::filesystem::path& file, std::chrono::milliseconds lockWait);
   void attach(const std::filesystem::path& file, LoadedProfile&& loaded);
+  void waitForUnlock(const std::filesystem::path& file, const std::string& reason);
+  PreferenceMap withPendingChanges(PreferenceMap stored) const;
   void recoverFromDamage(const std::filesystem::path& file, const std::string& reason);
+  void saveWaitingAtMost(std::chrono::milliseconds lockWait);
   void markChanged(std::string_view key);
   void reportFailedSave(const std::string& reason);
 
@@ -84,6 +103,10 @@ class PreferenceStore {
   PendingChanges pending_;
   std::unique_ptr<PreferenceFile> file_;
   PersistenceMode mode_ = PersistenceMode::MemoryOnly;
+  std::filesystem::path waitingFor_;  ///< the locked file, while Waiting
+  std::chrono::milliseconds lockWait_ = kLockWait;
+  bool leftOutRows_ = false;  ///< the file holds rows this version could not read
+  std::string lastFailure_;   ///< why the last save failed
   std::uint64_t commitCount_ = 0;
   int failedSavesInARow_ = 0;
 };

@@ -38,6 +38,11 @@ bool SqliteError::meansDamagedFile() const {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool SqliteError::meansLocked() const {
+  const int primary = code_ & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Access access) {
   const bool readWrite = access == Access::ReadWrite;
   const std::string name = readWrite ? file.string() : immutableUri(file);
@@ -75,6 +80,10 @@ void SqliteDatabase::execute(const std::string& sql) {
     sqlite3_free(message);
     throw error;
   }
+}
+
+void SqliteDatabase::setLockWait(std::chrono::milliseconds wait) {
+  sqlite3_busy_timeout(db_, static_cast<int>(wait.count()));
 }
 
 bool SqliteDatabase::isReadOnly() const {

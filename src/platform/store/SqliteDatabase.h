@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -19,6 +20,8 @@ class SqliteError : public std::runtime_error {
   int code() const { return code_; }
   /// The file's bytes are not a readable database, as opposed to a locking, permission or I/O problem.
   bool meansDamagedFile() const;
+  /// Another connection holds a lock on the file (it may be free again a moment later).
+  bool meansLocked() const;
 
  private:
   int code_;
@@ -41,6 +44,9 @@ class SqliteDatabase {
 
   /// Runs statements that return no rows.
   void execute(const std::string& sql);
+  /// How long a statement waits for a lock another connection holds before failing with SQLITE_BUSY;
+  /// zero fails at once.
+  void setLockWait(std::chrono::milliseconds wait);
   bool isReadOnly() const;
   bool inTransaction() const;
   sqlite3* handle() const { return db_; }

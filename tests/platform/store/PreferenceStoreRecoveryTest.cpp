@@ -171,6 +171,29 @@ TEST_F(ProfileFileTest, RowsThisVersionCannotReadAreLeftOutAndTheRestLoads) {
   }
 }
 
+TEST_F(ProfileFileTest, DeleteAllErasesRowsThisVersionCannotReadToo) {
+  for (const bool withReadableRow : {false, true}) {
+    SCOPED_TRACE(withReadableRow ? "beside a readable row" : "alone");
+    const TemporaryFolder folder;
+    const auto file = folder.path() / "profile.db";
+    {
+      auto store = PreferenceStore::open(file);
+      store.SetInt("good", 1);
+      store.Save();
+      if (!withReadableRow) store.DeleteKey("good");
+      store.Save();
+    }
+    runSql(file, "INSERT INTO preferences(key, kind, value) VALUES ('bad', 9, 1)");
+
+    auto store = PreferenceStore::open(file);
+    store.DeleteAll();
+    store.Save();
+    EXPECT_EQ(querySql(file, "SELECT count(*) FROM preferences"), std::vector<std::string>{"0"});
+    store.DeleteAll();
+    EXPECT_FALSE(store.hasUnsavedChanges()) << "once erased, erasing again has nothing to do";
+  }
+}
+
 TEST_F(ProfileFileTest, AProfileOfANewerGameIsReadButNeverWritten) {
   {
     auto store = PreferenceStore::open(profile());
@@ -254,6 +277,7 @@ const char* modeName(PersistenceMode mode) {
     case PersistenceMode::Persistent: return "Persistent";
     case PersistenceMode::ReadOnly: return "ReadOnly";
     case PersistenceMode::MemoryOnly: return "MemoryOnly";
+    case PersistenceMode::Waiting: return "Waiting";
   }
   return "?";
 }

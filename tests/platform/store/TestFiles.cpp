@@ -38,6 +38,21 @@ void writeBytes(const std::filesystem::path& file, std::string_view bytes) {
 
 namespace {
 
+constexpr uid_t kNobody = 65534;
+
+}  // namespace
+
+bool actAsPlayer() {
+  return geteuid() != 0 || (setgid(kNobody) == 0 && setuid(kNobody) == 0);
+}
+
+void lendToPlayer(const std::filesystem::path& folder) {
+  if (geteuid() == 0 && chown(folder.c_str(), kNobody, kNobody) != 0)
+    ADD_FAILURE() << "cannot chown " << folder;
+}
+
+namespace {
+
 int collectRow(void* rows, int columns, char** values, char**) {
   std::string row;
   for (int i = 0; i < columns; ++i) {
