@@ -40,14 +40,16 @@ bool JsonTreeBuilder::openArray() { return open(Type::Array); }
 bool JsonTreeBuilder::closeObject() {
   const Open closing = open_.back();
   open_.pop_back();
-  dropRepeatedNames(closing.firstPending);
+  std::vector<std::uint32_t> byName = sortedByName(closing.firstPending);
+  dropRepeatedNames(closing.firstPending, byName);
   Entry& object = tree_.entries[closing.entry];
   object.first = static_cast<std::uint32_t>(tree_.members.size());
   object.count = static_cast<std::uint32_t>(pendingMembers_.size() - closing.firstPending);
   tree_.members.insert(tree_.members.end(), pendingMembers_.begin() + static_cast<std::ptrdiff_t>(closing.firstPending),
                        pendingMembers_.end());
   pendingMembers_.resize(closing.firstPending);
-  index(object);
+  tree_.sortedMembers.resize(tree_.members.size());
+  for (std::size_t i = 0; i < byName.size(); ++i) tree_.sortedMembers[object.first + i] = object.first + byName[i];
   return true;
 }
 
@@ -91,10 +93,22 @@ std::uint32_t JsonTreeBuilder::addText(std::string_view text) {
   return offset;
 }
 
-void JsonTreeBuilder::dropRepeatedNames(std::size_t first) {
+std::vector<std::uint32_t> JsonTreeBuilder::sortedByName(std::size_t first) const {
+  const std::size_t count = pendingMembers_.size() - first;
+  if (count <= JsonTree::kIndexedMembers) return {};
+  std::vector<std::uint32_t> order(count);
+  std::iota(order.begin(), order.end(), 0u);
+  const JsonTree::Member* begin = pendingMembers_.data() + first;
+  // Stable: among repeats of a name, the first in the document comes first.
+  std::stable_sort(order.begin(), order.end(),
+                   [&](auto a, auto b) { return tree_.nameOf(begin[a]) < tree_.nameOf(begin[b]); });
+  return order;
+}
+
+void JsonTreeBuilder::dropRepeatedNames(std::size_t first, std::vector<std::uint32_t>& byName) {
   JsonTree::Member* begin = pendingMembers_.data() + first;
   const std::size_t count = pendingMembers_.size() - first;
-  if (count <= JsonTree::kIndexedMembers) {
+  if (byName.empty()) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
       const auto isRepeat = [&](const JsonTree::Member& earlier) { return tree_.nameOf(earlier) == tree_.nameOf(begin[i]); };
@@ -103,32 +117,23 @@ void JsonTreeBuilder::dropRepeatedNames(std::size_t first) {
     pendingMembers_.resize(first + kept);
     return;
   }
-  // Many members: sort positions by name (ties in document order), so repeats sit next to each other.
-  std::vector<std::uint32_t> order(count);
-  std::iota(order.begin(), order.end(), 0u);
-  const auto nameAt = [&](std::uint32_t position) { return tree_.nameOf(begin[position]); };
-  std::stable_sort(order.begin(), order.end(), [&](auto a, auto b) { return nameAt(a) < nameAt(b); });
+  // Repeats sit next to each other in name order.
   std::vector<bool> repeated(count, false);
   bool anyRepeated = false;
   for (std::size_t i = 1; i < count; ++i) {
-    if (nameAt(order[i]) == nameAt(order[i - 1])) repeated[order[i]] = anyRepeated = true;
+    if (tree_.nameOf(begin[byName[i]]) == tree_.nameOf(begin[byName[i - 1]])) repeated[byName[i]] = anyRepeated = true;
   }
   if (!anyRepeated) return;
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < count; ++i)
-    if (!repeated[i]) begin[kept++] = begin[i];
+  std::vector<std::uint32_t> newPosition(count);
+  std::uint32_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (repeated[i]) continue;
+    newPosition[i] = kept;
+    begin[kept++] = begin[i];
+  }
   pendingMembers_.resize(first + kept);
-}
-
-void JsonTreeBuilder::index(const Entry& object) {
-  tree_.sortedMembers.resize(tree_.members.size());
-  if (object.count <= JsonTree::kIndexedMembers) return;
-  const auto begin = tree_.sortedMembers.begin() + object.first;
-  const auto end = begin + object.count;
-  std::iota(begin, end, object.first);
-  std::sort(begin, end, [&](std::uint32_t a, std::uint32_t b) {
-    return tree_.nameOf(tree_.members[a]) < tree_.nameOf(tree_.members[b]);
-  });
+  std::erase_if(byName, [&](std::uint32_t position) { return repeated[position]; });
+  for (std::uint32_t& position : byName) position = newPosition[position];
 }
 
 }  // namespace platform

@@ -42,9 +42,12 @@ class JsonTreeBuilder {
   bool add(JsonTree::Entry entry);
   bool open(JsonTree::Type type);
   std::uint32_t addText(std::string_view text);
-  /// Drops repeated names from the pending members from `first` on, keeping each name's first member.
-  void dropRepeatedNames(std::size_t first);
-  void index(const JsonTree::Entry& object);
+  /// For an object large enough to index: positions of its pending members (from `first` on) in name
+  /// order; empty for a small object.
+  std::vector<std::uint32_t> sortedByName(std::size_t first) const;
+  /// Drops repeated names from the pending members from `first` on, keeping each name's first member;
+  /// keeps `byName` in step.
+  void dropRepeatedNames(std::size_t first, std::vector<std::uint32_t>& byName);
 
   int maxDepth_;
   JsonTree tree_;
