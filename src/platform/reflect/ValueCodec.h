@@ -110,14 +110,14 @@ struct ValueCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <>
 struct ValueCodec<Ref<GameObject>> {
   static constexpr Value::Kind kKind = Value::Kind::Object;
-  static Value encode(const Ref<GameObject>& value) { return value.get(); }
+  static Value encode(const Ref<GameObject>& value) { return value; }
   static std::string decode(const Value& value, Ref<GameObject>& out);
 };
 
 template <class T>
 struct ValueCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static constexpr Value::Kind kKind = Value::Kind::Component;
-  static Value encode(const Ref<T>& value) { return static_cast<Component*>(value.get()); }
+  static Value encode(const Ref<T>& value) { return Ref<Component>(value); }
   static std::string decode(const Value& value, Ref<T>& out) {
     if (value.isNone()) {
       out.reset();

@@ -224,7 +224,8 @@ class TreeBuilder {
           return list;
         }
         break;
-      case Value::Kind::None: break;
+      case Value::Kind::None:
+      case Value::Kind::Binding: break;  // events are read by bindings() above
     }
     fail(site, "expected " + std::string(valueKindName(kind)) + ", found " + shown(json));
   }
@@ -240,11 +241,11 @@ class TreeBuilder {
         if (!args.isArray()) fail(site, "\"args\" must be a list");
         for (std::size_t a = 0; a < args.size(); ++a) arguments.push_back(plainValue(args.at(a), site));
       }
-      const bool passValue = entry.member("passValue").boolValue().value_or(false);
-      list.push_back(std::vector<Value>{resolve(text(entry, "target", site.object), site),
-                                        std::string(text(entry, "component", site.object)),
-                                        std::string(text(entry, "operation", site.object)),
-                                        Value(std::move(arguments)), passValue});
+      list.push_back(BindingRecord{.target = resolve(text(entry, "target", site.object), site)->shared_from_this(),
+                                   .component = std::string(text(entry, "component", site.object)),
+                                   .operation = std::string(text(entry, "operation", site.object)),
+                                   .args = std::move(arguments),
+                                   .passValue = entry.member("passValue").boolValue().value_or(false)});
     }
     return list;
   }
