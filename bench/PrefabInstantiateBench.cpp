@@ -17,7 +17,10 @@ class Pickup : public platform::Component {
   std::string kind;
   platform::Ref<platform::GameObject> glow;
   static void reflect(platform::TypeBuilder<Pickup>& type) {
-    type.field("amount", &Pickup::amount).field("radius", &Pickup::radius).field("kind", &Pickup::kind).field("glow", &Pickup::glow);
+    type.field("amount", &Pickup::amount)
+        .field("radius", &Pickup::radius)
+        .field("kind", &Pickup::kind)
+        .field("glow", &Pickup::glow);
   }
 };
 

@@ -68,7 +68,8 @@ class JsonNode {
  private:
   friend class JsonDocument;
 
-  JsonNode(std::shared_ptr<const JsonTree> tree, std::uint32_t index) : tree_(std::move(tree)), index_(index) {}
+  JsonNode(std::shared_ptr<const JsonTree> tree, std::uint32_t index)
+      : tree_(std::move(tree)), index_(index) {}
   JsonNode child(std::uint32_t index) const { return JsonNode(tree_, index); }
 
   // The whole document, private to the .cpp files so that game code never depends on its form.

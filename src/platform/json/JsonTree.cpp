@@ -13,9 +13,9 @@ std::int64_t JsonTree::find(const Entry& object, std::string_view name) const {
   }
   const auto sortedBegin = sortedMembers.begin() + object.first;
   const auto sortedEnd = sortedBegin + object.count;
-  const auto found = std::lower_bound(sortedBegin, sortedEnd, name, [&](std::uint32_t slot, std::string_view key) {
-    return nameOf(members[slot]) < key;
-  });
+  const auto found =
+      std::lower_bound(sortedBegin, sortedEnd, name,
+                       [&](std::uint32_t slot, std::string_view key) { return nameOf(members[slot]) < key; });
   if (found == sortedEnd || nameOf(members[*found]) != name) return -1;
   return members[*found].value;
 }

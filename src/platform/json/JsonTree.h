@@ -47,7 +47,9 @@ struct JsonTree {
   /// Text of every string value and member name.
   std::string strings;
 
-  std::string_view text(std::uint32_t offset, std::uint32_t length) const { return {strings.data() + offset, length}; }
+  std::string_view text(std::uint32_t offset, std::uint32_t length) const {
+    return {strings.data() + offset, length};
+  }
   std::string_view nameOf(const Member& member) const { return text(member.nameOffset, member.nameLength); }
   /// The entry index of `object`'s member `name`, or -1.
   std::int64_t find(const Entry& object, std::string_view name) const;

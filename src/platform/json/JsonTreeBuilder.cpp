@@ -8,11 +8,17 @@ namespace platform {
 using Type = JsonTree::Type;
 using Entry = JsonTree::Entry;
 
-bool JsonTreeBuilder::addNull() { return add(Entry{}); }
+bool JsonTreeBuilder::addNull() {
+  return add(Entry{});
+}
 
-bool JsonTreeBuilder::addBool(bool value) { return add(Entry{.type = Type::Bool, .boolean = value}); }
+bool JsonTreeBuilder::addBool(bool value) {
+  return add(Entry{.type = Type::Bool, .boolean = value});
+}
 
-bool JsonTreeBuilder::addInteger(std::int64_t value) { return add(Entry{.type = Type::Integer, .integer = value}); }
+bool JsonTreeBuilder::addInteger(std::int64_t value) {
+  return add(Entry{.type = Type::Integer, .integer = value});
+}
 
 bool JsonTreeBuilder::addUnsigned(std::uint64_t value) {
   return add(Entry{.type = Type::Unsigned, .unsignedInteger = value});
@@ -33,9 +39,13 @@ bool JsonTreeBuilder::setKey(std::string_view name) {
   return true;
 }
 
-bool JsonTreeBuilder::openObject() { return open(Type::Object); }
+bool JsonTreeBuilder::openObject() {
+  return open(Type::Object);
+}
 
-bool JsonTreeBuilder::openArray() { return open(Type::Array); }
+bool JsonTreeBuilder::openArray() {
+  return open(Type::Array);
+}
 
 bool JsonTreeBuilder::closeObject() {
   const Open closing = open_.back();
@@ -45,11 +55,13 @@ bool JsonTreeBuilder::closeObject() {
   Entry& object = tree_.entries[closing.entry];
   object.first = static_cast<std::uint32_t>(tree_.members.size());
   object.count = static_cast<std::uint32_t>(pendingMembers_.size() - closing.firstPending);
-  tree_.members.insert(tree_.members.end(), pendingMembers_.begin() + static_cast<std::ptrdiff_t>(closing.firstPending),
+  tree_.members.insert(tree_.members.end(),
+                       pendingMembers_.begin() + static_cast<std::ptrdiff_t>(closing.firstPending),
                        pendingMembers_.end());
   pendingMembers_.resize(closing.firstPending);
   tree_.sortedMembers.resize(tree_.members.size());
-  for (std::size_t i = 0; i < byName.size(); ++i) tree_.sortedMembers[object.first + i] = object.first + byName[i];
+  for (std::size_t i = 0; i < byName.size(); ++i)
+    tree_.sortedMembers[object.first + i] = object.first + byName[i];
   return true;
 }
 
@@ -59,7 +71,8 @@ bool JsonTreeBuilder::closeArray() {
   Entry& array = tree_.entries[closing.entry];
   array.first = static_cast<std::uint32_t>(tree_.items.size());
   array.count = static_cast<std::uint32_t>(pendingItems_.size() - closing.firstPending);
-  tree_.items.insert(tree_.items.end(), pendingItems_.begin() + static_cast<std::ptrdiff_t>(closing.firstPending),
+  tree_.items.insert(tree_.items.end(),
+                     pendingItems_.begin() + static_cast<std::ptrdiff_t>(closing.firstPending),
                      pendingItems_.end());
   pendingItems_.resize(closing.firstPending);
   return true;
@@ -111,7 +124,9 @@ void JsonTreeBuilder::dropRepeatedNames(std::size_t first, std::vector<std::uint
   if (byName.empty()) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-      const auto isRepeat = [&](const JsonTree::Member& earlier) { return tree_.nameOf(earlier) == tree_.nameOf(begin[i]); };
+      const auto isRepeat = [&](const JsonTree::Member& earlier) {
+        return tree_.nameOf(earlier) == tree_.nameOf(begin[i]);
+      };
       if (std::none_of(begin, begin + kept, isRepeat)) begin[kept++] = begin[i];
     }
     pendingMembers_.resize(first + kept);
@@ -121,7 +136,8 @@ void JsonTreeBuilder::dropRepeatedNames(std::size_t first, std::vector<std::uint
   std::vector<bool> repeated(count, false);
   bool anyRepeated = false;
   for (std::size_t i = 1; i < count; ++i) {
-    if (tree_.nameOf(begin[byName[i]]) == tree_.nameOf(begin[byName[i - 1]])) repeated[byName[i]] = anyRepeated = true;
+    if (tree_.nameOf(begin[byName[i]]) == tree_.nameOf(begin[byName[i - 1]]))
+      repeated[byName[i]] = anyRepeated = true;
   }
   if (!anyRepeated) return;
   std::vector<std::uint32_t> newPosition(count);

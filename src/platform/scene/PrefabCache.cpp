@@ -28,9 +28,11 @@ std::string PrefabCache::nameError(std::string_view name) {
     const std::size_t end = std::min(name.find('/', start), name.size());
     const std::string_view segment = name.substr(start, end - start);
     if (segment.empty() || segment == "." || segment == "..")
-      return quoted + " must stay inside the prefab folder (no empty, \".\" or \"..\" part, no leading \"/\")";
+      return quoted +
+             " must stay inside the prefab folder (no empty, \".\" or \"..\" part, no leading \"/\")";
     for (const char c : segment)
-      if (!allowedCharacter(c)) return quoted + " may hold only letters, digits, \"_\", \"-\", \".\", spaces and \"/\"";
+      if (!allowedCharacter(c))
+        return quoted + " may hold only letters, digits, \"_\", \"-\", \".\", spaces and \"/\"";
     start = end + 1;
   }
   return {};

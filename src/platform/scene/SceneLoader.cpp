@@ -1,5 +1,6 @@
 #include "platform/scene/SceneLoader.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -78,7 +79,8 @@ class TreeBuilder {
         if (!field)
           fail(site.object, "component '" + std::string(site.component->typeName()) + "' has no field '" +
                                 std::string(site.field) + "'");
-        const Value value = toValue(pending.fields.valueAt(i), field->kind, field->elementKind, field->isEvent, site);
+        const Value value =
+            toValue(pending.fields.valueAt(i), field->kind, field->elementKind, field->isEvent, site);
         if (std::string error = field->set(*pending.component, value); !error.empty()) fail(site, error);
       }
     }
@@ -132,7 +134,8 @@ class TreeBuilder {
       Component* component = object.addComponent(*type);
       if (entry.has("enabled")) component->setEnabled(flag(entry, "enabled", &object));
       if (const JsonNode fields = entry.member("fields"); fields.exists()) {
-        if (!fields.isObject()) fail(&object, "\"fields\" of '" + std::string(typeName) + "' must be an object");
+        if (!fields.isObject())
+          fail(&object, "\"fields\" of '" + std::string(typeName) + "' must be an object");
         pending_.push_back({&object, component, fields});
       }
     }
@@ -181,8 +184,10 @@ class TreeBuilder {
 
   GameObject* resolve(std::string_view path, const FieldSite& site) const {
     GameObject* found = nullptr;
-    if (prefabRoot_) found = path == "." ? prefabRoot_ : prefabRoot_->findChild(path);
-    else found = scene_.findPath(path);
+    if (prefabRoot_)
+      found = path == "." ? prefabRoot_ : prefabRoot_->findChild(path);
+    else
+      found = scene_.findPath(path);
     if (!found) fail(site, "no object '" + std::string(path) + "'");
     return found;
   }
@@ -241,11 +246,12 @@ class TreeBuilder {
         if (!args.isArray()) fail(site, "\"args\" must be a list");
         for (std::size_t a = 0; a < args.size(); ++a) arguments.push_back(plainValue(args.at(a), site));
       }
-      list.push_back(BindingRecord{.target = resolve(text(entry, "target", site.object), site)->shared_from_this(),
-                                   .component = std::string(text(entry, "component", site.object)),
-                                   .operation = std::string(text(entry, "operation", site.object)),
-                                   .args = std::move(arguments),
-                                   .passValue = entry.member("passValue").boolValue().value_or(false)});
+      list.push_back(
+          BindingRecord{.target = resolve(text(entry, "target", site.object), site)->shared_from_this(),
+                        .component = std::string(text(entry, "component", site.object)),
+                        .operation = std::string(text(entry, "operation", site.object)),
+                        .args = std::move(arguments),
+                        .passValue = entry.member("passValue").boolValue().value_or(false)});
     }
     return list;
   }
@@ -302,7 +308,8 @@ std::string SceneLoader::buildScene(Scene& scene, const std::filesystem::path& f
   TreeBuilder builder(engine_, scene, file.filename().string(), prefabChain);
   try {
     std::vector<GameObject*> roots;
-    for (std::size_t i = 0; i < objects.size(); ++i) roots.push_back(&builder.buildObject(objects.at(i), nullptr, 0));
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      roots.push_back(&builder.buildObject(objects.at(i), nullptr, 0));
     builder.setAllFields();
     // Roots stay under construction until the engine activates the scene.
     for (GameObject* root : roots)

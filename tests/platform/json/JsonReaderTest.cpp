@@ -13,8 +13,8 @@ std::string nestedArrays(int depth) {
 }
 
 TEST(JsonReader, RejectsInvalidTextWithAnError) {
-  for (const char* text :
-       {"", "   ", "{", "not json", "{} x", "[1,]", R"({"a":1,})", "{'a':1}", "[1] // note", "\"\xff\"", "[1e400]"}) {
+  for (const char* text : {"", "   ", "{", "not json", "{} x", "[1,]", R"({"a":1,})", "{'a':1}",
+                           "[1] // note", "\"\xff\"", "[1e400]"}) {
     const JsonParseResult parsed = parseJson(text);
     EXPECT_FALSE(parsed.document) << text;
     EXPECT_THAT(parsed.error, HasSubstr("invalid JSON")) << text;
@@ -92,8 +92,9 @@ TEST(JsonReader, SyntaxAndEncodingFaultsGiveTheirLineAndColumn) {
     const char* text;
     const char* expected;
   };
-  for (const Case& c : {Case{"{\n  \"a\": 1,\n  \"b\": nope\n}", "line 3, column"},
-                        Case{"[\"ok\",\n\"\xff\"]", "line 2, column"}, Case{"{\"a\":1}\n\n x", "line 3, column"}}) {
+  for (const Case& c :
+       {Case{"{\n  \"a\": 1,\n  \"b\": nope\n}", "line 3, column"},
+        Case{"[\"ok\",\n\"\xff\"]", "line 2, column"}, Case{"{\"a\":1}\n\n x", "line 3, column"}}) {
     const JsonParseResult parsed = parseJson(c.text);
     EXPECT_FALSE(parsed.document) << c.text;
     EXPECT_THAT(parsed.error, HasSubstr(c.expected)) << c.text;

@@ -18,7 +18,9 @@ class Aim : public Component {
  public:
   Ref<GameObject> target;
   Ref<Probe> probe;
-  static void reflect(TypeBuilder<Aim>& type) { type.field("target", &Aim::target).field("probe", &Aim::probe); }
+  static void reflect(TypeBuilder<Aim>& type) {
+    type.field("target", &Aim::target).field("probe", &Aim::probe);
+  }
 };
 
 TEST(Value, AReflectedReferenceReadsAsNullOnceItsObjectIsDestroyed) {
@@ -47,8 +49,8 @@ TEST(Value, ABindingIsANamedRecordThatEventBindingChecks) {
   Engine engine;
   GameObject& target = engine.activeScene().createObject("Target");
   auto* probe = target.addComponent<Probe>();
-  const Value binding(BindingRecord{.target = target.shared_from_this(), .component = "Probe", .operation = "Add",
-                                    .args = {Value(3)}});
+  const Value binding(BindingRecord{
+      .target = target.shared_from_this(), .component = "Probe", .operation = "Add", .args = {Value(3)}});
   EXPECT_EQ(binding.kind(), Value::Kind::Binding);
   EventBinding checked;
   ASSERT_EQ(EventBinding::decode(binding, Value::Kind::None, checked), "");
@@ -56,8 +58,9 @@ TEST(Value, ABindingIsANamedRecordThatEventBindingChecks) {
   EXPECT_EQ(probe->counter, 3);
 
   EventBinding unchecked;
-  EXPECT_EQ(EventBinding::decode(Value(std::vector<Value>{Value(&target), "Probe", "Add", std::vector<Value>{}, false}),
-                                 Value::Kind::None, unchecked),
+  EXPECT_EQ(EventBinding::decode(
+                Value(std::vector<Value>{Value(&target), "Probe", "Add", std::vector<Value>{}, false}),
+                Value::Kind::None, unchecked),
             "malformed binding")
       << "a positional list is no binding";
 }

@@ -17,7 +17,8 @@ class PrefabPoolTest : public ::testing::Test {
   PrefabPoolTest() : engine(EngineSettings{.assets = Assets(dir.path())}) {
     TypeRegistry::global().add<Probe>();
     Probe::journal = &journal;
-    dir.write("scenes/prefabs/Bullet.json", R"({"object": {"name": "Bullet", "components": [{"type": "Probe"}]}})");
+    dir.write("scenes/prefabs/Bullet.json",
+              R"({"object": {"name": "Bullet", "components": [{"type": "Probe"}]}})");
     dir.write("scenes/Range.json", R"({"objects": [{"name": "Muzzle"}]})");
     engine.registerScene("Range", 0);
     EXPECT_EQ(engine.loadSceneNow("Range"), "");

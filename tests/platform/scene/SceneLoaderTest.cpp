@@ -25,7 +25,10 @@ class Wiring : public Component {
   std::vector<Ref<Probe>> probes;
   std::vector<std::string> tips;
   static void reflect(TypeBuilder<Wiring>& type) {
-    type.field("panel", &Wiring::panel).field("label", &Wiring::label).field("probes", &Wiring::probes).field("tips", &Wiring::tips);
+    type.field("panel", &Wiring::panel)
+        .field("label", &Wiring::label)
+        .field("probes", &Wiring::probes)
+        .field("tips", &Wiring::tips);
   }
 };
 
@@ -36,7 +39,8 @@ enum class Squad { ALPHA = 1, BRAVO = 2 };
 template <>
 struct EnumNames<Squad> {
   static constexpr bool kDefined = true;
-  static constexpr std::array<std::pair<std::string_view, Squad>, 2> kMembers{{{"ALPHA", Squad::ALPHA}, {"BRAVO", Squad::BRAVO}}};
+  static constexpr std::array<std::pair<std::string_view, Squad>, 2> kMembers{
+      {{"ALPHA", Squad::ALPHA}, {"BRAVO", Squad::BRAVO}}};
 };
 
 namespace {
@@ -100,14 +104,14 @@ TEST_F(SceneLoaderTest, BuildsObjectsFieldsReferencesAndBindings) {
   EXPECT_EQ(wiring->probes[0]->counter, 8) << "the binding called Add(5)";
 }
 
-
 TEST_F(SceneLoaderTest, FaultsNameTheFileTheObjectAndTheField) {
   struct Case {
     const char* objects;
     const char* expected;
   };
   const Case cases[] = {
-      {R"({"name": "A", "components": [{"type": "Nope"}]})", "First.json: object 'A': unknown component type 'Nope'"},
+      {R"({"name": "A", "components": [{"type": "Nope"}]})",
+       "First.json: object 'A': unknown component type 'Nope'"},
       {R"({"name": "A", "components": [{"type": "Probe", "fields": {"colour": 1}}]})",
        "First.json: object 'A': component 'Probe' has no field 'colour'"},
       {R"({"name": "A", "components": [{"type": "Probe", "fields": {"counter": "many"}}]})",
@@ -129,7 +133,6 @@ TEST_F(SceneLoaderTest, FaultsNameTheFileTheObjectAndTheField) {
   }
 }
 
-
 TEST_F(SceneLoaderTest, PrefabCopiesResolveTheirOwnReferences) {
   dir.write("scenes/prefabs/Card.json", R"({"object": {"name": "Card", "children": [{"name": "Title",
     "components": [{"type": "Text", "fields": {"text": "card"}}]}],
@@ -144,7 +147,6 @@ TEST_F(SceneLoaderTest, PrefabCopiesResolveTheirOwnReferences) {
   EXPECT_EQ(copy->getComponent<Wiring>()->label->text, "card");
   EXPECT_NE(copy->getComponent<Wiring>()->label.get(), placed->getComponent<Wiring>()->label.get());
 }
-
 
 TEST_F(SceneLoaderTest, AFailedPrefabCopyLeavesNothingBehind) {
   dir.write("scenes/prefabs/Broken.json", R"({"object": {"name": "Top", "components": [{"type": "Probe"}],
@@ -174,7 +176,8 @@ TEST_F(SceneLoaderTest, APrefabThatPlacesItselfIsACycleNamedByItsChain) {
     const char* placed;
     const char* chain;
   };
-  for (const Case& c : {Case{"Loop", "prefab cycle: Loop -> Loop"}, Case{"Ping", "prefab cycle: Ping -> Pong -> Ping"}}) {
+  for (const Case& c :
+       {Case{"Loop", "prefab cycle: Loop -> Loop"}, Case{"Ping", "prefab cycle: Ping -> Pong -> Ping"}}) {
     writeScene("First", std::string(R"({"prefab": ")") + c.placed + "\"}");
     EXPECT_THAT(engine.loadSceneNow("First"), HasSubstr(c.chain));
     EXPECT_EQ(engine.componentCount(), 0u);
@@ -192,12 +195,13 @@ TEST_F(SceneLoaderTest, APrefabThatPlacesItselfIsACycleNamedByItsChain) {
 TEST_F(SceneLoaderTest, PrefabNamesStayInsideThePrefabFolder) {
   dir.write("secret.json", R"({"object": {"name": "Secret"}})");
   writePrefab("Fine", R"({"name": "Fine"})");
-  for (const char* name : {"../../secret", "../../../../../etc/hostname", "/etc/hostname", "a/../../../secret", "a\\b",
-                           "", "sub//x", "./Fine"}) {
+  for (const char* name : {"../../secret", "../../../../../etc/hostname", "/etc/hostname",
+                           "a/../../../secret", "a\\b", "", "sub//x", "./Fine"}) {
     writeScene("First", std::string(R"({"prefab": ")") + name + "\"}");
     const std::string error = engine.loadSceneNow("First");
     EXPECT_THAT(error, HasSubstr("prefab")) << name;
-    EXPECT_THAT(error, testing::AnyOf(HasSubstr("must stay inside"), HasSubstr("may hold only"), HasSubstr("empty")))
+    EXPECT_THAT(error,
+                testing::AnyOf(HasSubstr("must stay inside"), HasSubstr("may hold only"), HasSubstr("empty")))
         << name;
     EXPECT_EQ(engine.instantiate(name), nullptr) << name;
   }
@@ -236,7 +240,8 @@ TEST_F(SceneLoaderTest, NumbersOutsideTheirFieldsRangeAreErrorsNamingTheField) {
   const Case cases[] = {
       {R"("rounds": 3000000000)", "field 'rounds': the number 3000000000 is out of range for an int"},
       {R"("rounds": 4294967296)", "field 'rounds': the number 4294967296 is out of range for an int"},
-      {R"("rounds": 18446744073709551615)", "field 'rounds': the number 18446744073709551615 is out of range"},
+      {R"("rounds": 18446744073709551615)",
+       "field 'rounds': the number 18446744073709551615 is out of range"},
       {R"("rounds": -2147483649)", "field 'rounds': the number -2147483649 is out of range"},
       {R"("spread": 1e39)", "field 'spread': the number 1e+39 is out of range for a float"},
       {R"("spread": -1e300)", "field 'spread': the number -1e+300 is out of range for a float"},
@@ -245,11 +250,14 @@ TEST_F(SceneLoaderTest, NumbersOutsideTheirFieldsRangeAreErrorsNamingTheField) {
       {R"("squad": "CHARLIE")", "field 'squad': \"CHARLIE\" is not a member name"},
   };
   for (const Case& c : cases) {
-    writeScene("First", std::string(R"({"name": "A", "components": [{"type": "Tuning", "fields": {)") + c.fields + "}}]}");
-    EXPECT_THAT(engine.loadSceneNow("First"), HasSubstr(std::string("First.json: object 'A': component 'Tuning': ") + c.expected));
+    writeScene("First", std::string(R"({"name": "A", "components": [{"type": "Tuning", "fields": {)") +
+                            c.fields + "}}]}");
+    EXPECT_THAT(engine.loadSceneNow("First"),
+                HasSubstr(std::string("First.json: object 'A': component 'Tuning': ") + c.expected));
   }
   writeScene("First", R"({"name": "A", "position": [0, 1e39, 0]})");
-  EXPECT_THAT(engine.loadSceneNow("First"), HasSubstr("\"position\": the number 1e+39 is out of range for a float"));
+  EXPECT_THAT(engine.loadSceneNow("First"),
+              HasSubstr("\"position\": the number 1e+39 is out of range for a float"));
 
   writeScene("First", R"({"name": "A", "components": [{"type": "Tuning", "fields":
     {"rounds": -2147483648, "spread": 3.4e38, "squad": 2}}]})");
@@ -261,7 +269,9 @@ TEST_F(SceneLoaderTest, NumbersOutsideTheirFieldsRangeAreErrorsNamingTheField) {
 }
 
 TEST_F(SceneLoaderTest, ARepeatedKeyKeepsItsFirstValueAsInEveryJsonFile) {
-  writeScene("First", R"({"name": "A", "name": "B", "components": [{"type": "Probe", "fields": {"counter": 1, "counter": 2}}]})");
+  writeScene(
+      "First",
+      R"({"name": "A", "name": "B", "components": [{"type": "Probe", "fields": {"counter": 1, "counter": 2}}]})");
   ASSERT_EQ(engine.loadSceneNow("First"), "");
   EXPECT_NE(engine.findObject("A"), nullptr);
   EXPECT_EQ(engine.findFirst<Probe>()->counter, 1);
