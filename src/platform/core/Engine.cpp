@@ -154,8 +154,7 @@ void Engine::replaceActiveScene(std::unique_ptr<Scene> next) {
 GameObject* Engine::instantiate(std::string_view prefabName, GameObject* parent) {
   std::string error;
   GameObject* object =
-      SceneLoader(*this).buildPrefab(parent ? parent->scene() : *activeScene_, assets_.prefabPath(prefabName),
-                                     parent, error);
+      SceneLoader(*this).buildPrefab(parent ? parent->scene() : *activeScene_, prefabName, parent, error);
   if (!object) {
     DebugLog::error(error);
     return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 namespace platform {
 
 class JsonDocument;
+struct JsonTree;
 
 /// A read-only view of one value of a parsed JSON document, or of an absent value (a missing member,
 /// an index out of range). Every query on an absent node answers "nothing", so lookups can be chained
@@ -22,19 +24,25 @@ class JsonNode {
   /// An absent node.
   JsonNode() = default;
 
-  bool exists() const { return value_ != nullptr; }
+  bool exists() const { return tree_ != nullptr; }
   bool isObject() const;
   bool isArray() const;
   bool isString() const;
   bool isNumber() const;
   bool isBool() const;
   bool isNull() const;
+  /// A number written without fraction or exponent that fits 64 bits ("-3", "18446744073709551615").
+  bool isInteger() const;
 
   bool has(std::string_view key) const;
-  /// Absent unless this is an object with that member.
+  /// Absent unless this is an object with that member. Costs O(log n) in the object's size.
   JsonNode member(std::string_view key) const;
   /// An object's member names in document order; empty for anything else.
   std::vector<std::string> memberNames() const;
+  /// The name and value of an object's member by position in document order; empty and absent when
+  /// this is no object or the position is out of range.
+  std::string_view nameAt(std::size_t index) const;
+  JsonNode valueAt(std::size_t index) const;
 
   /// The number of members or elements; 0 for scalars and absent nodes.
   std::size_t size() const;
@@ -49,15 +57,24 @@ class JsonNode {
   /// for every other value, so the number 0 and the string "no" are true.
   bool asBool() const;
 
+  // Typed reads: nullopt unless the value is of that JSON type (no conversions).
+  std::optional<bool> boolValue() const;
+  std::optional<std::string_view> stringValue() const;
+  /// An integer (see isInteger) within the range of int64.
+  std::optional<std::int64_t> int64Value() const;
+  /// Any number, as a double.
+  std::optional<double> numberValue() const;
+
  private:
   friend class JsonDocument;
 
-  explicit JsonNode(std::shared_ptr<const void> value) : value_(std::move(value)) {}
-  JsonNode childAt(const void* child) const;
+  JsonNode(std::shared_ptr<const JsonTree> tree, std::uint32_t index)
+      : tree_(std::move(tree)), index_(index) {}
+  JsonNode child(std::uint32_t index) const { return JsonNode(tree_, index); }
 
-  // Points at this node's value inside the document and owns the document. The value's type is
-  // private to the .cpp files so that game code never depends on the JSON library.
-  std::shared_ptr<const void> value_;
+  // The whole document, private to the .cpp files so that game code never depends on its form.
+  std::shared_ptr<const JsonTree> tree_;
+  std::uint32_t index_ = 0;
 };
 
 }  // namespace platform

@@ -19,20 +19,23 @@ struct JsonLimits {
 
 struct JsonParseResult;
 
-/// Parses strict JSON (no comments, no trailing text). Never throws.
+/// Parses strict JSON (no comments, no trailing text, UTF-8 only). Never throws. A member name repeated
+/// within one object keeps its first value. A syntax or encoding fault is reported with its line and
+/// column ("invalid JSON at line 2, column 7: ..."); so is a number beyond a double's range.
+/// Parsing costs time linear in the text (objects are indexed by name as they close).
 JsonParseResult parseJson(std::string_view text, const JsonLimits& limits = {});
 
-/// A parsed JSON text. Member names keep their document order.
+/// A parsed JSON text. Member names keep their document order; looking one up costs O(log n).
 class JsonDocument {
  public:
-  JsonNode root() const { return JsonNode(tree_); }
+  JsonNode root() const { return JsonNode(tree_, 0); }
 
  private:
   friend JsonParseResult parseJson(std::string_view text, const JsonLimits& limits);
 
-  explicit JsonDocument(std::shared_ptr<const void> tree) : tree_(std::move(tree)) {}
+  explicit JsonDocument(std::shared_ptr<const JsonTree> tree) : tree_(std::move(tree)) {}
 
-  std::shared_ptr<const void> tree_;
+  std::shared_ptr<const JsonTree> tree_;
 };
 
 struct JsonParseResult {

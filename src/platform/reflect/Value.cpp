@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/reflect/ValueCodec.h"
 
 namespace platform {
 
@@ -15,6 +16,20 @@ std::string formatFloat(float value) {
   char buffer[32];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
+}
+
+Value::Value(GameObject* object) : data_(object ? Ref<GameObject>(object->shared_from_this()) : Ref<GameObject>()) {}
+
+Value::Value(Component* component) : data_(component ? Ref<Component>(sharedOf(*component)) : Ref<Component>()) {}
+
+GameObject* Value::asObject() const {
+  GameObject* object = std::get<Ref<GameObject>>(data_).get();
+  return object && !object->isBeingDestroyed() ? object : nullptr;
+}
+
+Component* Value::asComponent() const {
+  Component* component = std::get<Ref<Component>>(data_).get();
+  return component && !component->isBeingDestroyed() ? component : nullptr;
 }
 
 std::string Value::toString() const {
@@ -33,6 +48,7 @@ std::string Value::toString() const {
       for (const Value& entry : asList()) text += (text.size() > 1 ? ", " : "") + entry.toString();
       return text + "]";
     }
+    case Kind::Binding: return asBinding().component + "." + asBinding().operation;
   }
   return "none";
 }
@@ -47,6 +63,7 @@ std::string_view valueKindName(Value::Kind kind) {
     case Value::Kind::Object: return "object";
     case Value::Kind::Component: return "component";
     case Value::Kind::List: return "list";
+    case Value::Kind::Binding: return "binding";
   }
   return "none";
 }

@@ -1,18 +1,35 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "platform/core/Ref.h"
 
 namespace platform {
 
 class GameObject;
 class Component;
+class Value;
+
+/// One call authored in scene data for a widget event: operation `operation` of the first `component`
+/// on `target`, with `args`, or with the event's own value when `passValue` is set. EventBinding
+/// checks it against the reflection table.
+struct BindingRecord {
+  Ref<GameObject> target;
+  std::string component;
+  std::string operation;
+  std::vector<Value> args;
+  bool passValue = false;
+};
 
 /// A dynamically typed value: what scene files, the scenario runner and reflected fields exchange.
+/// References to objects and components are weak: once the engine has swept what they refer to, or
+/// while it is marked for destruction, they read as null.
 class Value {
  public:
-  enum class Kind { None, Bool, Int, Float, Text, Object, Component, List };
+  enum class Kind { None, Bool, Int, Float, Text, Object, Component, List, Binding };
 
   Value() = default;
   Value(bool value) : data_(value) {}
@@ -20,9 +37,12 @@ class Value {
   Value(float value) : data_(value) {}
   Value(const char* value) : data_(std::string(value)) {}
   Value(std::string value) : data_(std::move(value)) {}
-  Value(GameObject* object) : data_(object) {}
-  Value(Component* component) : data_(component) {}
+  Value(GameObject* object);
+  Value(Component* component);
+  Value(Ref<GameObject> object) : data_(std::move(object)) {}
+  Value(Ref<Component> component) : data_(std::move(component)) {}
   Value(std::vector<Value> list) : data_(std::move(list)) {}
+  Value(BindingRecord binding) : data_(std::make_shared<const BindingRecord>(std::move(binding))) {}
 
   Kind kind() const { return static_cast<Kind>(data_.index()); }
   bool isNone() const { return kind() == Kind::None; }
@@ -32,16 +52,20 @@ class Value {
   int asInt() const { return kind() == Kind::Float ? static_cast<int>(asFloat()) : std::get<int>(data_); }
   float asFloat() const { return kind() == Kind::Int ? static_cast<float>(std::get<int>(data_)) : std::get<float>(data_); }
   const std::string& asText() const { return std::get<std::string>(data_); }
-  GameObject* asObject() const { return std::get<GameObject*>(data_); }
-  Component* asComponent() const { return std::get<Component*>(data_); }
+  /// Null when none, swept or marked for destruction.
+  GameObject* asObject() const;
+  Component* asComponent() const;
   const std::vector<Value>& asList() const { return std::get<std::vector<Value>>(data_); }
+  const BindingRecord& asBinding() const { return *std::get<std::shared_ptr<const BindingRecord>>(data_); }
 
   /// A readable form for traces and failure messages: numbers in shortest decimal, texts as they are,
   /// objects and components by name.
   std::string toString() const;
 
  private:
-  std::variant<std::monostate, bool, int, float, std::string, GameObject*, Component*, std::vector<Value>> data_;
+  std::variant<std::monostate, bool, int, float, std::string, Ref<GameObject>, Ref<Component>, std::vector<Value>,
+               std::shared_ptr<const BindingRecord>>
+      data_;
 };
 
 std::string_view valueKindName(Value::Kind kind);

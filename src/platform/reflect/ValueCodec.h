@@ -19,7 +19,8 @@ const std::vector<std::shared_ptr<Component>>& componentsOf(const GameObject& ob
 std::shared_ptr<Component> sharedOf(Component& component);
 
 /// Names of an enumeration's members, for fields authored by name. Specialise for an enum to let scene
-/// files write `"BRELLWICK_DOT_COM"` instead of `1`; numbers are always accepted.
+/// files write `"BRELLWICK_DOT_COM"` instead of `1`; a number is then accepted only when it is one of
+/// the members' values. An enumeration without names takes any number.
 template <class E>
 struct EnumNames {
   static constexpr bool kDefined = false;
@@ -78,11 +79,17 @@ struct ValueCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static constexpr Value::Kind kKind = Value::Kind::Int;
   static Value encode(E value) { return static_cast<int>(value); }
   static std::string decode(const Value& value, E& out) {
-    if (value.kind() == Value::Kind::Int) {
-      out = static_cast<E>(value.asInt());
-      return {};
-    }
     if constexpr (EnumNames<E>::kDefined) {
+      if (value.kind() == Value::Kind::Int) {
+        // Only a declared member's value: a number outside them would read as a member nobody wrote.
+        for (const auto& member : EnumNames<E>::kMembers) {
+          if (static_cast<int>(member.second) == value.asInt()) {
+            out = member.second;
+            return {};
+          }
+        }
+        return std::to_string(value.asInt()) + " is not the value of a member";
+      }
       if (value.kind() == Value::Kind::Text) {
         for (const auto& [name, member] : EnumNames<E>::kMembers) {
           if (value.asText() == name) {
@@ -92,6 +99,9 @@ struct ValueCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         }
         return "\"" + value.asText() + "\" is not a member name";
       }
+    } else if (value.kind() == Value::Kind::Int) {
+      out = static_cast<E>(value.asInt());
+      return {};
     }
     return "expected an enumeration value";
   }
@@ -100,14 +110,14 @@ struct ValueCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <>
 struct ValueCodec<Ref<GameObject>> {
   static constexpr Value::Kind kKind = Value::Kind::Object;
-  static Value encode(const Ref<GameObject>& value) { return value.get(); }
+  static Value encode(const Ref<GameObject>& value) { return value; }
   static std::string decode(const Value& value, Ref<GameObject>& out);
 };
 
 template <class T>
 struct ValueCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
   static constexpr Value::Kind kKind = Value::Kind::Component;
-  static Value encode(const Ref<T>& value) { return static_cast<Component*>(value.get()); }
+  static Value encode(const Ref<T>& value) { return Ref<Component>(value); }
   static std::string decode(const Value& value, Ref<T>& out) {
     if (value.isNone()) {
       out.reset();

@@ -20,16 +20,6 @@ ResolvedTarget bad(std::string why) {
   return {{}, ScenarioOutcome::badScript(std::move(why))};
 }
 
-/// A reference to something marked for destruction reads as absent, as the engine's finds do.
-Value live(const Value& value) {
-  if (value.kind() == Value::Kind::Object && value.asObject() && value.asObject()->isBeingDestroyed())
-    return static_cast<GameObject*>(nullptr);
-  if (value.kind() == Value::Kind::Component && value.asComponent() &&
-      value.asComponent()->isBeingDestroyed())
-    return static_cast<Component*>(nullptr);
-  return value;
-}
-
 const TypeInfo* findType(std::string_view name) {
   return TypeRegistry::global().find(name);
 }
@@ -108,7 +98,7 @@ ResolvedTarget TargetResolver::member(const Value& value, std::string_view name,
       const FieldInfo* field = component->typeInfo().field(name);
       if (!field)
         return bad(std::string(component->typeName()) + " has no field '" + std::string(name) + "'");
-      return found(live(field->get(*component)));
+      return found(field->get(*component));
     }
     default:
       return bad(std::string(path) + " (" + std::string(valueKindName(value.kind())) + ") has no fields");
@@ -125,7 +115,7 @@ ResolvedTarget TargetResolver::entry(const Value& value, std::string_view index,
   if (position >= list.size())
     return missing("an entry " + std::to_string(position) + " in " + std::string(path),
                    "a list of " + std::to_string(list.size()));
-  return found(live(list[position]));
+  return found(list[position]);
 }
 
 GameObject* TargetResolver::objectOf(const Value& value) {

@@ -62,12 +62,18 @@ void Scene::track(GameObject& object) {
 void Scene::untrack(const GameObject& object) { std::erase(objects_, &object); }
 
 void Scene::takeTracking(GameObject& root) {
-  if (root.scene_ != this) {
-    root.scene_->untrack(root);
-    root.scene_ = this;
-    track(root);
+  // Its own stack: a tree built by code may be deeper than the call stack allows.
+  std::vector<GameObject*> open{&root};
+  while (!open.empty()) {
+    GameObject* object = open.back();
+    open.pop_back();
+    if (object->scene_ != this) {
+      object->scene_->untrack(*object);
+      object->scene_ = this;
+      track(*object);
+    }
+    for (const auto& child : object->children_) open.push_back(child.get());
   }
-  for (const auto& child : root.children_) takeTracking(*child);
 }
 
 }  // namespace platform

@@ -1,19 +1,19 @@
 #include "platform/scene/SceneLoader.h"
 
-#include <functional>
-#include <glm/gtc/quaternion.hpp>
-#include <nlohmann/json.hpp>
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 
 #include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/PrefabCache.h"
 
 namespace platform {
 
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 /// Thrown inside the loader only, caught at its entry points, to unwind with one message.
 struct LoadError {
@@ -23,220 +23,293 @@ struct LoadError {
 struct PendingFields {
   GameObject* object;
   Component* component;
-  const Json* fields;
+  JsonNode fields;
 };
+
+/// Where a value sits, for error messages; built into text only when something fails.
+struct FieldSite {
+  const GameObject* object;
+  const Component* component;
+  std::string_view field;
+};
+
+std::string pathOf(const GameObject* object) {
+  return object ? object->path() : "(root)";
+}
+
+std::string shown(const JsonNode& json) {
+  return json.exists() ? json.text().value_or("null") : "nothing";
+}
 
 class TreeBuilder {
  public:
-  TreeBuilder(Engine& engine, Scene& scene, std::string fileName, GameObject* prefabRoot)
-      : engine_(engine), scene_(scene), fileName_(std::move(fileName)), prefabRoot_(prefabRoot) {}
+  TreeBuilder(Engine& engine, Scene& scene, std::string fileName, std::vector<std::string>& prefabChain)
+      : engine_(engine), scene_(scene), fileName_(std::move(fileName)), prefabChain_(prefabChain) {}
 
-  GameObject& buildObject(const Json& data, GameObject* parent) {
-    if (!data.is_object()) fail(parent ? parent->path() : "(root)", "an object entry is not a JSON object");
-    if (data.contains("prefab")) return buildPrefabInstance(data, parent);
-    const std::string name = text(data, "name", parent ? parent->path() + "/?" : "?");
-    GameObject& object = scene_.createObject(name, parent);
+  /// `depth` counts the objects above this one, prefab copies included.
+  GameObject& buildObject(const JsonNode& data, GameObject* parent, int depth) {
+    if (!data.isObject()) fail(parent, "an object entry is not a JSON object");
+    if (depth >= SceneLoader::kMaxObjectDepth)
+      fail(parent, "objects nested deeper than " + std::to_string(SceneLoader::kMaxObjectDepth) + " levels");
+    if (data.has("prefab")) return buildPrefabInstance(data, parent, depth);
+    GameObject& object = scene_.createObject(std::string(text(data, "name", parent)), parent);
     object.beginConstruction();
-    const std::string where = object.path();
-    if (data.contains("tag")) object.setTag(text(data, "tag", where));
-    if (data.contains("active")) object.setActive(flag(data, "active", where));
-    if (data.contains("position")) object.transform().setLocalPosition(vector3(data["position"], where, "position"));
-    if (data.contains("rotation"))
-      object.transform().setLocalEulerAngles(vector3(data["rotation"], where, "rotation"));
-    if (data.contains("scale")) object.transform().setLocalScale(vector3(data["scale"], where, "scale"));
-    if (data.contains("components")) addComponents(object, data["components"], where);
-    if (data.contains("children")) {
-      if (!data["children"].is_array()) fail(where, "\"children\" must be a list");
-      for (const Json& child : data["children"]) buildObject(child, &object);
+    if (data.has("tag")) object.setTag(std::string(text(data, "tag", &object)));
+    if (data.has("active")) object.setActive(flag(data, "active", &object));
+    if (const JsonNode position = data.member("position"); position.exists())
+      object.transform().setLocalPosition(vector3(position, &object, "position"));
+    if (const JsonNode rotation = data.member("rotation"); rotation.exists())
+      object.transform().setLocalEulerAngles(vector3(rotation, &object, "rotation"));
+    if (const JsonNode scale = data.member("scale"); scale.exists())
+      object.transform().setLocalScale(vector3(scale, &object, "scale"));
+    if (const JsonNode components = data.member("components"); components.exists())
+      addComponents(object, components);
+    if (const JsonNode children = data.member("children"); children.exists()) {
+      if (!children.isArray()) fail(&object, "\"children\" must be a list");
+      for (std::size_t i = 0; i < children.size(); ++i) buildObject(children.at(i), &object, depth + 1);
     }
     return object;
   }
 
   void setAllFields() {
     for (const PendingFields& pending : pending_) {
-      for (const auto& [name, json] : pending.fields->items()) {
-        const std::string where = pending.object->path();
-        const std::string context = "component '" + std::string(pending.component->typeName()) + "': field '" + name + "'";
-        const FieldInfo* field = pending.component->typeInfo().field(name);
-        if (!field) fail(where, "component '" + std::string(pending.component->typeName()) + "' has no field '" + name + "'");
-        const Value value = toValue(json, field->kind, field->elementKind, field->isEvent, where, context);
-        if (std::string error = field->set(*pending.component, value); !error.empty()) fail(where, context + ": " + error);
+      for (std::size_t i = 0; i < pending.fields.size(); ++i) {
+        const FieldSite site{pending.object, pending.component, pending.fields.nameAt(i)};
+        const FieldInfo* field = pending.component->typeInfo().field(site.field);
+        if (!field)
+          fail(site.object, "component '" + std::string(site.component->typeName()) + "' has no field '" +
+                                std::string(site.field) + "'");
+        const Value value =
+            toValue(pending.fields.valueAt(i), field->kind, field->elementKind, field->isEvent, site);
+        if (std::string error = field->set(*pending.component, value); !error.empty()) fail(site, error);
       }
     }
   }
 
-  [[noreturn]] void fail(const std::string& objectPath, const std::string& message) const {
-    throw LoadError{fileName_ + ": object '" + objectPath + "': " + message};
+  void setPrefabRoot(GameObject* root) { prefabRoot_ = root; }
+
+  [[noreturn]] void fail(const GameObject* object, const std::string& message) const {
+    throw LoadError{fileName_ + ": object '" + pathOf(object) + "': " + message};
+  }
+  [[noreturn]] void fail(const FieldSite& site, const std::string& message) const {
+    fail(site.object, "component '" + std::string(site.component->typeName()) + "': field '" +
+                          std::string(site.field) + "': " + message);
   }
 
  private:
   /// {"prefab": name, "name"?: text, "active"?: bool}: a copy of the prefab at this place, its own
   /// references resolved inside it.
-  GameObject& buildPrefabInstance(const Json& data, GameObject* parent) {
-    const std::string where = parent ? parent->path() : "(root)";
-    const std::string prefabName = text(data, "prefab", where);
-    const auto file = engine_.assets().prefabPath(prefabName);
-    const auto prefab = readJsonOrFail(file, where);
-    TreeBuilder inner(engine_, scene_, file.filename().string(), nullptr);
-    GameObject& root = inner.buildObject(prefab["object"], parent);
+  GameObject& buildPrefabInstance(const JsonNode& data, GameObject* parent, int depth) {
+    const std::string prefabName(text(data, "prefab", parent));
+    const bool cycle = std::find(prefabChain_.begin(), prefabChain_.end(), prefabName) != prefabChain_.end();
+    prefabChain_.push_back(prefabName);
+    if (cycle) fail(parent, "prefab cycle: " + chainText());
+    const PrefabCache::Entry& prefab = engine_.service<PrefabCache>().find(prefabName);
+    if (!prefab.document) fail(parent, "prefab \"" + prefabName + "\": " + prefab.error);
+    TreeBuilder inner(engine_, scene_, prefab.fileName, prefabChain_);
+    GameObject& root = inner.buildObject(prefab.document->root().member("object"), parent, depth);
     inner.setPrefabRoot(&root);
     inner.setAllFields();
-    if (data.contains("name")) root.setName(text(data, "name", where));
-    if (data.contains("active")) root.setActive(flag(data, "active", where));
+    prefabChain_.pop_back();
+    if (data.has("name")) root.setName(std::string(text(data, "name", parent)));
+    if (data.has("active")) root.setActive(flag(data, "active", parent));
     return root;
   }
 
-  Json readJsonOrFail(const std::filesystem::path& file, const std::string& where) const {
-    const auto content = Assets::readFile(file);
-    if (!content) fail(where, "prefab file " + file.filename().string() + " cannot be read");
-    Json json = Json::parse(*content, nullptr, false);
-    if (json.is_discarded() || !json.is_object() || !json.contains("object"))
-      fail(where, "prefab file " + file.filename().string() + " is not a valid prefab");
-    return json;
+  std::string chainText() const {
+    std::string chain;
+    for (const std::string& name : prefabChain_) chain += (chain.empty() ? "" : " -> ") + name;
+    return chain;
   }
 
-  void addComponents(GameObject& object, const Json& list, const std::string& where) {
-    if (!list.is_array()) fail(where, "\"components\" must be a list");
-    for (const Json& entry : list) {
-      if (!entry.is_object()) fail(where, "a component entry is not a JSON object");
-      const std::string typeName = text(entry, "type", where);
+  void addComponents(GameObject& object, const JsonNode& list) {
+    if (!list.isArray()) fail(&object, "\"components\" must be a list");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const JsonNode entry = list.at(i);
+      if (!entry.isObject()) fail(&object, "a component entry is not a JSON object");
+      const std::string_view typeName = text(entry, "type", &object);
       const TypeInfo* type = TypeRegistry::global().find(typeName);
-      if (!type) fail(where, "unknown component type '" + typeName + "'");
-      if (!type->create) fail(where, "component type '" + typeName + "' cannot be created");
+      if (!type) fail(&object, "unknown component type '" + std::string(typeName) + "'");
+      if (!type->create) fail(&object, "component type '" + std::string(typeName) + "' cannot be created");
       Component* component = object.addComponent(*type);
-      if (entry.contains("enabled")) component->setEnabled(flag(entry, "enabled", where));
-      if (entry.contains("fields")) {
-        if (!entry["fields"].is_object()) fail(where, "\"fields\" of '" + typeName + "' must be an object");
-        pending_.push_back({&object, component, &entry["fields"]});
+      if (entry.has("enabled")) component->setEnabled(flag(entry, "enabled", &object));
+      if (const JsonNode fields = entry.member("fields"); fields.exists()) {
+        if (!fields.isObject())
+          fail(&object, "\"fields\" of '" + std::string(typeName) + "' must be an object");
+        pending_.push_back({&object, component, fields});
       }
     }
   }
 
-  std::string text(const Json& data, const char* key, const std::string& where) const {
-    if (!data.contains(key) || !data[key].is_string()) fail(where, std::string("\"") + key + "\" must be a text");
-    return data[key].get<std::string>();
+  std::string_view text(const JsonNode& data, const char* key, const GameObject* at) const {
+    const auto value = data.member(key).stringValue();
+    if (!value) fail(at, std::string("\"") + key + "\" must be a text");
+    return *value;
   }
 
-  bool flag(const Json& data, const char* key, const std::string& where) const {
-    if (!data[key].is_boolean()) fail(where, std::string("\"") + key + "\" must be true or false");
-    return data[key].get<bool>();
+  bool flag(const JsonNode& data, const char* key, const GameObject* at) const {
+    const auto value = data.member(key).boolValue();
+    if (!value) fail(at, std::string("\"") + key + "\" must be true or false");
+    return *value;
   }
 
-  glm::vec3 vector3(const Json& data, const std::string& where, const char* what) const {
-    if (!data.is_array() || data.size() != 3 || !data[0].is_number() || !data[1].is_number() || !data[2].is_number())
-      fail(where, std::string("\"") + what + "\" must be three numbers");
-    return {data[0].get<float>(), data[1].get<float>(), data[2].get<float>()};
+  glm::vec3 vector3(const JsonNode& data, const GameObject* at, const char* what) const {
+    if (!data.isArray() || data.size() != 3 || !data.at(0).isNumber() || !data.at(1).isNumber() ||
+        !data.at(2).isNumber())
+      fail(at, std::string("\"") + what + "\" must be three numbers");
+    const auto coordinate = [&](std::size_t i) {
+      const auto value = floatOf(data.at(i));
+      if (!value) fail(at, std::string("\"") + what + "\": " + outOfRange(data.at(i), "a float"));
+      return *value;
+    };
+    return {coordinate(0), coordinate(1), coordinate(2)};
   }
 
-  GameObject* resolve(const std::string& path, const std::string& where, const std::string& context) const {
+  /// A float field takes finite numbers within a float's range only: 1e39 is an error, not infinity.
+  static std::optional<float> floatOf(const JsonNode& json) {
+    const auto number = json.numberValue();
+    if (!number || !std::isfinite(*number) || std::fabs(*number) > FLT_MAX) return std::nullopt;
+    return static_cast<float>(*number);
+  }
+
+  static std::optional<int> intOf(const JsonNode& json) {
+    const auto number = json.int64Value();
+    if (!number || *number < INT_MIN || *number > INT_MAX) return std::nullopt;
+    return static_cast<int>(*number);
+  }
+
+  static std::string outOfRange(const JsonNode& json, const char* kind) {
+    return "the number " + shown(json) + " is out of range for " + kind;
+  }
+
+  GameObject* resolve(std::string_view path, const FieldSite& site) const {
     GameObject* found = nullptr;
-    if (prefabRoot_) found = path == "." ? prefabRoot_ : prefabRoot_->findChild(path);
-    else found = scene_.findPath(path);
-    if (!found) fail(where, context + ": no object '" + path + "'");
+    if (prefabRoot_)
+      found = path == "." ? prefabRoot_ : prefabRoot_->findChild(path);
+    else
+      found = scene_.findPath(path);
+    if (!found) fail(site, "no object '" + std::string(path) + "'");
     return found;
   }
 
-  Value toValue(const Json& json, Value::Kind kind, Value::Kind elementKind, bool isEvent, const std::string& where,
-                const std::string& context) const {
-    if (json.is_null()) return {};
-    if (isEvent) return bindings(json, where, context);
+  Value toValue(const JsonNode& json, Value::Kind kind, Value::Kind elementKind, bool isEvent,
+                const FieldSite& site) const {
+    if (json.isNull()) return {};
+    if (isEvent) return bindings(json, site);
     switch (kind) {
       case Value::Kind::Bool:
-        if (json.is_boolean()) return json.get<bool>();
+        if (json.isBool()) return *json.boolValue();
         break;
       case Value::Kind::Int:
-        if (json.is_number_integer()) return json.get<int>();
-        if (json.is_string()) return json.get<std::string>();  // an enumeration member's name
+        if (json.isInteger()) {
+          if (const auto value = intOf(json)) return *value;
+          fail(site, outOfRange(json, "an int (-2147483648 to 2147483647)"));
+        }
+        if (json.isString()) return std::string(*json.stringValue());  // an enumeration member's name
         break;
       case Value::Kind::Float:
-        if (json.is_number()) return json.get<float>();
+        if (json.isNumber()) {
+          if (const auto value = floatOf(json)) return *value;
+          fail(site, outOfRange(json, "a float"));
+        }
         break;
       case Value::Kind::Text:
-        if (json.is_string()) return json.get<std::string>();
+        if (json.isString()) return std::string(*json.stringValue());
         break;
       case Value::Kind::Object:
       case Value::Kind::Component:
-        if (json.is_string()) return resolve(json.get<std::string>(), where, context);
+        if (json.isString()) return resolve(*json.stringValue(), site);
         break;
       case Value::Kind::List:
-        if (json.is_array()) {
+        if (json.isArray()) {
           std::vector<Value> list;
-          for (const Json& entry : json) list.push_back(toValue(entry, elementKind, Value::Kind::None, false, where, context));
+          list.reserve(json.size());
+          for (std::size_t i = 0; i < json.size(); ++i)
+            list.push_back(toValue(json.at(i), elementKind, Value::Kind::None, false, site));
           return list;
         }
         break;
-      case Value::Kind::None: break;
+      case Value::Kind::None:
+      case Value::Kind::Binding: break;  // events are read by bindings() above
     }
-    fail(where, context + ": expected " + std::string(valueKindName(kind)) + ", found " + json.dump());
+    fail(site, "expected " + std::string(valueKindName(kind)) + ", found " + shown(json));
   }
 
-  Value bindings(const Json& json, const std::string& where, const std::string& context) const {
-    if (!json.is_array()) fail(where, context + ": expected a list of bindings");
+  Value bindings(const JsonNode& json, const FieldSite& site) const {
+    if (!json.isArray()) fail(site, "expected a list of bindings");
     std::vector<Value> list;
-    for (const Json& entry : json) {
-      if (!entry.is_object()) fail(where, context + ": a binding must be an object");
+    for (std::size_t i = 0; i < json.size(); ++i) {
+      const JsonNode entry = json.at(i);
+      if (!entry.isObject()) fail(site, "a binding must be an object");
       std::vector<Value> arguments;
-      if (entry.contains("args")) {
-        if (!entry["args"].is_array()) fail(where, context + ": \"args\" must be a list");
-        for (const Json& argument : entry["args"]) arguments.push_back(plainValue(argument, where, context));
+      if (const JsonNode args = entry.member("args"); args.exists()) {
+        if (!args.isArray()) fail(site, "\"args\" must be a list");
+        for (std::size_t a = 0; a < args.size(); ++a) arguments.push_back(plainValue(args.at(a), site));
       }
-      const bool passValue = entry.contains("passValue") && entry["passValue"].is_boolean() && entry["passValue"].get<bool>();
-      list.push_back(std::vector<Value>{resolve(text(entry, "target", where), where, context),
-                                        text(entry, "component", where), text(entry, "operation", where),
-                                        Value(std::move(arguments)), passValue});
+      list.push_back(
+          BindingRecord{.target = resolve(text(entry, "target", site.object), site)->shared_from_this(),
+                        .component = std::string(text(entry, "component", site.object)),
+                        .operation = std::string(text(entry, "operation", site.object)),
+                        .args = std::move(arguments),
+                        .passValue = entry.member("passValue").boolValue().value_or(false)});
     }
     return list;
   }
 
-  Value plainValue(const Json& json, const std::string& where, const std::string& context) const {
-    if (json.is_boolean()) return json.get<bool>();
-    if (json.is_number_integer()) return json.get<int>();
-    if (json.is_number()) return json.get<float>();
-    if (json.is_string()) return json.get<std::string>();
-    fail(where, context + ": an argument must be a bool, number or text");
+  Value plainValue(const JsonNode& json, const FieldSite& site) const {
+    if (json.isBool()) return *json.boolValue();
+    if (json.isInteger()) {
+      if (const auto value = intOf(json)) return *value;
+      fail(site, "an argument: " + outOfRange(json, "an int"));
+    }
+    if (json.isNumber()) {
+      if (const auto value = floatOf(json)) return *value;
+      fail(site, "an argument: " + outOfRange(json, "a float"));
+    }
+    if (json.isString()) return std::string(*json.stringValue());
+    fail(site, "an argument must be a bool, number or text");
   }
 
   Engine& engine_;
   Scene& scene_;
   std::string fileName_;
-  GameObject* prefabRoot_;
+  std::vector<std::string>& prefabChain_;
+  GameObject* prefabRoot_ = nullptr;
   std::vector<PendingFields> pending_;
-
- public:
-  void setPrefabRoot(GameObject* root) { prefabRoot_ = root; }
 };
 
-std::optional<Json> readJson(const std::filesystem::path& file, std::string& error) {
-  const auto text = Assets::readFile(file);
-  if (!text) {
-    error = file.string() + ": cannot be read";
-    return std::nullopt;
-  }
-  Json json = Json::parse(*text, nullptr, false);
-  if (json.is_discarded()) {
-    error = file.string() + ": is not valid JSON";
-    return std::nullopt;
-  }
-  return json;
-}
-
+/// Children of `root` leave construction; the walk keeps its own stack, whatever the tree's depth.
 void finishConstruction(GameObject& root) {
-  root.endConstruction();
-  for (const auto& child : root.children()) finishConstruction(*child);
+  std::vector<GameObject*> open{&root};
+  while (!open.empty()) {
+    GameObject* object = open.back();
+    open.pop_back();
+    object->endConstruction();
+    for (const auto& child : object->children()) open.push_back(child.get());
+  }
 }
 
 }  // namespace
 
+JsonParseResult SceneLoader::readFile(const std::filesystem::path& file) {
+  const auto text = Assets::readFile(file);
+  if (!text) return {std::nullopt, file.filename().string() + ": cannot be read"};
+  JsonParseResult parsed = parseJson(*text, {.maxBytes = kMaxFileBytes, .maxDepth = kMaxJsonDepth});
+  if (!parsed.document) parsed.error = file.filename().string() + ": " + parsed.error;
+  return parsed;
+}
+
 std::string SceneLoader::buildScene(Scene& scene, const std::filesystem::path& file) {
-  std::string error;
-  const auto json = readJson(file, error);
-  if (!json) return error;
-  TreeBuilder builder(engine_, scene, file.filename().string(), nullptr);
+  const JsonParseResult parsed = readFile(file);
+  if (!parsed.document) return parsed.error;
+  const JsonNode objects = parsed.document->root().member("objects");
+  if (!objects.isArray()) return file.filename().string() + ": needs an \"objects\" list";
+  std::vector<std::string> prefabChain;
+  TreeBuilder builder(engine_, scene, file.filename().string(), prefabChain);
   try {
-    if (!json->is_object() || !json->contains("objects") || !(*json)["objects"].is_array())
-      return file.filename().string() + ": needs an \"objects\" list";
     std::vector<GameObject*> roots;
-    for (const Json& object : (*json)["objects"]) roots.push_back(&builder.buildObject(object, nullptr));
+    for (std::size_t i = 0; i < objects.size(); ++i)
+      roots.push_back(&builder.buildObject(objects.at(i), nullptr, 0));
     builder.setAllFields();
     // Roots stay under construction until the engine activates the scene.
     for (GameObject* root : roots)
@@ -247,20 +320,20 @@ std::string SceneLoader::buildScene(Scene& scene, const std::filesystem::path& f
   return {};
 }
 
-GameObject* SceneLoader::buildPrefab(Scene& scene, const std::filesystem::path& file, GameObject* parent,
+GameObject* SceneLoader::buildPrefab(Scene& scene, std::string_view prefabName, GameObject* parent,
                                      std::string& error) {
-  const auto json = readJson(file, error);
-  if (!json) return nullptr;
-  TreeBuilder builder(engine_, scene, file.filename().string(), nullptr);
+  const PrefabCache::Entry& prefab = engine_.service<PrefabCache>().find(prefabName);
+  if (!prefab.document) {
+    error = prefab.error;
+    return nullptr;
+  }
+  std::vector<std::string> prefabChain{std::string(prefabName)};
+  TreeBuilder builder(engine_, scene, prefab.fileName, prefabChain);
   const auto& siblings = parent ? parent->children() : scene.roots();
   const std::size_t siblingsBefore = siblings.size();
   GameObject* root = nullptr;
   try {
-    if (!json->is_object() || !json->contains("object")) {
-      error = file.filename().string() + ": needs an \"object\"";
-      return nullptr;
-    }
-    root = &builder.buildObject((*json)["object"], parent);
+    root = &builder.buildObject(prefab.document->root().member("object"), parent, 0);
     builder.setPrefabRoot(root);
     builder.setAllFields();
   } catch (const LoadError& failure) {

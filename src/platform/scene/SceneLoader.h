@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
+
+#include "platform/json/JsonReader.h"
 
 namespace platform {
 
@@ -22,14 +26,38 @@ class Scene;
 /// names), a path to an object ("Canvas/Menu/Play"; in a prefab relative to its root, "." the root
 /// itself; null for none), a list of these, or for events a list of bindings
 /// {"target": path, "component": type, "operation": name, "args"?: [...], "passValue"?: bool}.
+///
+/// Rules every file follows (scene and prefab files are read by the same JSON reader as the SDK's):
+/// - Strict JSON in UTF-8, at most kMaxFileBytes; a syntax or encoding fault names its line and column.
+/// - Containers nested at most kMaxJsonDepth deep in one file (shipped scenes need 13), and objects at
+///   most kMaxObjectDepth deep counting prefab copies, so no file can exhaust the stack.
+/// - A member name repeated within one JSON object keeps its first value (as in the SDK's files).
+/// - An int field takes a whole number from -2147483648 to 2147483647; a float field a finite number
+///   within a float's range (1e39 is an error, never infinity); anything else is an error naming the
+///   file, object and field.
+/// - An enumeration field takes a member's name, or a number that is one of the members' values; any
+///   other number is an error.
+/// - A prefab name is a path inside the prefab folder: segments of letters, digits, "_", "-", ".",
+///   spaces, split by "/", none empty, "." or ".."; so no absolute path, no "..", no backslash.
+/// - A prefab that places a copy of itself, directly or through others, is an error naming the chain
+///   ("prefab cycle: A -> B -> A").
+/// Prefab files are read and parsed once per engine (PrefabCache); later copies reuse the parse.
 class SceneLoader {
  public:
+  static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+  static constexpr int kMaxJsonDepth = 64;
+  static constexpr int kMaxObjectDepth = 64;
+
   explicit SceneLoader(Engine& engine) : engine_(engine) {}
 
   /// Returns the error, empty on success. On failure the scene holds whatever was built (discard it).
   std::string buildScene(Scene& scene, const std::filesystem::path& file);
-  /// The prefab's root object, under `parent` (or at the scene root), not yet activated; null on error.
-  GameObject* buildPrefab(Scene& scene, const std::filesystem::path& file, GameObject* parent, std::string& error);
+  /// A copy of the prefab named `prefabName`, under `parent` (or at the scene root), not yet
+  /// activated; null on error (nothing of it is left behind).
+  GameObject* buildPrefab(Scene& scene, std::string_view prefabName, GameObject* parent, std::string& error);
+
+  /// Reads and parses a scene or prefab file under the rules above; errors begin with the file's name.
+  static JsonParseResult readFile(const std::filesystem::path& file);
 
  private:
   Engine& engine_;

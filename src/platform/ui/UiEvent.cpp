@@ -21,18 +21,19 @@ bool fits(Value::Kind expected, Value& argument) {
 }  // namespace
 
 std::string EventBinding::decode(const Value& value, Value::Kind eventValueKind, EventBinding& out) {
-  if (value.kind() != Value::Kind::List || value.asList().size() != 5) return "malformed binding";
-  const auto& parts = value.asList();
-  if (!parts[0].asObject()) return "no target object";
-  out.target = parts[0].asObject()->shared_from_this();
-  out.type = TypeRegistry::global().find(parts[1].asText());
-  if (!out.type) return "unknown component type '" + parts[1].asText() + "'";
-  out.operation = out.type->operation(parts[2].asText());
-  if (!out.operation) return "'" + out.type->name + "' has no operation '" + parts[2].asText() + "'";
-  if (!out.operation->isStatic && !parts[0].asObject()->getComponent(*out.type))
-    return "object '" + parts[0].asObject()->path() + "' has no " + out.type->name;
-  out.passValue = parts[4].asBool();
-  out.arguments = parts[3].asList();
+  if (value.kind() != Value::Kind::Binding) return "malformed binding";
+  const BindingRecord& record = value.asBinding();
+  GameObject* target = record.target.get();
+  if (!target) return "no target object";
+  out.target = record.target;
+  out.type = TypeRegistry::global().find(record.component);
+  if (!out.type) return "unknown component type '" + record.component + "'";
+  out.operation = out.type->operation(record.operation);
+  if (!out.operation) return "'" + out.type->name + "' has no operation '" + record.operation + "'";
+  if (!out.operation->isStatic && !target->getComponent(*out.type))
+    return "object '" + target->path() + "' has no " + out.type->name;
+  out.passValue = record.passValue;
+  out.arguments = record.args;
   const auto& expected = out.operation->parameters;
   if (out.passValue) {
     if (expected.size() != 1 || expected[0] != eventValueKind)

@@ -20,7 +20,7 @@ struct EventBinding {
   std::vector<Value> arguments;
   bool passValue = false;
 
-  /// Checks a binding read from scene data: [object, type name, operation name, arguments, passValue].
+  /// Checks a binding read from scene data (a Value holding a BindingRecord).
   static std::string decode(const Value& value, Value::Kind eventValueKind, EventBinding& out);
   void call(const std::vector<Value>& eventValue) const;
   std::string describe() const;

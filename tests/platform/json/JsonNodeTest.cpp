@@ -85,6 +85,30 @@ TEST(JsonNode, NavigatesObjectsAndArraysAndAnswersNothingForAbsentValues) {
   }
 }
 
+TEST(JsonNode, TypedReadsTakeNoConversions) {
+  const JsonNode root = parsedRoot(
+      R"({"i": -7, "u": 18446744073709551615, "f": 2.5, "e": 1e3, "s": "x", "b": false, "n": null})");
+  EXPECT_EQ(root.member("i").int64Value(), -7);
+  EXPECT_TRUE(root.member("u").isInteger());
+  EXPECT_EQ(root.member("u").int64Value(), std::nullopt) << "beyond int64";
+  EXPECT_FALSE(root.member("f").isInteger());
+  EXPECT_FALSE(root.member("e").isInteger()) << "an exponent makes a float";
+  EXPECT_EQ(root.member("e").numberValue(), 1000.0);
+  EXPECT_EQ(root.member("f").numberValue(), 2.5);
+  EXPECT_EQ(root.member("s").stringValue(), "x");
+  EXPECT_EQ(root.member("s").numberValue(), std::nullopt);
+  EXPECT_EQ(root.member("b").boolValue(), false);
+  EXPECT_EQ(root.member("n").boolValue(), std::nullopt);
+  EXPECT_EQ(root.nameAt(3), "e");
+  EXPECT_EQ(root.valueAt(4).stringValue(), "x");
+  EXPECT_FALSE(root.valueAt(7).exists());
+}
+
+TEST(JsonNode, CompactTextEscapesStrings) {
+  EXPECT_EQ(parsedRoot(R"({"a\"b": ["line\nbreak", "\u0001", -1.5, true]})").text(),
+            R"({"a\"b":["line\nbreak","\u0001",-1.5,true]})");
+}
+
 TEST(JsonNode, OutlivesItsDocument) {
   JsonNode name;
   {

@@ -13,8 +13,8 @@ std::string nestedArrays(int depth) {
 }
 
 TEST(JsonReader, RejectsInvalidTextWithAnError) {
-  for (const char* text :
-       {"", "   ", "{", "not json", "{} x", "[1,]", R"({"a":1,})", "{'a':1}", "[1] // note", "\"\xff\""}) {
+  for (const char* text : {"", "   ", "{", "not json", "{} x", "[1,]", R"({"a":1,})", "{'a':1}",
+                           "[1] // note", "\"\xff\"", "[1e400]"}) {
     const JsonParseResult parsed = parseJson(text);
     EXPECT_FALSE(parsed.document) << text;
     EXPECT_THAT(parsed.error, HasSubstr("invalid JSON")) << text;
@@ -57,6 +57,48 @@ TEST(JsonReader, ARepeatedMemberNameKeepsItsFirstValue) {
   EXPECT_EQ(root.member("p").member("Network").at(0).text(), "Vexa");
   EXPECT_EQ(root.member("inner").at(0).member("x").text(), "1");
   EXPECT_EQ(root.member("inner").at(1).member("x").text(), "3") << "names are counted per object";
+}
+
+TEST(JsonReader, ARepeatedNameInALargeObjectKeepsItsFirstValueToo) {
+  std::string text = "{";
+  for (int i = 0; i < 40; ++i) text += "\"k" + std::to_string(i % 20) + "\":" + std::to_string(i) + ",";
+  text.back() = '}';
+  const JsonParseResult parsed = parseJson(text);
+  ASSERT_TRUE(parsed.document) << parsed.error;
+  const JsonNode root = parsed.document->root();
+  ASSERT_EQ(root.size(), 20u);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(root.nameAt(static_cast<std::size_t>(i)), "k" + std::to_string(i));
+    EXPECT_EQ(root.member("k" + std::to_string(i)).text(), std::to_string(i));
+  }
+}
+
+TEST(JsonReader, FindsEveryMemberOfAnObjectWithManyKeys) {
+  constexpr int kKeys = 20000;
+  std::string text = "{";
+  for (int i = kKeys; i-- > 0;) text += "\"key" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+  text.back() = '}';
+  const JsonParseResult parsed = parseJson(text);
+  ASSERT_TRUE(parsed.document) << parsed.error;
+  const JsonNode root = parsed.document->root();
+  EXPECT_EQ(root.nameAt(0), "key" + std::to_string(kKeys - 1)) << "document order";
+  for (int i = 0; i < kKeys; i += 997) EXPECT_EQ(root.member("key" + std::to_string(i)).int64Value(), i);
+  EXPECT_FALSE(root.member("key").exists());
+  EXPECT_FALSE(root.member("key" + std::to_string(kKeys)).exists());
+}
+
+TEST(JsonReader, SyntaxAndEncodingFaultsGiveTheirLineAndColumn) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  for (const Case& c :
+       {Case{"{\n  \"a\": 1,\n  \"b\": nope\n}", "line 3, column"},
+        Case{"[\"ok\",\n\"\xff\"]", "line 2, column"}, Case{"{\"a\":1}\n\n x", "line 3, column"}}) {
+    const JsonParseResult parsed = parseJson(c.text);
+    EXPECT_FALSE(parsed.document) << c.text;
+    EXPECT_THAT(parsed.error, HasSubstr(c.expected)) << c.text;
+  }
 }
 
 }  // namespace
