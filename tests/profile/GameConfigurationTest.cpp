@@ -109,7 +109,7 @@ TEST_F(GameConfigurationTest, OperationsAreCallableByNameWithoutAnInstance) {
     std::vector<Value> arguments;
     EXPECT_NE(operation, nullptr) << name;
     if (!operation) return Value();
-    EXPECT_EQ(platform::convertWords(words, operation->parameters, arguments), "") << name;
+    EXPECT_EQ(platform::convertWords(words, *operation, arguments), "") << name;
     return operation->call(nullptr, arguments);
   };
 

@@ -5,6 +5,7 @@
 #include "platform/scenario/ScenarioPreferences.h"
 #include "platform/scenario/ScenarioValues.h"
 #include "platform/scenario/TargetResolver.h"
+#include "platform/text/NumberText.h"
 
 namespace platform {
 
@@ -80,11 +81,10 @@ ScenarioOutcome ScenarioExpectations::field(ScenarioWords words) {
 }
 
 ScenarioOutcome ScenarioExpectations::timescale(ScenarioWords words) {
-  double expected = 0;
-  if (!parseScenarioNumber(words[0], expected))
-    return ScenarioOutcome::badScript(inQuotes(words[0]) + " is not a number");
+  const auto expected = NumberText::toFloat(words[0]);
+  if (!expected) return ScenarioOutcome::badScript(inQuotes(words[0]) + " is not a number (a finite float)");
   const float actual = engine_.time().timeScale();
-  if (nearlyEqual(expected, actual)) return ScenarioOutcome::ok();
+  if (nearlyEqual(*expected, actual)) return ScenarioOutcome::ok();
   return ScenarioOutcome::failed("timescale " + words[0], formatFloat(actual));
 }
 
