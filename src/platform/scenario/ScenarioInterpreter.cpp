@@ -61,6 +61,11 @@ ScenarioInterpreter::ScenarioInterpreter(Engine& engine, double framesPerSecond)
 
 ScenarioResult ScenarioInterpreter::run(const ScenarioScript& script) {
   if (!script.ok()) return {ScenarioOutcome::badScript(script.error), script.errorLine};
+  // The trace forgets old lines; the texts the script will look for are kept from now on.
+  for (const ScenarioLine& line : script.lines)
+    if (line.words.size() == 3 && line.words[0] == "expect" &&
+        (line.words[1] == "log" || line.words[1] == "nolog"))
+      engine_.trace().watch(line.words[2]);
   for (const ScenarioLine& line : script.lines)
     if (ScenarioResult result = execute(line); !result.ok()) return result;
   return {};

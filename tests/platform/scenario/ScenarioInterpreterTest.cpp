@@ -336,6 +336,28 @@ TEST(ScenarioInterpreterTest, ExpectLogSearchesEveryTraceLineSinceLaunch) {
   });
 }
 
+TEST(ScenarioInterpreterTest, AfterALongRunExpectLogStillSeesTheTextsTheScriptLooksFor) {
+  std::string flood;
+  for (int i = 0; i < 10001; ++i) flood += "print #Title\n";
+  Rig rig;
+  const ScenarioResult result =
+      rig.run("print #Panel\n" + flood + "expect log \"#Panel = inactive\"\nexpect nolog Zebra\n");
+  EXPECT_TRUE(result.ok()) << result.line << ": " << result.outcome.message;
+  EXPECT_LE(rig.engine.trace().events().size(), 10000u) << "the trace's memory is bounded";
+  // Texts the script did not name in advance can only be looked for among the recent lines.
+  const ScenarioResult unwatched[] = {
+      rig.interpreter.execute({7, {"expect", "log", "#Panel"}}),
+      rig.interpreter.execute({8, {"expect", "nolog", "Giraffe"}}),
+  };
+  EXPECT_EQ(unwatched[0].outcome.message,
+            "expected a trace line containing \"#Panel\" found none, but only the last 10000 of 10003 lines "
+            "are kept");
+  EXPECT_EQ(unwatched[1].outcome.message,
+            "expected no trace line containing \"Giraffe\" found no answer: only the last 10000 of 10003 "
+            "lines are kept");
+  EXPECT_TRUE(rig.interpreter.execute({9, {"expect", "log", "#Title = active"}}).ok());
+}
+
 TEST(ScenarioInterpreterTest, PreferencesAreSetDeletedAndComparedAsTheStoredType) {
   Rig rig;
   ASSERT_TRUE(rig.run("pref set Kills int 3\npref set Volume float 0.7\npref set Name text Ada").ok());
