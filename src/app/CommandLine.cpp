@@ -3,36 +3,88 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "platform/reflect/Value.h"
+#include "platform/scenario/ScenarioInterpreter.h"
+#include "platform/text/NumberText.h"
+
 namespace app {
 
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kMinFramesPerSecond = 1;
+constexpr int kMaxFramesPerSecond = 1000;
 
-void describeOptions(CLI::App& cli, LaunchSettings& settings, bool& headless) {
+/// The numbers as written: the runner reads them as its scripts do (platform::NumberText).
+struct NumberOptions {
+  std::string seed;
+  std::string framesPerSecond;
+  std::string seconds;
+};
+
+void describeOptions(CLI::App& cli, LaunchSettings& settings, NumberOptions& numbers, bool& headless) {
   cli.add_flag("--headless", headless, "Run the engine frame by frame on the simulated clock");
-  cli.add_option("--script", settings.script, "Scenario file to run")->check(CLI::ExistingFile);
+  cli.add_option("--script", settings.script, "Scenario file (or readable stream) to run")
+      ->check(CLI::ExistingFile);
   cli.add_option("--profile", settings.profile, "Profile file (default: the player's profile)");
   cli.add_option("--assets", settings.assets, "Folder of shipped files (default: beside the executable)")
       ->check(CLI::ExistingDirectory);
-  cli.add_option("--seed", settings.seed, "Seed of the random source (default: a random one)");
-  cli.add_option("--fps", settings.framesPerSecond, "Frames per second of the simulated clock")
-      ->check(CLI::Range(1, 1000));
+  cli.add_option("--seed", numbers.seed,
+                 "Seed of the random source, 0 to 4294967295 (default: a random one)");
+  cli.add_option("--fps", numbers.framesPerSecond, "Frames per second of the simulated clock, 1 to 1000");
   cli.add_option("--scene", settings.scene, "First scene (default: build index 0)");
-  cli.add_option("--seconds", settings.seconds, "Real seconds to run, after the script if there is one")
-      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--seconds", numbers.seconds,
+                 "Real seconds to run, 0 to 86400, after the script if there is one");
   cli.add_flag("--trace", settings.trace, "Print every trace event as it happens: [R G] kind: details");
   cli.add_option("--config-server", settings.configServer, "URL of the configuration server");
+}
+
+std::string quoted(const std::string& word) {
+  return "\"" + word + "\"";
+}
+
+/// Converts the numbers into `settings`; returns why one is wrong, empty when all are right.
+std::string readNumbers(const NumberOptions& numbers, LaunchSettings& settings) {
+  using platform::NumberText;
+  if (!numbers.seed.empty()) {
+    settings.seed = NumberText::toWhole<std::uint32_t>(numbers.seed);
+    if (!settings.seed)
+      return "--seed: " + quoted(numbers.seed) + " is not a seed (" +
+             NumberText::wholeRange<std::uint32_t>() + ")";
+  }
+  if (!numbers.framesPerSecond.empty()) {
+    const auto fps = NumberText::toWhole<int>(numbers.framesPerSecond);
+    if (!fps || *fps < kMinFramesPerSecond || *fps > kMaxFramesPerSecond)
+      return "--fps: " + quoted(numbers.framesPerSecond) + " is not a frame rate (" +
+             std::to_string(kMinFramesPerSecond) + " to " + std::to_string(kMaxFramesPerSecond) + ")";
+    settings.framesPerSecond = *fps;
+  }
+  if (!numbers.seconds.empty()) {
+    constexpr double kMax = platform::ScenarioInterpreter::kMaxSeconds;
+    settings.seconds = NumberText::toDouble(numbers.seconds);
+    if (!settings.seconds || *settings.seconds < 0 || *settings.seconds > kMax)
+      return "--seconds: " + quoted(numbers.seconds) + " is not a number of seconds (0 to " +
+             platform::formatFloat(kMax) + ")";
+  }
+  return {};
+}
+
+CommandLine usageError(const std::string& why) {
+  std::cerr << "squadfire: " << why << "\nRun 'squadfire --help' for the options.\n";
+  CommandLine line;
+  line.exitCode = kUsageError;
+  return line;
 }
 
 }  // namespace
 
 CommandLine CommandLine::parse(int argc, const char* const* argv) {
   CommandLine line;
+  NumberOptions numbers;
   bool headless = false;
   CLI::App cli{"squadfire: a first-person shooter for phones. With no options it runs its main job.",
                "squadfire"};
-  describeOptions(cli, line.settings, headless);
+  describeOptions(cli, line.settings, numbers, headless);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -40,15 +92,11 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
     line.exitCode = 0;
     return line;
   } catch (const CLI::ParseError& error) {
-    std::cerr << "squadfire: " << error.what() << "\nRun 'squadfire --help' for the options.\n";
-    line.exitCode = kUsageError;
-    return line;
+    return usageError(error.what());
   }
-  if (!headless) {
-    // Without --headless the options will belong to the desktop front-end, which does not exist yet.
-    std::cerr << "squadfire: these options need --headless\nRun 'squadfire --help' for the options.\n";
-    line.exitCode = kUsageError;
-  }
+  // Without --headless the options will belong to the desktop front-end, which does not exist yet.
+  if (!headless) return usageError("these options need --headless");
+  if (const std::string why = readNumbers(numbers, line.settings); !why.empty()) return usageError(why);
   return line;
 }
 

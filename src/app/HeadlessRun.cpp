@@ -3,8 +3,8 @@
 #include <iostream>
 
 #include "app/Launcher.h"
+#include "app/ScriptFile.h"
 #include "platform/ads/AdScenarioCommands.h"
-#include "platform/assets/Assets.h"
 
 namespace app {
 
@@ -22,9 +22,10 @@ int HeadlessRun::run() {
 }
 
 bool HeadlessRun::readScript() {
-  auto text = platform::Assets::readFile(settings_.script);
+  std::string why;
+  auto text = ScriptFile::read(settings_.script, why);
   if (!text) {
-    std::cerr << "squadfire: cannot read " << settings_.script << '\n';
+    std::cerr << "squadfire: the script " << settings_.script << ' ' << why << '\n';
     return false;
   }
   scriptText_ = std::move(*text);

@@ -1,11 +1,14 @@
 #include "profile/GameConfiguration.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/DebugLog.h"
+#include "platform/reflect/Value.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace {
@@ -74,6 +77,12 @@ std::string GameConfiguration::GetStringKeyValue(const std::string& key) {
 }
 
 void GameConfiguration::SetFloatKeyValue(const std::string& key, float val) {
+  // No read could match a stored NaN or infinity, and no setting means one: keep what was there.
+  if (!std::isfinite(val)) {
+    platform::DebugLog::warning("GameConfiguration: " + key + " keeps its value; " +
+                                platform::formatFloat(val) + " is not a finite float");
+    return;
+  }
   store().SetFloat(key, val);
 }
 

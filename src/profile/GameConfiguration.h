@@ -48,6 +48,7 @@ class GameConfiguration : public platform::Component {
   static void SetStringKeyValue(const std::string& key, const std::string& val);
   /// One space (not the empty text) when the key is missing.
   static std::string GetStringKeyValue(const std::string& key);
+  /// Stored floats are finite: a NaN or an infinity leaves the key as it was, with a warning.
   static void SetFloatKeyValue(const std::string& key, float val);
   static float GetFloatKeyValue(const std::string& key);
 

@@ -110,6 +110,14 @@ TEST_F(RunnerTest, ABadScriptExitsWithTwoNamingTheLineAndWhy) {
       {"wait 1\nclick \"Play", "line 2: a quoted word is not closed\n  2 | click \"Play", false},
       {"expect scene Splash\nwiat 1", "line 2: unknown command \"wiat\"\n  2 | wiat 1", true},
       {"click Tank", "line 1: unknown component type 'Tank'", true},
+      {"\xEF\xBB\xBFwait 1\nwait 1e9",
+       "line 2: \"1e9\" is not a number of seconds (0 to 86400)\n  2 | wait 1e9", true},
+      {"frames 18446744073709551615",
+       "line 1: \"18446744073709551615\" is not a number of frames (0 to 5184000)", true},
+      {"clock advance 2500000000\nclock advance 2500000000", "line 1: advancing \"2500000000\" hours leaves",
+       true},
+      {"call GameConfiguration SetFloatKeyValue G inf",
+       "line 1: GameConfiguration.SetFloatKeyValue: \"inf\" is not a float", true},
   };
   for (const Case& c : cases) {
     const ProcessResult result = run(c.script, {"--trace"});
@@ -127,6 +135,14 @@ TEST_F(RunnerTest, BadUsageExitsWithTwo) {
       {{"--headless", "--seconds", "-1"}, "--seconds"},
       {{"--headless", "--bogus"}, "--bogus"},
       {{"--headless", "--script", "missing.scn"}, "missing.scn"},
+      {{"--headless", "--script", "/dev/zero"}, "the script /dev/zero is larger than 8 MiB"},
+      {{"--headless", "--seconds", "nan"}, "--seconds: \"nan\" is not a number of seconds (0 to 86400)"},
+      {{"--headless", "--seconds", "1e300"}, "--seconds: \"1e300\" is not a number of seconds"},
+      {{"--headless", "--seconds", "86401"}, "--seconds: \"86401\" is not a number of seconds"},
+      {{"--headless", "--fps", "60.0"}, "--fps: \"60.0\" is not a frame rate (1 to 1000)"},
+      {{"--headless", "--fps", "0x10"}, "--fps: \"0x10\" is not a frame rate"},
+      {{"--headless", "--seed", "-1"}, "--seed: \"-1\" is not a seed (0 to 4294967295)"},
+      {{"--headless", "--seed", "4294967296"}, "--seed: \"4294967296\" is not a seed"},
       {{"--trace"}, "need --headless"},
       {{"--headless", "--assets", assets, "--scene", "Nowhere"}, "cannot load the first scene"},
   };
@@ -134,6 +150,19 @@ TEST_F(RunnerTest, BadUsageExitsWithTwo) {
     const ProcessResult result = runBare(arguments);
     EXPECT_EQ(result.exitCode, 2) << arguments.back();
     EXPECT_TRUE(contains(result.err, why)) << result.err;
+  }
+}
+
+TEST_F(RunnerTest, AScriptMayComeFromAnyReadableStream) {
+  const std::string runner = std::string(SQUADFIRE_RUNNER) + " --headless --assets " +
+                             (testing_support::fixturesDir() / "runner-assets").string() + " --profile " +
+                             (dir.path() / "profile.db").string() + " --trace --script ";
+  const std::string script = "'print #Title\\nexpect log \"#Title = active\"\\n'";
+  for (const std::string& command :
+       {runner + "<(printf " + script + ")", "printf " + script + " | " + runner + "/dev/stdin"}) {
+    const ProcessResult result = testing_support::runProcess("/bin/bash", {"-c", command}, dir.path());
+    EXPECT_EQ(result.exitCode, 0) << command << "\n" << result.err;
+    EXPECT_TRUE(contains(result.out, "print: #Title = active")) << command << "\n" << result.out;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/DebugLog.h"
 #include "profile/FreshProfile.h"
 #include "profile/GameConfiguration.h"
 
@@ -70,6 +71,19 @@ TEST_F(GameConfigurationTest, CountersStopAtTheLargestIntegerInsteadOfWrapping) 
   EXPECT_EQ(store.GetInt("TotalGernades"), std::numeric_limits<int>::min());
 }
 
+TEST_F(GameConfigurationTest, AStoredFloatIsFiniteANonFiniteOneIsRefusedWithAWarning) {
+  GameConfiguration::SetFloatKeyValue("Sensitivity", 0.5f);
+  platform::CapturingLogSink log;
+  for (const float wild : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                           std::numeric_limits<float>::quiet_NaN()})
+    GameConfiguration::SetFloatKeyValue("Sensitivity", wild);
+  EXPECT_EQ(GameConfiguration::GetFloatKeyValue("Sensitivity"), 0.5f) << "the value before stays";
+  ASSERT_EQ(log.lines().size(), 3u);
+  EXPECT_EQ(log.lines()[0].level, platform::LogLevel::Warning);
+  EXPECT_EQ(log.lines()[0].message,
+            "GameConfiguration: Sensitivity keeps its value; inf is not a finite float");
+}
+
 TEST_F(GameConfigurationTest, AddingStockStoresTheTotalAndRaisesTheSignal) {
   struct Case {
     const char* key;
@@ -109,7 +123,7 @@ TEST_F(GameConfigurationTest, OperationsAreCallableByNameWithoutAnInstance) {
     std::vector<Value> arguments;
     EXPECT_NE(operation, nullptr) << name;
     if (!operation) return Value();
-    EXPECT_EQ(platform::convertWords(words, operation->parameters, arguments), "") << name;
+    EXPECT_EQ(platform::convertWords(words, *operation, arguments), "") << name;
     return operation->call(nullptr, arguments);
   };
 

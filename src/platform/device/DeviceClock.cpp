@@ -1,5 +1,6 @@
 #include "platform/device/DeviceClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -92,15 +93,26 @@ std::string DeviceClock::formatIso8601(std::int64_t utcMicros, int offsetMinutes
 bool DeviceClock::set(std::string_view iso8601, double realNow) {
   int offset = 0;
   const auto micros = parseIso8601(iso8601, &offset);
-  if (!micros) return false;
+  if (!micros || *micros < kEarliestMicros || *micros > kLatestMicros) return false;
   setUtc(*micros, offset, realNow);
   return true;
 }
 
 void DeviceClock::setUtc(std::int64_t utcMicros, int offsetMinutes, double realNow) {
-  baseMicros_ = utcMicros;
+  baseMicros_ = std::clamp(utcMicros, kEarliestMicros, kLatestMicros);
   baseReal_ = realNow;
   offsetMinutes_ = offsetMinutes;
+}
+
+bool DeviceClock::advanceHours(double hours) {
+  constexpr double kMicrosPerHour = 3600e6;
+  // Checked as a double first: a wild number of hours must not reach the integer conversion.
+  const double span = static_cast<double>(kLatestMicros - kEarliestMicros) / kMicrosPerHour;
+  if (!std::isfinite(hours) || std::fabs(hours) > span) return false;
+  const std::int64_t moved = baseMicros_ + std::llround(hours * kMicrosPerHour);
+  if (moved < kEarliestMicros || moved > kLatestMicros) return false;
+  baseMicros_ = moved;
+  return true;
 }
 
 std::int64_t DeviceClock::nowUtcMicros(double realNow) const {

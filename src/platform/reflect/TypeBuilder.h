@@ -22,6 +22,16 @@ constexpr Value::Kind codecElementKind() {
   return Value::Kind::None;
 }
 template <class M>
+EnumMembers enumMembersOf() {
+  EnumMembers members;
+  if constexpr (std::is_enum_v<M>) {
+    if constexpr (EnumNames<M>::kDefined)
+      for (const auto& [name, member] : EnumNames<M>::kMembers)
+        members.emplace_back(std::string(name), static_cast<int>(member));
+  }
+  return members;
+}
+template <class M>
 constexpr bool codecIsEvent() {
   if constexpr (requires { ValueCodec<M>::kIsEvent; }) return ValueCodec<M>::kIsEvent;
   return false;
@@ -89,7 +99,11 @@ class TypeBuilder {
  private:
   template <class R, class... Args, class F>
   void add(std::string name, bool isStatic, F function) {
-    OperationInfo info{std::move(name), {ValueCodec<std::decay_t<Args>>::kKind...}, isStatic, {}};
+    OperationInfo info{std::move(name),
+                       {ValueCodec<std::decay_t<Args>>::kKind...},
+                       isStatic,
+                       {},
+                       {enumMembersOf<std::decay_t<Args>>()...}};
     info.call = [function](Component* self, const std::vector<Value>& values) -> Value {
       return callWith<R, Args...>(function, self, values, std::index_sequence_for<Args...>{});
     };

@@ -1,6 +1,6 @@
 #include "platform/reflect/TypeInfo.h"
 
-#include <charconv>
+#include "platform/text/NumberText.h"
 
 namespace platform {
 
@@ -18,32 +18,40 @@ const OperationInfo* TypeInfo::operation(std::string_view operationName) const {
 
 namespace {
 
-bool parseInt(const std::string& word, int& out) {
-  const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
-  return result.ec == std::errc() && result.ptr == word.data() + word.size();
+std::string quoted(const std::string& word) {
+  return "\"" + word + "\"";
 }
 
-bool parseFloat(const std::string& word, float& out) {
-  const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
-  return result.ec == std::errc() && result.ptr == word.data() + word.size();
+std::string convertEnum(const std::string& word, const EnumMembers& members, Value& out) {
+  const auto number = NumberText::toWhole<int>(word);
+  std::string names;
+  for (const auto& [name, member] : members) {
+    if (name == word || number == member) {
+      out = member;
+      return {};
+    }
+    names += (names.empty() ? "" : ", ") + name;
+  }
+  return quoted(word) + " is not a member's name or number (" + names + ")";
 }
 
-std::string convertWord(const std::string& word, Value::Kind kind, Value& out) {
+std::string convertWord(const std::string& word, Value::Kind kind, const EnumMembers& members, Value& out) {
+  if (kind == Value::Kind::Int && !members.empty()) return convertEnum(word, members, out);
   switch (kind) {
-    case Value::Kind::Int: {
-      int number = 0;
-      if (!parseInt(word, number)) return "\"" + word + "\" is not an int";
-      out = number;
-      return {};
-    }
-    case Value::Kind::Float: {
-      float number = 0;
-      if (!parseFloat(word, number)) return "\"" + word + "\" is not a float";
-      out = number;
-      return {};
-    }
+    case Value::Kind::Int:
+      if (const auto number = NumberText::toWhole<int>(word)) {
+        out = *number;
+        return {};
+      }
+      return quoted(word) + " is not an int (a whole number from " + NumberText::wholeRange<int>() + ")";
+    case Value::Kind::Float:
+      if (const auto number = NumberText::toFloat(word)) {
+        out = *number;
+        return {};
+      }
+      return quoted(word) + " is not a float (a finite number)";
     case Value::Kind::Bool:
-      if (word != "true" && word != "false") return "\"" + word + "\" is not true or false";
+      if (word != "true" && word != "false") return quoted(word) + " is not true or false";
       out = word == "true";
       return {};
     case Value::Kind::Text: out = word; return {};
@@ -53,14 +61,18 @@ std::string convertWord(const std::string& word, Value::Kind kind, Value& out) {
 
 }  // namespace
 
-std::string convertWords(const std::vector<std::string>& words, const std::vector<Value::Kind>& kinds,
+std::string convertWords(const std::vector<std::string>& words, const OperationInfo& operation,
                          std::vector<Value>& out) {
+  const std::vector<Value::Kind>& kinds = operation.parameters;
   if (words.size() != kinds.size())
     return "expects " + std::to_string(kinds.size()) + " argument(s), got " + std::to_string(words.size());
   out.clear();
+  static const EnumMembers kNoMembers;
   for (std::size_t i = 0; i < words.size(); ++i) {
+    const EnumMembers& members =
+        i < operation.parameterMembers.size() ? operation.parameterMembers[i] : kNoMembers;
     Value value;
-    if (std::string error = convertWord(words[i], kinds[i], value); !error.empty()) return error;
+    if (std::string error = convertWord(words[i], kinds[i], members, value); !error.empty()) return error;
     out.push_back(std::move(value));
   }
   return {};

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/reflect/Value.h"
@@ -33,6 +34,9 @@ struct FieldInfo {
   std::function<std::string(Component&, const Value&)> set;
 };
 
+/// The members of an enumeration, by name and number; empty for a type that is not one or has no names.
+using EnumMembers = std::vector<std::pair<std::string, int>>;
+
 /// One operation callable by name: from scene bindings (buttons), delayed calls and the scenario runner.
 /// A static operation ignores the component it is given (which may be null).
 struct OperationInfo {
@@ -41,6 +45,8 @@ struct OperationInfo {
   bool isStatic = false;
   /// Returns the result (None for void). Arguments must already match `parameters`.
   std::function<Value(Component*, const std::vector<Value>&)> call;
+  /// One entry per parameter: the member names of an enumeration parameter (passed as an Int).
+  std::vector<EnumMembers> parameterMembers;
 };
 
 /// The reflection table of one component type: its name, a factory, its fields and operations.
@@ -58,9 +64,10 @@ class TypeInfo {
   const OperationInfo* operation(std::string_view operationName) const;
 };
 
-/// Converts text words (from a scenario line) to the kinds an operation expects. Returns an error text,
-/// empty on success.
-std::string convertWords(const std::vector<std::string>& words, const std::vector<Value::Kind>& kinds,
+/// Converts text words (from a scenario line) to the parameters of `operation`, numbers as
+/// NumberText reads them; an enumeration parameter takes a member's name or number. Returns an error
+/// text, empty on success.
+std::string convertWords(const std::vector<std::string>& words, const OperationInfo& operation,
                          std::vector<Value>& out);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/scenario/ScenarioPreferences.h"
 #include "platform/scenario/ScenarioValues.h"
 #include "platform/scenario/TargetResolver.h"
+#include "platform/text/NumberText.h"
 
 namespace platform {
 
@@ -80,29 +81,32 @@ ScenarioOutcome ScenarioExpectations::field(ScenarioWords words) {
 }
 
 ScenarioOutcome ScenarioExpectations::timescale(ScenarioWords words) {
-  double expected = 0;
-  if (!parseScenarioNumber(words[0], expected))
-    return ScenarioOutcome::badScript(inQuotes(words[0]) + " is not a number");
+  const auto expected = NumberText::toFloat(words[0]);
+  if (!expected) return ScenarioOutcome::badScript(inQuotes(words[0]) + " is not a number (a finite float)");
   const float actual = engine_.time().timeScale();
-  if (nearlyEqual(expected, actual)) return ScenarioOutcome::ok();
+  if (nearlyEqual(*expected, actual)) return ScenarioOutcome::ok();
   return ScenarioOutcome::failed("timescale " + words[0], formatFloat(actual));
 }
 
-std::string ScenarioExpectations::traceLineWith(std::string_view fragment) const {
-  for (const TraceEvent& event : engine_.trace().events())
-    if (std::string line = event.format(); line.find(fragment) != std::string::npos) return line;
-  return {};
+std::string ScenarioExpectations::forgotten() const {
+  return "only the last " + std::to_string(Trace::kRecentEvents) + " of " +
+         std::to_string(engine_.trace().emitted()) + " lines are kept";
 }
 
 ScenarioOutcome ScenarioExpectations::log(ScenarioWords words) {
-  if (!traceLineWith(words[0]).empty()) return ScenarioOutcome::ok();
-  return ScenarioOutcome::failed("a trace line containing " + inQuotes(words[0]), "none");
+  const TraceMatch match = engine_.trace().find(words[0]);
+  if (match.line) return ScenarioOutcome::ok();
+  return ScenarioOutcome::failed("a trace line containing " + inQuotes(words[0]),
+                                 match.certain ? "none" : "none, but " + forgotten());
 }
 
 ScenarioOutcome ScenarioExpectations::nolog(ScenarioWords words) {
-  const std::string line = traceLineWith(words[0]);
-  if (line.empty()) return ScenarioOutcome::ok();
-  return ScenarioOutcome::failed("no trace line containing " + inQuotes(words[0]), inQuotes(line));
+  const TraceMatch match = engine_.trace().find(words[0]);
+  const std::string expected = "no trace line containing " + inQuotes(words[0]);
+  if (match.line) return ScenarioOutcome::failed(expected, inQuotes(*match.line));
+  // Passing on lines nobody searched would hide what they held.
+  if (!match.certain) return ScenarioOutcome::failed(expected, "no answer: " + forgotten());
+  return ScenarioOutcome::ok();
 }
 
 }  // namespace platform

@@ -35,8 +35,8 @@ class ScenarioExpectations {
 
   ScenarioOutcome activity(const std::string& target, bool expected);
   ScenarioOutcome interactability(const std::string& target, bool expected);
-  /// The first trace line since launch that contains `fragment`; empty when none does.
-  std::string traceLineWith(std::string_view fragment) const;
+  /// Why a search of the trace could not see every line since launch.
+  std::string forgotten() const;
 
   Engine& engine_;
   const TargetResolver& targets_;

@@ -1,13 +1,14 @@
 #include "platform/scenario/ScenarioInterpreter.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cmath>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scenario/ScenarioPreferences.h"
 #include "platform/scenario/ScenarioValues.h"
+#include "platform/text/NumberText.h"
 #include "platform/ui/Widgets.h"
 
 namespace platform {
@@ -49,11 +50,6 @@ Component* componentWithOperation(const Value& value, std::string_view operation
   return nullptr;
 }
 
-bool parseCount(std::string_view word, std::uint64_t& out) {
-  const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
-  return result.ec == std::errc() && result.ptr == word.data() + word.size();
-}
-
 }  // namespace
 
 ScenarioInterpreter::ScenarioInterpreter(Engine& engine, double framesPerSecond)
@@ -65,6 +61,11 @@ ScenarioInterpreter::ScenarioInterpreter(Engine& engine, double framesPerSecond)
 
 ScenarioResult ScenarioInterpreter::run(const ScenarioScript& script) {
   if (!script.ok()) return {ScenarioOutcome::badScript(script.error), script.errorLine};
+  // The trace forgets old lines; the texts the script will look for are kept from now on.
+  for (const ScenarioLine& line : script.lines)
+    if (line.words.size() == 3 && line.words[0] == "expect" &&
+        (line.words[1] == "log" || line.words[1] == "nolog"))
+      engine_.trace().watch(line.words[2]);
   for (const ScenarioLine& line : script.lines)
     if (ScenarioResult result = execute(line); !result.ok()) return result;
   return {};
@@ -79,9 +80,15 @@ ScenarioResult ScenarioInterpreter::execute(const ScenarioLine& line) {
   return {std::move(outcome), failedActionLine_ ? failedActionLine_ : line.number};
 }
 
+std::uint64_t ScenarioInterpreter::maxFrames() const {
+  return static_cast<std::uint64_t>(std::llround(kMaxSeconds * framesPerSecond_));
+}
+
 ScenarioResult ScenarioInterpreter::advance(double seconds) {
   failedActionLine_ = 0;
-  ScenarioOutcome outcome = runUntil(scriptTime_ + std::max(0.0, seconds));
+  // The command line checks its seconds; other callers get the same bounds.
+  const double bounded = std::isfinite(seconds) ? std::clamp(seconds, 0.0, kMaxSeconds) : 0.0;
+  ScenarioOutcome outcome = runUntil(scriptTime_ + bounded);
   return {std::move(outcome), failedActionLine_};
 }
 
@@ -131,16 +138,17 @@ ScenarioOutcome ScenarioInterpreter::runFrame() {
 }
 
 ScenarioOutcome ScenarioInterpreter::wait(ScenarioWords words) {
-  double seconds = 0;
-  if (!parseScenarioNumber(words[0], seconds) || seconds < 0)
-    return bad(inQuotes(words[0]) + " is not a number of seconds");
-  return runUntil(scriptTime_ + seconds);
+  const auto seconds = NumberText::toDouble(words[0]);
+  if (!seconds || *seconds < 0 || *seconds > kMaxSeconds)
+    return bad(inQuotes(words[0]) + " is not a number of seconds (0 to " + formatFloat(kMaxSeconds) + ")");
+  return runUntil(scriptTime_ + *seconds);
 }
 
 ScenarioOutcome ScenarioInterpreter::frames(ScenarioWords words) {
-  std::uint64_t count = 0;
-  if (!parseCount(words[0], count)) return bad(inQuotes(words[0]) + " is not a number of frames");
-  for (std::uint64_t i = 0; i < count && !engine_.hasQuit(); ++i)
+  const auto count = NumberText::toWhole<std::uint64_t>(words[0]);
+  if (!count || *count > maxFrames())
+    return bad(inQuotes(words[0]) + " is not a number of frames (0 to " + std::to_string(maxFrames()) + ")");
+  for (std::uint64_t i = 0; i < *count && !engine_.hasQuit(); ++i)
     if (ScenarioOutcome outcome = runFrame(); outcome.kind != ScenarioOutcome::Kind::Ok) return outcome;
   if (const auto framesRun = engine_.time().frameCount(); framesRun > 0)
     scriptTime_ = std::max(scriptTime_, frameTime(framesRun - 1));
@@ -174,10 +182,9 @@ ScenarioOutcome ScenarioInterpreter::click(ScenarioWords words) {
 }
 
 ScenarioOutcome ScenarioInterpreter::slide(ScenarioWords words) {
-  double value = 0;
-  if (!parseScenarioNumber(words[1], value)) return bad(inQuotes(words[1]) + " is not a number");
-  return deferWidgetAction<Slider>(words[0],
-                                   [value](Slider& slider) { slider.setValue(static_cast<float>(value)); });
+  const auto value = NumberText::toFloat(words[1]);
+  if (!value) return bad(inQuotes(words[1]) + " is not a number (a finite float)");
+  return deferWidgetAction<Slider>(words[0], [value = *value](Slider& slider) { slider.setValue(value); });
 }
 
 ScenarioOutcome ScenarioInterpreter::type(ScenarioWords words) {
@@ -227,7 +234,7 @@ ScenarioOutcome ScenarioInterpreter::invoke(const TypeInfo& typeInfo, Component*
   if (!operation) return bad(typeInfo.name + " has no operation " + inQuotes(name));
   if (!operation->isStatic && !component) return ScenarioOutcome::failed("a live " + typeInfo.name, "none");
   std::vector<Value> values;
-  if (std::string error = convertWords({arguments.begin(), arguments.end()}, operation->parameters, values);
+  if (std::string error = convertWords({arguments.begin(), arguments.end()}, *operation, values);
       !error.empty())
     return bad(typeInfo.name + "." + name + ": " + error);
   operation->call(operation->isStatic ? nullptr : component, values);
@@ -254,10 +261,11 @@ ScenarioOutcome ScenarioInterpreter::clock(ScenarioWords words) {
       return bad(inQuotes(words[1]) + " is not an ISO 8601 time with an offset (2026-12-23T10:00:00+01:00)");
     return ScenarioOutcome::ok();
   }
-  double hours = 0;
   if (words[0] != "advance") return bad("usage: clock set TIME, or clock advance HOURS");
-  if (!parseScenarioNumber(words[1], hours)) return bad(inQuotes(words[1]) + " is not a number of hours");
-  deviceClock.advanceHours(hours);
+  const auto hours = NumberText::toDouble(words[1]);
+  if (!hours) return bad(inQuotes(words[1]) + " is not a number of hours");
+  if (!deviceClock.advanceHours(*hours))
+    return bad("advancing " + inQuotes(words[1]) + " hours leaves the device clock's years (0000 to 9999)");
   return ScenarioOutcome::ok();
 }
 

@@ -36,13 +36,18 @@ struct ScenarioResult {
 /// hide, pref, clock and print act at once, between frames.
 class ScenarioInterpreter {
  public:
+  /// The longest `wait` (and `--seconds`): one simulated day. A run must end; scripts wait in steps.
+  static constexpr double kMaxSeconds = 86400;
+
   ScenarioInterpreter(Engine& engine, double framesPerSecond = 60);
 
   /// Runs every line in order and stops at the first failed or malformed one.
   ScenarioResult run(const ScenarioScript& script);
   ScenarioResult execute(const ScenarioLine& line);
-  /// Runs the frames of the next `seconds` of real time, as `wait` does.
+  /// Runs the frames of the next `seconds` of real time, as `wait` does (0 to kMaxSeconds).
   ScenarioResult advance(double seconds);
+  /// The most frames one `frames` line runs: one simulated day of them at this frame rate.
+  std::uint64_t maxFrames() const;
 
  private:
   struct DeferredAction {

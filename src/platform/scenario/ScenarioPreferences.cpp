@@ -1,24 +1,17 @@
 #include "platform/scenario/ScenarioPreferences.h"
 
 #include <bit>
-#include <charconv>
-#include <cmath>
 
 #include "platform/reflect/Value.h"
 #include "platform/scenario/ScenarioValues.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/text/NumberText.h"
 
 namespace platform {
 
 namespace {
 
 constexpr std::string_view kUsage = "usage: pref set KEY int|float|text VALUE, or pref delete KEY";
-
-template <class Number>
-bool parseExactly(std::string_view word, Number& out) {
-  const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
-  return result.ec == std::errc() && result.ptr == word.data() + word.size();
-}
 
 const char* typeName(const PreferenceValue& value) {
   switch (value.index()) {
@@ -47,16 +40,17 @@ ScenarioOutcome ScenarioPreferences::set(std::string_view key, std::string_view 
     return ScenarioOutcome::ok();
   }
   if (kind == "int") {
-    std::int32_t number = 0;
-    if (!parseExactly(value, number)) return ScenarioOutcome::badScript(inQuotes(value) + " is not an int");
-    store.SetInt(key, number);
+    const auto number = NumberText::toWhole<std::int32_t>(value);
+    if (!number)
+      return ScenarioOutcome::badScript(inQuotes(value) + " is not an int (a whole number from " +
+                                        NumberText::wholeRange<std::int32_t>() + ")");
+    store.SetInt(key, *number);
     return ScenarioOutcome::ok();
   }
   if (kind == "float") {
-    float number = 0;
-    if (!parseExactly(value, number) || !std::isfinite(number))
-      return ScenarioOutcome::badScript(inQuotes(value) + " is not a float");
-    store.SetFloat(key, number);
+    const auto number = NumberText::toFloat(value);
+    if (!number) return ScenarioOutcome::badScript(inQuotes(value) + " is not a float (a finite number)");
+    store.SetFloat(key, *number);
     return ScenarioOutcome::ok();
   }
   return ScenarioOutcome::badScript(std::string(kUsage));
@@ -88,13 +82,10 @@ std::string ScenarioPreferences::describe(std::string_view key) {
 
 bool ScenarioPreferences::matches(const PreferenceValue& value, std::string_view expected) {
   switch (value.index()) {
-    case 0: {
-      std::int32_t number = 0;
-      return parseExactly(expected, number) && number == std::get<std::int32_t>(value);
-    }
+    case 0: return NumberText::toWhole<std::int32_t>(expected) == std::get<std::int32_t>(value);
     case 1: {
-      double number = 0;
-      return parseScenarioNumber(expected, number) && nearlyEqual(number, std::get<float>(value));
+      const auto number = NumberText::toFloat(expected);
+      return number && nearlyEqual(*number, std::get<float>(value));
     }
     default: return std::get<std::string>(value) == expected;
   }

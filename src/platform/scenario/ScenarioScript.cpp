@@ -54,6 +54,12 @@ std::string_view nextLine(std::string_view& text) {
   return line;
 }
 
+/// Editors on Windows may start a UTF-8 file with a byte-order mark; it is not part of line 1.
+std::string_view withoutByteOrderMark(std::string_view text) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
+}
+
 }  // namespace
 
 std::string ScenarioScript::splitWords(std::string_view line, std::vector<std::string>& words) {
@@ -71,6 +77,7 @@ std::string ScenarioScript::splitWords(std::string_view line, std::vector<std::s
 
 ScenarioScript ScenarioScript::parse(std::string_view text) {
   ScenarioScript script;
+  text = withoutByteOrderMark(text);
   for (int number = 1; !text.empty(); ++number) {
     const std::string_view line = nextLine(text);
     if (isSkipped(line)) continue;
@@ -86,6 +93,7 @@ ScenarioScript ScenarioScript::parse(std::string_view text) {
 }
 
 std::string_view ScenarioScript::lineOf(std::string_view text, int number) {
+  text = withoutByteOrderMark(text);
   for (int current = 1; !text.empty(); ++current) {
     const std::string_view line = nextLine(text);
     if (current == number) return line;

@@ -20,9 +20,9 @@ struct ScenarioScript {
 
   bool ok() const { return errorLine == 0; }
 
-  /// Splits `text` into command lines. Blank lines and lines starting with `#` (after leading spaces)
-  /// are skipped. Words are separated by spaces or tabs; a word in double quotes may hold spaces and
-  /// the escapes \" \\ and \n.
+  /// Splits `text` into command lines, after a UTF-8 byte-order mark at its start. Blank lines and lines
+  /// starting with `#` (after leading spaces) are skipped. Words are separated by spaces or tabs; a word in
+  /// double quotes may hold spaces and the escapes \" \\ and \n.
   static ScenarioScript parse(std::string_view text);
   /// The words of one line; returns the error text, empty on success.
   static std::string splitWords(std::string_view line, std::vector<std::string>& words);

@@ -1,19 +1,14 @@
 #include "platform/scenario/ScenarioValues.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/scenario/TargetResolver.h"
+#include "platform/text/NumberText.h"
 
 namespace platform {
-
-bool parseScenarioNumber(std::string_view word, double& out) {
-  const auto result = std::from_chars(word.data(), word.data() + word.size(), out);
-  return result.ec == std::errc() && result.ptr == word.data() + word.size() && std::isfinite(out);
-}
 
 bool nearlyEqual(double a, double b) {
   return std::fabs(a - b) <= 1e-5 * std::max({1.0, std::fabs(a), std::fabs(b)});
@@ -42,11 +37,12 @@ std::string describeForPrint(const Value& value) {
 }
 
 bool valueMatches(const Value& value, const std::string& expected) {
-  double number = 0;
   switch (value.kind()) {
-    case Value::Kind::Int: return parseScenarioNumber(expected, number) && number == value.asInt();
-    case Value::Kind::Float:
-      return parseScenarioNumber(expected, number) && nearlyEqual(number, value.asFloat());
+    case Value::Kind::Int: return NumberText::toWhole<int>(expected) == value.asInt();
+    case Value::Kind::Float: {
+      const auto number = NumberText::toFloat(expected);
+      return number && nearlyEqual(*number, value.asFloat());
+    }
     default: return value.toString() == expected;
   }
 }

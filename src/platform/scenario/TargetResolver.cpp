@@ -1,10 +1,9 @@
 #include "platform/scenario/TargetResolver.h"
 
-#include <charconv>
-
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/text/NumberText.h"
 
 namespace platform {
 
@@ -107,10 +106,9 @@ ResolvedTarget TargetResolver::member(const Value& value, std::string_view name,
 
 ResolvedTarget TargetResolver::entry(const Value& value, std::string_view index, std::string_view path) {
   if (value.kind() != Value::Kind::List) return bad(std::string(path) + " is not a list");
-  std::size_t position = 0;
-  const auto parsed = std::from_chars(index.data(), index.data() + index.size(), position);
-  if (parsed.ec != std::errc() || parsed.ptr != index.data() + index.size())
-    return bad("'" + std::string(index) + "' is not an index");
+  const auto parsed = NumberText::toWhole<std::size_t>(index);
+  if (!parsed) return bad("'" + std::string(index) + "' is not an index");
+  const std::size_t position = *parsed;
   const auto& list = value.asList();
   if (position >= list.size())
     return missing("an entry " + std::to_string(position) + " in " + std::string(path),

@@ -13,14 +13,42 @@ std::string TraceEvent::format() const {
 }
 
 void Trace::emit(std::string_view kind, std::string details) {
-  events_.push_back({time_.unscaledTime(), time_.time(), std::string(kind), std::move(details)});
-  for (const auto& listener : listeners_) listener(events_.back());
+  TraceEvent event{time_.unscaledTime(), time_.time(), std::string(kind), std::move(details)};
+  ++emitted_;
+  for (const auto& listener : listeners_) listener(event);
+  matchWatches(event);
+  recent_.push_back(std::move(event));
+  if (recent_.size() > kRecentEvents) recent_.pop_front();
 }
 
-bool Trace::contains(std::string_view fragment) const {
-  for (const TraceEvent& event : events_)
-    if (event.format().find(fragment) != std::string::npos) return true;
-  return false;
+void Trace::matchWatches(const TraceEvent& event) {
+  // Most events meet no waiting watch: format only when one waits.
+  if (unmatchedWatches_ == 0) return;
+  const std::string line = event.format();
+  for (auto& [fragment, match] : watches_) {
+    if (match.line || line.find(fragment) == std::string::npos) continue;
+    match.line = line;
+    --unmatchedWatches_;
+  }
+}
+
+void Trace::watch(const std::string& fragment) {
+  if (watches_.contains(fragment)) return;
+  const TraceMatch found = searchRecent(fragment);
+  if (!found.line) ++unmatchedWatches_;
+  watches_.emplace(fragment, found);
+}
+
+TraceMatch Trace::find(std::string_view fragment) const {
+  if (const auto watched = watches_.find(fragment); watched != watches_.end()) return watched->second;
+  return searchRecent(fragment);
+}
+
+TraceMatch Trace::searchRecent(std::string_view fragment) const {
+  for (const TraceEvent& event : recent_)
+    if (std::string line = event.format(); line.find(fragment) != std::string::npos)
+      return {std::move(line), true};
+  return {std::nullopt, emitted_ == recent_.size()};
 }
 
 }  // namespace platform

@@ -11,6 +11,17 @@
 
 namespace platform {
 namespace {
+enum class Pace { Slow = 0, Steady = 1, Fast = 2 };
+}  // namespace
+
+template <>
+struct EnumNames<Pace> {
+  static constexpr bool kDefined = true;
+  static constexpr std::array<std::pair<std::string_view, Pace>, 3> kMembers{
+      {{"Slow", Pace::Slow}, {"Steady", Pace::Steady}, {"Fast", Pace::Fast}}};
+};
+
+namespace {
 
 /// Loads its `next` scene `seconds` after it starts, as a splash screen does.
 class Countdown : public Component {
@@ -20,21 +31,25 @@ class Countdown : public Component {
   std::string next;
   float seconds = 7;
   float total = 0;
+  Pace pace = Pace::Slow;
   static int rank;
 
   static void reflect(TypeBuilder<Countdown>& type) {
     type.field("next", &Countdown::next)
         .field("seconds", &Countdown::seconds)
         .field("total", &Countdown::total)
+        .field("pace", &Countdown::pace)
         .operation("Load", &Countdown::Load)
         .operation("Add", &Countdown::Add)
         .operation("SetRank", &Countdown::SetRank)
+        .operation("SetPace", &Countdown::SetPace)
         .operation("Quit", &Countdown::Quit);
   }
   void start() override { invoke("Load", seconds); }
   void Load() { engine().loadScene(next); }
   void Add(int whole, float part) { total += static_cast<float>(whole) + part; }
   static void SetRank(int value) { rank = value; }
+  void SetPace(Pace value) { pace = value; }
   void Quit() { engine().application().quit(); }
 };
 int Countdown::rank = 0;
@@ -208,6 +223,55 @@ TEST(ScenarioInterpreterTest, CallConvertsWordsToTheOperationsParameters) {
                  "Menu");
 }
 
+TEST(ScenarioInterpreterTest, NumbersAreReadOneWayByEveryCommand) {
+  expectOutcomes({
+      {"call Countdown Add 2 .5\ncall Countdown Add -1 1e-1\nexpect field Countdown.total 1.6", Kind::Ok, 0,
+       ""},
+      {"call Countdown Add 1 nan", Kind::BadScript, 1, "Countdown.Add: \"nan\" is not a float"},
+      {"call Countdown Add 1 inf", Kind::BadScript, 1, "\"inf\" is not a float"},
+      {"call Countdown Add 1 1e39", Kind::BadScript, 1, "\"1e39\" is not a float"},
+      {"call Countdown Add 1.0 0", Kind::BadScript, 1, "\"1.0\" is not an int"},
+      {"call Countdown Add 3000000000 0", Kind::BadScript, 1, "from -2147483648 to 2147483647"},
+      {"call Countdown Add +1 0", Kind::BadScript, 1, "\"+1\" is not an int"},
+      {"slide #Volume nan", Kind::BadScript, 1, "\"nan\" is not a number"},
+      {"expect timescale inf", Kind::BadScript, 1, "\"inf\" is not a number"},
+      {"expect field #Title.Text.fontSize 24\nexpect field #Title.Text.fontSize 024", Kind::Ok, 0, ""},
+      {"expect field #Title.Text.fontSize 24.0", Kind::Failed, 1, "found 24"},
+      {"expect field Countdown.seconds 7.0\nexpect field Countdown.seconds 7e0", Kind::Ok, 0, ""},
+      {"pref set Kills int 2147483648", Kind::BadScript, 1, "\"2147483648\" is not an int"},
+      {"pref set Volume float 1e39", Kind::BadScript, 1, "\"1e39\" is not a float"},
+      {"pref set Volume float 0.5\nexpect pref Volume nan", Kind::Failed, 2, "found 0.5 (float)"},
+  });
+}
+
+TEST(ScenarioInterpreterTest, AnEnumerationParameterTakesAMembersNameOrNumber) {
+  expectOutcomes({
+      {"call Countdown SetPace Fast\nexpect field Countdown.pace 2\ncall Countdown SetPace 1\n"
+       "expect field Countdown.pace 1",
+       Kind::Ok, 0, ""},
+      {"call Countdown SetPace Sprint", Kind::BadScript, 1,
+       "\"Sprint\" is not a member's name or number (Slow, Steady, Fast)"},
+      {"call Countdown SetPace 7", Kind::BadScript, 1, "\"7\" is not a member's name or number"},
+  });
+}
+
+TEST(ScenarioInterpreterTest, WaitsFramesAndClockMovesAreBounded) {
+  expectOutcomes({
+      {"wait 1e9", Kind::BadScript, 1, "\"1e9\" is not a number of seconds (0 to 86400)"},
+      {"wait 1e300", Kind::BadScript, 1, "is not a number of seconds"},
+      {"wait 86400.5", Kind::BadScript, 1, "is not a number of seconds"},
+      {"wait nan", Kind::BadScript, 1, "\"nan\" is not a number of seconds"},
+      {"frames 18446744073709551615", Kind::BadScript, 1, "is not a number of frames (0 to 5184000)"},
+      {"frames 5184001", Kind::BadScript, 1, "is not a number of frames"},
+      {"clock advance 2500000000", Kind::BadScript, 1, "leaves the device clock's years (0000 to 9999)"},
+      {"clock set 2026-01-01T00:00:00Z\nclock advance 60000000\nclock advance 60000000", Kind::BadScript, 3,
+       "leaves the device clock's years"},
+      {"clock advance 1e15", Kind::BadScript, 1, "leaves the device clock's years"},
+      {"clock advance -inf", Kind::BadScript, 1, "\"-inf\" is not a number of hours"},
+      {"clock set 0000-01-01T00:00:00+01:00", Kind::BadScript, 1, "is not an ISO 8601 time"},
+  });
+}
+
 TEST(ScenarioInterpreterTest, ShowAndHideActAtOnce) {
   expectOutcomes({
       {"show #Panel\nexpect active #Close\nhide #Canvas\nexpect inactive #Title\nexpect inactive Slider",
@@ -270,6 +334,28 @@ TEST(ScenarioInterpreterTest, ExpectLogSearchesEveryTraceLineSinceLaunch) {
       {"expect nolog Launch", Kind::Failed, 1,
        "expected no trace line containing \"Launch\" found \"[0.000 0.000] scene: Launch\""},
   });
+}
+
+TEST(ScenarioInterpreterTest, AfterALongRunExpectLogStillSeesTheTextsTheScriptLooksFor) {
+  std::string flood;
+  for (int i = 0; i < 10001; ++i) flood += "print #Title\n";
+  Rig rig;
+  const ScenarioResult result =
+      rig.run("print #Panel\n" + flood + "expect log \"#Panel = inactive\"\nexpect nolog Zebra\n");
+  EXPECT_TRUE(result.ok()) << result.line << ": " << result.outcome.message;
+  EXPECT_LE(rig.engine.trace().events().size(), 10000u) << "the trace's memory is bounded";
+  // Texts the script did not name in advance can only be looked for among the recent lines.
+  const ScenarioResult unwatched[] = {
+      rig.interpreter.execute({7, {"expect", "log", "#Panel"}}),
+      rig.interpreter.execute({8, {"expect", "nolog", "Giraffe"}}),
+  };
+  EXPECT_EQ(unwatched[0].outcome.message,
+            "expected a trace line containing \"#Panel\" found none, but only the last 10000 of 10003 lines "
+            "are kept");
+  EXPECT_EQ(unwatched[1].outcome.message,
+            "expected no trace line containing \"Giraffe\" found no answer: only the last 10000 of 10003 "
+            "lines are kept");
+  EXPECT_TRUE(rig.interpreter.execute({9, {"expect", "log", "#Title = active"}}).ok());
 }
 
 TEST(ScenarioInterpreterTest, PreferencesAreSetDeletedAndComparedAsTheStoredType) {

@@ -62,6 +62,21 @@ TEST(ScenarioScriptTest, SkipsCommentsAndBlankLinesAndKeepsLineNumbers) {
   EXPECT_EQ(script.lines[2].words.back(), "# not a comment");
 }
 
+TEST(ScenarioScriptTest, AByteOrderMarkAtTheStartIsNotPartOfTheFirstLine) {
+  const std::string mark = "\xEF\xBB\xBF";
+  for (const std::string& text : {mark + "#! --seed 1\nwait 1", mark + "wait 1"}) {
+    const ScenarioScript script = ScenarioScript::parse(text);
+    ASSERT_TRUE(script.ok()) << script.error;
+    ASSERT_EQ(script.lines.size(), 1u) << text;
+    EXPECT_EQ(script.lines[0].words, (Words{"wait", "1"}));
+  }
+  const std::string unclosed = mark + "click \"Play";
+  EXPECT_EQ(ScenarioScript::lineOf(unclosed, 1), "click \"Play");
+  const ScenarioScript inside = ScenarioScript::parse("wait 1\n" + mark + "wait 1");
+  ASSERT_EQ(inside.lines.size(), 2u);
+  EXPECT_EQ(inside.lines[1].words.front(), mark + "wait") << "only the file's start may hold one";
+}
+
 TEST(ScenarioScriptTest, ReportsTheFirstMalformedLineByNumber) {
   const char* text = "wait 1\n# fine\nclick \"Play\nclick \"Quit\n";
   const ScenarioScript script = ScenarioScript::parse(text);
