@@ -19,6 +19,7 @@ void WeaponState::give(const WeaponTuning& tuning, const WeaponModifiers& modifi
   haveWeapon = true;
   reloading = false;
   cooldown_ = 0.0f;
+  held_ = false;
   reloadLeft_ = 0.0f;
   bulletsLeft = tuning.magazineSize;
   setModifiers(modifiers);
@@ -35,7 +36,9 @@ float WeaponState::fireInterval() const { return tuning_.fireInterval / atLeastS
 float WeaponState::reloadTime() const { return tuning_.reloadTime / atLeastSome(modifiers_.reloadSpeed); }
 
 void WeaponState::update(float dt) {
-  cooldown_ = std::max(cooldown_ - dt, 0.0f);
+  // A released trigger owes nothing; a held one keeps at most one step of lateness.
+  cooldown_ = held_ ? std::max(cooldown_ - dt, -dt) : std::max(cooldown_ - dt, 0.0f);
+  held_ = false;
   if (!reloading) return;
   reloadLeft_ -= dt;
   if (reloadLeft_ <= kTimeEpsilon) finishReload();
@@ -46,9 +49,10 @@ bool WeaponState::canFire() const {
 }
 
 bool WeaponState::tryFire() {
+  held_ = true;
   if (!canFire()) return false;
   --bulletsLeft;
-  cooldown_ = fireInterval();
+  cooldown_ = std::min(cooldown_, 0.0f) + fireInterval();
   if (bulletsLeft == 0) startReload();
   return true;
 }

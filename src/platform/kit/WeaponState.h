@@ -8,7 +8,8 @@ namespace platform::kit {
 /// One carried weapon's rounds and timers. The owner calls update(dt) every step and tryFire() while
 /// the trigger is held; firing itself (rays, projectiles) is WeaponFire's. A weapon empties into an
 /// automatic reload when it has spare rounds; one that does not reload only refills through addAmmo.
-/// Shots are timed on the owner's steps: at most one per update, the next when the interval has run.
+/// Shots are timed on the owner's steps, one per tryFire at most; while the trigger stays held the
+/// interval's remainder carries over, so 0.05 s on 0.02 s steps still makes 20 shots a second.
 class WeaponState {
  public:
   int bulletsLeft = 0;   ///< rounds loaded
@@ -22,6 +23,7 @@ class WeaponState {
   /// Applies new talent numbers to a carried weapon (spare rounds clamp to the new maximum).
   void setModifiers(const WeaponModifiers& modifiers);
 
+  /// Runs the timers; call once per step, before tryFire.
   void update(float dt);
   bool canFire() const;
   /// Spends one round and starts the interval; starts the automatic reload when that emptied it.
@@ -41,7 +43,8 @@ class WeaponState {
 
   WeaponTuning tuning_;
   WeaponModifiers modifiers_;
-  float cooldown_ = 0.0f;
+  float cooldown_ = 0.0f;  // s until the next shot; below 0 while a held trigger is owed lateness
+  bool held_ = false;       // tryFire was called since the last update
   float reloadLeft_ = 0.0f;
 };
 
