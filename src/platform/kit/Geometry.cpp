@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <limits>
 
 namespace platform::kit {
 
@@ -43,8 +42,8 @@ std::optional<RayContact> rayBox(glm::vec3 origin, glm::vec3 direction, float ma
   return contact;
 }
 
-std::optional<RayContact> raySphere(glm::vec3 origin, glm::vec3 direction, float maxDistance, glm::vec3 center,
-                                    float radius) {
+std::optional<RayContact> raySphere(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                    glm::vec3 center, float radius) {
   const glm::vec3 m = origin - center;
   const float b = glm::dot(m, direction);
   const float c = glm::dot(m, m) - radius * radius;
@@ -103,8 +102,12 @@ namespace {
 Penetration deepPenetration(const VerticalCapsule& capsule, const Aabb& box) {
   const float r = capsule.radius;
   const glm::vec3 p = capsule.feet;
-  const float moves[6] = {box.max.x - p.x + r, p.x - box.min.x + r, box.max.y - capsule.segmentBottom() + r,
-                          capsule.segmentTop() - box.min.y + r, box.max.z - p.z + r, p.z - box.min.z + r};
+  const float moves[6] = {box.max.x - p.x + r,
+                          p.x - box.min.x + r,
+                          box.max.y - capsule.segmentBottom() + r,
+                          capsule.segmentTop() - box.min.y + r,
+                          box.max.z - p.z + r,
+                          p.z - box.min.z + r};
   const glm::vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
   int best = 0;
   for (int i = 1; i < 6; ++i) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <optional>
-
 #include <glm/vec3.hpp>
+#include <optional>
 
 #include "platform/kit/Aabb.h"
 
@@ -36,8 +35,8 @@ struct Penetration {
 // Every ray function takes a unit direction and answers the first contact within [0, maxDistance].
 // A ray that starts inside a box meets it at distance 0, facing back along the ray.
 std::optional<RayContact> rayBox(glm::vec3 origin, glm::vec3 direction, float maxDistance, const Aabb& box);
-std::optional<RayContact> raySphere(glm::vec3 origin, glm::vec3 direction, float maxDistance, glm::vec3 center,
-                                    float radius);
+std::optional<RayContact> raySphere(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                    glm::vec3 center, float radius);
 std::optional<RayContact> rayCapsule(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                      const VerticalCapsule& capsule);
 

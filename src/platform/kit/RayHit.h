@@ -10,7 +10,7 @@ enum class HitZone { None, Body, Head };
 
 /// What a raycast may hit.
 struct RayFilter {
-  AgentId ignore;        ///< usually the shooter
+  AgentId ignore;  ///< usually the shooter
   bool solids = true;
   bool agents = true;
 };

@@ -34,7 +34,8 @@ void SpatialHash::build(const std::vector<Aabb>& boxes) {
     }
     for (int x = lo.x; x <= hi.x; ++x)
       for (int y = lo.y; y <= hi.y; ++y)
-        for (int z = lo.z; z <= hi.z; ++z) scratch_.push_back(std::uint64_t{bucketOf({x, y, z})} << 32 | item);
+        for (int z = lo.z; z <= hi.z; ++z)
+          scratch_.push_back(std::uint64_t{bucketOf({x, y, z})} << 32 | item);
   }
   // Counting sort by bucket keeps each bucket's items contiguous and in item order (deterministic).
   bucketStart_.assign(bucketCount_ + 1, 0u);

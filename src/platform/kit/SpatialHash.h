@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "platform/kit/Aabb.h"
 
@@ -33,7 +32,8 @@ class SpatialHash {
   }
 
   /// Walks the cells a ray crosses in order. `visit(item)` returns the nearest hit distance found so far
-  /// (or maxDistance), so the walk stops once the next cell starts beyond it.
+  /// (or maxDistance), so the walk stops once the next cell starts beyond it; a negative answer stops
+  /// the walk at once (a sight test needs any hit, not the nearest).
   template <class Visit>
   void traverse(glm::vec3 origin, glm::vec3 direction, float maxDistance, Visit&& visit) const;
 
@@ -81,6 +81,7 @@ void SpatialHash::traverse(glm::vec3 origin, glm::vec3 direction, float maxDista
     if (stamps_[item] != stamp_) {
       stamps_[item] = stamp_;
       nearest = visit(item);
+      if (nearest < 0.0f) return;
     }
   }
   glm::ivec3 cell = cellOf(origin);
@@ -106,6 +107,7 @@ void SpatialHash::traverse(glm::vec3 origin, glm::vec3 direction, float maxDista
       if (stamps_[item] == stamp_) continue;
       stamps_[item] = stamp_;
       nearest = visit(item);
+      if (nearest < 0.0f) return;
     }
     const int a = tNext.x < tNext.y ? (tNext.x < tNext.z ? 0 : 2) : (tNext.y < tNext.z ? 1 : 2);
     tCellStart = tNext[a];

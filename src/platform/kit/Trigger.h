@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "platform/kit/Aabb.h"
 
@@ -13,10 +12,10 @@ namespace platform::kit {
 struct Trigger {
   enum class Shape { Box, Sphere };
   Shape shape = Shape::Box;
-  Aabb box;                     ///< the volume when shape is Box
-  glm::vec3 center{0.0f};       ///< the volume when shape is Sphere
+  Aabb box;                ///< the volume when shape is Box
+  glm::vec3 center{0.0f};  ///< the volume when shape is Sphere
   float radius = 0.0f;
-  std::string tag;              ///< copied into every event, so handlers need no lookup
+  std::string tag;  ///< copied into every event, so handlers need no lookup
   std::uint64_t user = 0;
 
   static Trigger makeBox(const Aabb& volume, std::string tagText) {
@@ -25,7 +24,9 @@ struct Trigger {
   static Trigger makeSphere(glm::vec3 c, float r, std::string tagText) {
     return {Shape::Sphere, {c - glm::vec3(r), c + glm::vec3(r)}, c, r, std::move(tagText), 0};
   }
-  Aabb bounds() const { return box; }
+  Aabb bounds() const {
+    return shape == Shape::Box ? box : Aabb{center - glm::vec3(radius), center + glm::vec3(radius)};
+  }
 };
 
 }  // namespace platform::kit

@@ -1,7 +1,6 @@
 #include "platform/kit/WeaponFire.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -13,6 +12,8 @@ constexpr float kTwoPi = 6.28318530718f;
 constexpr float kGrenadeRadius = 0.08f;
 constexpr float kRocketRadius = 0.1f;
 constexpr float kGrenadeRestitution = 0.35f;
+// A rocket tuned without a fuse still comes down somewhere: it blows up after this long in the air.
+constexpr float kRocketFlightTime = 10.0f;
 
 ProjectileId launch(World& world, const WeaponTuning& tuning, const ShotRequest& request, glm::vec3 aim) {
   Projectile p;
@@ -21,7 +22,7 @@ ProjectileId launch(World& world, const WeaponTuning& tuning, const ShotRequest&
   p.position = request.origin;
   p.velocity = aim * tuning.projectileSpeed;
   p.radius = grenade ? kGrenadeRadius : kRocketRadius;
-  p.fuse = tuning.fuse;
+  p.fuse = tuning.fuse > 0.0f || grenade ? tuning.fuse : kRocketFlightTime;
   p.damage = tuning.damage;
   p.blastRadius = tuning.blastRadius;
   p.restitution = kGrenadeRestitution;
@@ -44,11 +45,13 @@ glm::vec3 scatter(glm::vec3 direction, float spreadDegrees, RandomSource& random
   return glm::normalize(forward * std::cos(angle) + offset * std::sin(angle));
 }
 
-ShotResult fireWeapon(World& world, const WeaponTuning& tuning, const ShotRequest& request, RandomSource& random) {
+ShotResult fireWeapon(World& world, const WeaponTuning& tuning, const ShotRequest& request,
+                      RandomSource& random) {
   ShotResult result;
   if (!(glm::length(request.direction) > 0.0f)) return result;
   if (!tuning.isHitscan()) {
-    result.projectile = launch(world, tuning, request, scatter(request.direction, tuning.spreadDegrees, random));
+    result.projectile =
+        launch(world, tuning, request, scatter(request.direction, tuning.spreadDegrees, random));
     return result;
   }
   const RayFilter filter{request.shooter, true, true};
@@ -61,8 +64,8 @@ ShotResult fireWeapon(World& world, const WeaponTuning& tuning, const ShotReques
     const bool head = hit->zone == HitZone::Head;
     const Agent* target = world.findAgent(hit->agent);
     const bool wasAlive = target && target->alive;
-    result.damageDealt +=
-        world.applyDamage(hit->agent, tuning.damage * (head ? tuning.headMultiplier : 1.0f), request.shooter, head);
+    result.damageDealt += world.applyDamage(hit->agent, tuning.damage * (head ? tuning.headMultiplier : 1.0f),
+                                            request.shooter, head);
     if (wasAlive && !world.findAgent(hit->agent)->alive) ++result.kills;
   }
   return result;

@@ -10,7 +10,9 @@ namespace {
 // Timers end this close to zero count as ended: 0.1 s in five 0.02 s steps must be five steps.
 constexpr float kTimeEpsilon = 1e-5f;
 
-float atLeastSome(float multiplier) { return multiplier > 0.01f ? multiplier : 0.01f; }
+float atLeastSome(float multiplier) {
+  return multiplier > 0.01f ? multiplier : 0.01f;
+}
 
 }  // namespace
 
@@ -32,8 +34,12 @@ void WeaponState::setModifiers(const WeaponModifiers& modifiers) {
   ammo = std::min(ammo, maxAmmo);
 }
 
-float WeaponState::fireInterval() const { return tuning_.fireInterval / atLeastSome(modifiers_.fireRate); }
-float WeaponState::reloadTime() const { return tuning_.reloadTime / atLeastSome(modifiers_.reloadSpeed); }
+float WeaponState::fireInterval() const {
+  return tuning_.fireInterval / atLeastSome(modifiers_.fireRate);
+}
+float WeaponState::reloadTime() const {
+  return tuning_.reloadTime / atLeastSome(modifiers_.reloadSpeed);
+}
 
 void WeaponState::update(float dt) {
   // A released trigger owes nothing; a held one keeps at most one step of lateness.

@@ -12,9 +12,9 @@ namespace platform::kit {
 /// interval's remainder carries over, so 0.05 s on 0.02 s steps still makes 20 shots a second.
 class WeaponState {
  public:
-  int bulletsLeft = 0;   ///< rounds loaded
-  int ammo = 0;          ///< spare rounds
-  int maxAmmo = 0;       ///< spare rounds at most, talent bonus included
+  int bulletsLeft = 0;  ///< rounds loaded
+  int ammo = 0;         ///< spare rounds
+  int maxAmmo = 0;      ///< spare rounds at most, talent bonus included
   bool reloading = false;
   bool haveWeapon = false;
 
@@ -44,7 +44,7 @@ class WeaponState {
   WeaponTuning tuning_;
   WeaponModifiers modifiers_;
   float cooldown_ = 0.0f;  // s until the next shot; below 0 while a held trigger is owed lateness
-  bool held_ = false;       // tryFire was called since the last update
+  bool held_ = false;      // tryFire was called since the last update
   float reloadLeft_ = 0.0f;
 };
 

@@ -17,10 +17,10 @@ struct KindName {
   const char* name;
   WeaponKind kind;
 };
-constexpr KindName kKinds[] = {{"pistol", WeaponKind::Pistol},         {"smg", WeaponKind::Smg},
-                               {"rifle", WeaponKind::Rifle},           {"shotgun", WeaponKind::Shotgun},
-                               {"sniper", WeaponKind::Sniper},         {"machinegun", WeaponKind::MachineGun},
-                               {"grenade", WeaponKind::Grenade},       {"rocket", WeaponKind::RocketLauncher}};
+constexpr KindName kKinds[] = {{"pistol", WeaponKind::Pistol},   {"smg", WeaponKind::Smg},
+                               {"rifle", WeaponKind::Rifle},     {"shotgun", WeaponKind::Shotgun},
+                               {"sniper", WeaponKind::Sniper},   {"machinegun", WeaponKind::MachineGun},
+                               {"grenade", WeaponKind::Grenade}, {"rocket", WeaponKind::RocketLauncher}};
 
 std::optional<double> numberOf(const JsonNode& node) {
   if (!node.isNumber()) return std::nullopt;
@@ -47,7 +47,8 @@ class EntryReader {
     if (rule == Rule::Positive && !(*value > 0.0)) return fail(field, "must be positive");
     if (rule == Rule::NotNegative && *value < 0.0) return fail(field, "must not be negative");
     if constexpr (std::is_integral_v<T>) {
-      if (*value != std::floor(*value) || std::abs(*value) > 1e9) return fail(field, "must be a whole number");
+      if (*value != std::floor(*value) || std::abs(*value) > 1e9)
+        return fail(field, "must be a whole number");
     }
     out = static_cast<T>(*value);
   }

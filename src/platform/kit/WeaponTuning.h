@@ -8,7 +8,7 @@ enum class WeaponKind { Pistol, Smg, Rifle, Shotgun, Sniper, MachineGun, Grenade
 
 /// One weapon's numbers as a designer writes them in Weapons.json. Times in seconds, distances in metres.
 struct WeaponTuning {
-  int number = 0;                ///< 1 to 17
+  int number = 0;  ///< 1 to 17
   std::string name;
   WeaponKind kind = WeaponKind::Pistol;
   float damage = 0.0f;           ///< per round (per pellet for a shotgun; at the centre for a blast)

@@ -1,9 +1,8 @@
 #include "platform/kit/World.h"
 
 #include <algorithm>
-#include <utility>
-
 #include <glm/common.hpp>
+#include <utility>
 
 namespace platform::kit {
 
@@ -24,7 +23,9 @@ bool World::removeSolid(SolidId id) {
   return removed;
 }
 
-const Aabb* World::findSolid(SolidId id) const { return solids_.find(id); }
+const Aabb* World::findSolid(SolidId id) const {
+  return solids_.find(id);
+}
 
 AgentId World::addAgent(const AgentDesc& desc) {
   Agent agent;
@@ -36,7 +37,7 @@ AgentId World::addAgent(const AgentDesc& desc) {
   agent.hitPoints = desc.maxHitPoints;
   agent.alive = desc.maxHitPoints > 0.0f;
   agentsDirty_ = true;
-  return agents_.insert(agent);
+  return agents_.insert({agent, {}, {}});
 }
 
 bool World::removeAgent(AgentId id) {
@@ -45,11 +46,18 @@ bool World::removeAgent(AgentId id) {
   return removed;
 }
 
-Agent* World::findAgent(AgentId id) { return agents_.find(id); }
-const Agent* World::findAgent(AgentId id) const { return agents_.find(id); }
+Agent* World::findAgent(AgentId id) {
+  AgentRecord* record = agents_.find(id);
+  return record ? &record->agent : nullptr;
+}
+
+const Agent* World::findAgent(AgentId id) const {
+  const AgentRecord* record = agents_.find(id);
+  return record ? &record->agent : nullptr;
+}
 
 bool World::setFeet(AgentId id, glm::vec3 feet) {
-  Agent* agent = agents_.find(id);
+  Agent* agent = findAgent(id);
   if (!agent) return false;
   agent->feet = feet;
   agent->velocity = glm::vec3(0.0f);
@@ -68,11 +76,19 @@ bool World::removeTrigger(TriggerId id) {
   return removed;
 }
 
-const Trigger* World::findTrigger(TriggerId id) const { return triggers_.find(id); }
+const Trigger* World::findTrigger(TriggerId id) const {
+  return triggers_.find(id);
+}
 
-ProjectileId World::addProjectile(const Projectile& projectile) { return projectiles_.insert(projectile); }
-bool World::removeProjectile(ProjectileId id) { return projectiles_.remove(id); }
-const Projectile* World::findProjectile(ProjectileId id) const { return projectiles_.find(id); }
+ProjectileId World::addProjectile(const Projectile& projectile) {
+  return projectiles_.insert(projectile);
+}
+bool World::removeProjectile(ProjectileId id) {
+  return projectiles_.remove(id);
+}
+const Projectile* World::findProjectile(ProjectileId id) const {
+  return projectiles_.find(id);
+}
 
 void World::step(float dt) {
   dt = std::max(dt, 0.0f);
@@ -86,7 +102,7 @@ void World::step(float dt) {
 }
 
 float World::applyDamage(AgentId target, float amount, AgentId source, bool headshot) {
-  Agent* agent = agents_.find(target);
+  Agent* agent = findAgent(target);
   if (!agent || !agent->alive || !(amount > 0.0f)) return 0.0f;
   const float taken = agent->invulnerable ? 0.0f : std::min(amount, agent->hitPoints);
   agent->hitPoints -= taken;
@@ -118,7 +134,8 @@ void World::refreshSolidIndex() const {
 void World::refreshAgentIndex() const {
   if (!agentsDirty_) return;
   boundsScratch_.clear();
-  for (std::size_t i = 0; i < agents_.size(); ++i) boundsScratch_.push_back(agents_.atDense(i).capsule().bounds());
+  for (std::size_t i = 0; i < agents_.size(); ++i)
+    boundsScratch_.push_back(agents_.atDense(i).agent.capsule().bounds());
   agentIndex_.build(boundsScratch_);
   agentsDirty_ = false;
 }

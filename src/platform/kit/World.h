@@ -11,7 +11,9 @@
 //
 // One step(dt), caller-driven on the fixed step (0.02 s), runs in this order:
 //   1. agents move: desired horizontal velocity, jump, gravity; sub-steps of at most half a radius so
-//      no agent passes through a solid; each sub-step pushes out of solids and slides along them
+//      no agent passes through a solid; each sub-step pushes out of solids and slides along them. The
+//      capsule's round bottom rides up ledges lower than 0.3 × its radius (a curb); there is no other
+//      step-up. A grounded agent does not fall: a 1 cm sensing skin keeps its floor contact.
 //   2. agents push apart from each other (capsule separation), then out of solids again
 //   3. projectiles fly: swept against solids (grenades bounce, missiles blow up) and agents (missiles);
 //      blasts damage agents within their radius that they can see, with linear falloff
@@ -25,6 +27,7 @@
 // rays, blasts, damage and other agents' separation pass them by.
 // Same inputs, same order of calls: same results (no wall clock, no unordered containers in the step).
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -99,15 +102,24 @@ class World {
     }
     bool samePair(const AgentTriggerPair& o) const { return agent == o.agent && trigger == o.trigger; }
   };
-  struct Contact {
-    AgentId agent;
-    SolidId solid;
-    glm::vec3 normal;
+  // The solids an agent touched in one step; an agent wedged among more than kMax reports the first.
+  struct TouchSet {
+    static constexpr int kMax = 8;
+    std::array<SolidId, kMax> solids;
+    std::array<glm::vec3, kMax> normals;
+    int count = 0;
+    void add(SolidId solid, glm::vec3 normal);
+    bool has(SolidId solid) const;
+  };
+  struct AgentRecord {
+    Agent agent;
+    TouchSet touching;        // this step's contacts
+    TouchSet touchingBefore;  // the previous step's, to tell which contacts are new
   };
 
   void moveAgents(float dt);
-  void moveAgent(Agent& agent, std::uint32_t dense, float dt);
-  bool resolveSolids(Agent& agent, std::uint32_t dense, glm::vec3* velocity);
+  void moveAgent(AgentRecord& record, float dt);
+  bool resolveSolids(AgentRecord& record, glm::vec3* velocity);
   void separateAgents();
   void moveProjectiles(float dt);
   bool moveProjectile(ProjectileId id, Projectile& p, float dt);
@@ -125,7 +137,7 @@ class World {
 
   WorldSettings settings_;
   SlotMap<Aabb, SolidTag> solids_;
-  SlotMap<Agent, AgentTag> agents_;
+  SlotMap<AgentRecord, AgentTag> agents_;
   SlotMap<Trigger, TriggerTag> triggers_;
   SlotMap<Projectile, ProjectileTag> projectiles_;
 
@@ -138,10 +150,9 @@ class World {
   mutable bool agentsDirty_ = true;
   mutable bool triggersDirty_ = true;
 
-  std::vector<AgentTriggerPair> overlaps_;      // sorted, as of the last step
+  std::vector<AgentTriggerPair> overlaps_;  // sorted, as of the last step
   std::vector<AgentTriggerPair> newOverlaps_;
-  std::vector<Contact> contacts_;               // sorted by (agent, solid), as of the last step
-  std::vector<Contact> newContacts_;
+  std::vector<std::uint32_t> pushedScratch_;
   std::vector<ProjectileId> spent_;
   mutable std::vector<RadiusHit> radiusScratch_;
 

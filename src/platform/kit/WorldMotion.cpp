@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "platform/kit/World.h"
@@ -22,44 +21,53 @@ VerticalCapsule sensingCapsule(const Agent& agent) {
 
 void World::moveAgents(float dt) {
   refreshSolidIndex();
-  newContacts_.clear();
-  for (std::uint32_t i = 0; i < agents_.size(); ++i) moveAgent(agents_.atDense(i), i, dt);
+  for (std::uint32_t i = 0; i < agents_.size(); ++i) {
+    AgentRecord& record = agents_.atDense(i);
+    record.touchingBefore = record.touching;
+    record.touching.count = 0;
+    moveAgent(record, dt);
+  }
   agentsDirty_ = true;
 }
 
-void World::moveAgent(Agent& agent, std::uint32_t dense, float dt) {
+void World::moveAgent(AgentRecord& record, float dt) {
+  Agent& agent = record.agent;
   glm::vec3 v(agent.desiredVelocity.x, agent.velocity.y, agent.desiredVelocity.z);
   if (agent.desc.gravityScale == 0.0f) {
     v.y = agent.desiredVelocity.y;
-  } else if (agent.grounded && agent.desiredVelocity.y > 0.0f) {
-    v.y = agent.desiredVelocity.y;
+  } else if (agent.grounded) {
+    // Standing needs no fall: the sensing skin keeps the floor contact without sinking into it each step.
+    v.y = std::max(agent.desiredVelocity.y, 0.0f);
   } else {
     v.y = std::max(v.y - settings_.gravity * agent.desc.gravityScale * dt, -settings_.maxFallSpeed);
   }
   // Moving at most half a radius per sub-step keeps the capsule's axis outside every solid, so the
   // push-out always leaves by the side it came from.
   const float travel = glm::length(v) * dt;
-  const int subSteps = std::clamp(static_cast<int>(std::ceil(travel / (0.5f * agent.desc.radius))), 1,
-                                  settings_.maxSubSteps);
+  const int subSteps =
+      std::clamp(static_cast<int>(std::ceil(travel / (0.5f * agent.desc.radius))), 1, settings_.maxSubSteps);
   const float h = dt / static_cast<float>(subSteps);
   agent.grounded = false;
   for (int s = 0; s < subSteps; ++s) {
     agent.feet += v * h;
-    resolveSolids(agent, dense, &v);
+    resolveSolids(record, &v);
   }
   agent.velocity = v;
 }
 
-bool World::resolveSolids(Agent& agent, std::uint32_t dense, glm::vec3* velocity) {
+bool World::resolveSolids(AgentRecord& record, glm::vec3* velocity) {
+  Agent& agent = record.agent;
   bool moved = false;
-  const AgentId id = agents_.idAtDense(dense);
   // A corner needs two pushes; a third settles what the second disturbed.
   for (int pass = 0; pass < 3; ++pass) {
     bool pushed = false;
-    solidIndex_.query(sensingCapsule(agent).bounds(), [&](std::uint32_t item) {
-      const auto contact = capsuleBoxPenetration(sensingCapsule(agent), solids_.atDense(item));
+    const VerticalCapsule sensing = sensingCapsule(agent);
+    solidIndex_.query(sensing.bounds(), [&](std::uint32_t item) {
+      // Earlier pushes in this pass moved the agent: test where it is now.
+      const VerticalCapsule now = pushed ? sensingCapsule(agent) : sensing;
+      const auto contact = capsuleBoxPenetration(now, solids_.atDense(item));
       if (!contact) return;
-      if (pass == 0) newContacts_.push_back({id, solids_.idAtDense(item), contact->normal});
+      if (pass == 0) record.touching.add(solids_.idAtDense(item), contact->normal);
       if (contact->normal.y >= settings_.groundNormalY) agent.grounded = true;
       const float depth = contact->depth - kSkin;
       if (depth > 1e-6f) {
@@ -79,13 +87,14 @@ bool World::resolveSolids(Agent& agent, std::uint32_t dense, glm::vec3* velocity
 
 void World::separateAgents() {
   refreshAgentIndex();
-  std::vector<std::uint32_t> pushed;
+  std::vector<std::uint32_t>& pushed = pushedScratch_;
+  pushed.clear();
   for (std::uint32_t i = 0; i < agents_.size(); ++i) {
-    Agent& a = agents_.atDense(i);
+    Agent& a = agents_.atDense(i).agent;
     if (!a.alive) continue;
     agentIndex_.query(a.capsule().bounds(), [&](std::uint32_t j) {
       if (j <= i) return;
-      Agent& b = agents_.atDense(j);
+      Agent& b = agents_.atDense(j).agent;
       if (!b.alive) return;
       if (a.feet.y > b.feet.y + b.desc.height || b.feet.y > a.feet.y + a.desc.height) return;
       glm::vec3 apart(b.feet.x - a.feet.x, 0.0f, b.feet.z - a.feet.z);
@@ -103,7 +112,7 @@ void World::separateAgents() {
   }
   std::sort(pushed.begin(), pushed.end());
   pushed.erase(std::unique(pushed.begin(), pushed.end()), pushed.end());
-  for (std::uint32_t i : pushed) resolveSolids(agents_.atDense(i), i, nullptr);
+  for (std::uint32_t i : pushed) resolveSolids(agents_.atDense(i), nullptr);
   agentsDirty_ = agentsDirty_ || !pushed.empty();
 }
 

@@ -1,5 +1,4 @@
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "platform/kit/World.h"
@@ -19,8 +18,8 @@ bool World::agentInTrigger(const Agent& agent, const Trigger& trigger) const {
 void World::updateTriggers() {
   refreshTriggerIndex();
   newOverlaps_.clear();
-  for (std::size_t i = 0; i < agents_.size(); ++i) {
-    const Agent& agent = agents_.atDense(i);
+  for (std::size_t i = 0; i < agents_.size() && triggers_.size() > 0; ++i) {
+    const Agent& agent = agents_.atDense(i).agent;
     triggerIndex_.query(agent.capsule().bounds(), [&](std::uint32_t item) {
       if (agentInTrigger(agent, triggers_.atDense(item))) {
         const Trigger& trigger = triggers_.atDense(item);
@@ -46,25 +45,26 @@ void World::updateTriggers() {
   std::swap(overlaps_, newOverlaps_);
 }
 
+void World::TouchSet::add(SolidId solid, glm::vec3 normal) {
+  if (count == kMax || has(solid)) return;
+  solids[count] = solid;
+  normals[count] = normal;
+  ++count;
+}
+
+bool World::TouchSet::has(SolidId solid) const {
+  return std::find(solids.begin(), solids.begin() + count, solid) != solids.begin() + count;
+}
+
 void World::reportNewContacts() {
-  std::sort(newContacts_.begin(), newContacts_.end(), [](const Contact& a, const Contact& b) {
-    return a.agent.key() != b.agent.key() ? a.agent < b.agent : a.solid < b.solid;
-  });
-  newContacts_.erase(std::unique(newContacts_.begin(), newContacts_.end(),
-                                 [](const Contact& a, const Contact& b) {
-                                   return a.agent == b.agent && a.solid == b.solid;
-                                 }),
-                     newContacts_.end());
-  std::size_t o = 0;
-  for (const Contact& contact : newContacts_) {
-    const auto before = [&](const Contact& old) {
-      return old.agent.key() != contact.agent.key() ? old.agent < contact.agent : old.solid < contact.solid;
-    };
-    while (o < contacts_.size() && before(contacts_[o])) ++o;
-    const bool known = o < contacts_.size() && contacts_[o].agent == contact.agent && contacts_[o].solid == contact.solid;
-    if (!known) pending_.collisions.push_back({contact.agent, contact.solid, contact.normal});
+  for (std::size_t i = 0; i < agents_.size(); ++i) {
+    const AgentRecord& record = agents_.atDense(i);
+    for (int c = 0; c < record.touching.count; ++c) {
+      if (record.touchingBefore.has(record.touching.solids[c])) continue;
+      pending_.collisions.push_back(
+          {agents_.idAtDense(i), record.touching.solids[c], record.touching.normals[c]});
+    }
   }
-  std::swap(contacts_, newContacts_);
 }
 
 }  // namespace platform::kit

@@ -1,5 +1,4 @@
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "platform/kit/World.h"

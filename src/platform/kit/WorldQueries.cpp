@@ -1,5 +1,4 @@
 #include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "platform/kit/World.h"
@@ -20,7 +19,7 @@ std::optional<RayHit> World::raycast(glm::vec3 origin, glm::vec3 direction, floa
 }
 
 std::optional<RayHit> World::raycastSolids(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                          float inflate) const {
+                                           float inflate) const {
   refreshSolidIndex();
   std::optional<RayHit> best;
   float nearest = maxDistance;
@@ -28,7 +27,7 @@ std::optional<RayHit> World::raycastSolids(glm::vec3 origin, glm::vec3 direction
     const auto contact = rayBox(origin, direction, nearest, solids_.atDense(item).expanded(inflate));
     if (contact && (!best || contact->distance < nearest)) {
       nearest = contact->distance;
-      best = RayHit{nearest, origin + direction * nearest, contact->normal, solids_.idAtDense(item), {},
+      best = RayHit{nearest,      origin + direction * nearest, contact->normal, solids_.idAtDense(item), {},
                     HitZone::None};
     }
     return nearest;
@@ -47,10 +46,11 @@ std::optional<RayHit> World::raycastAgents(glm::vec3 origin, glm::vec3 direction
     best = RayHit{nearest, origin + direction * nearest, contact->normal, {}, id, zone};
   };
   agentIndex_.traverse(origin, direction, maxDistance, [&](std::uint32_t item) {
-    const Agent& agent = agents_.atDense(item);
+    const Agent& agent = agents_.atDense(item).agent;
     const AgentId id = agents_.idAtDense(item);
     if (!agent.alive || id == ignore) return nearest;
-    consider(raySphere(origin, direction, nearest, agent.headCenter(), agent.desc.headRadius), id, HitZone::Head);
+    consider(raySphere(origin, direction, nearest, agent.headCenter(), agent.desc.headRadius), id,
+             HitZone::Head);
     consider(rayCapsule(origin, direction, nearest, agent.bodyZone()), id, HitZone::Body);
     return nearest;
   });
@@ -61,25 +61,34 @@ bool World::lineOfSight(glm::vec3 from, glm::vec3 to) const {
   const glm::vec3 span = to - from;
   const float distance = glm::length(span);
   if (distance < 1e-6f) return true;
-  return !raycastSolids(from, span / distance, distance);
+  const glm::vec3 direction = span / distance;
+  refreshSolidIndex();
+  bool blocked = false;
+  solidIndex_.traverse(from, direction, distance, [&](std::uint32_t item) {
+    blocked = rayBox(from, direction, distance, solids_.atDense(item)).has_value();
+    return blocked ? -1.0f : distance;
+  });
+  return !blocked;
 }
 
 bool World::canSee(AgentId viewer, AgentId target) const {
-  const Agent* a = agents_.find(viewer);
-  const Agent* b = agents_.find(target);
+  const Agent* a = findAgent(viewer);
+  const Agent* b = findAgent(target);
   if (!a || !b) return false;
   return lineOfSight(a->headCenter(), b->headCenter()) || lineOfSight(a->headCenter(), b->chest());
 }
 
-void World::agentsInRadius(glm::vec3 center, float radius, bool requireSight, std::vector<RadiusHit>& out) const {
+void World::agentsInRadius(glm::vec3 center, float radius, bool requireSight,
+                           std::vector<RadiusHit>& out) const {
   out.clear();
   refreshAgentIndex();
   agentIndex_.query(Aabb::fromCenter(center, glm::vec3(radius)), [&](std::uint32_t item) {
-    const Agent& agent = agents_.atDense(item);
+    const Agent& agent = agents_.atDense(item).agent;
     if (!agent.alive) return;
     const float distance = glm::distance(center, closestOnSegment(agent.bodyZone(), center));
     if (distance > radius) return;
-    if (requireSight && !lineOfSight(center, agent.chest()) && !lineOfSight(center, agent.headCenter())) return;
+    if (requireSight && !lineOfSight(center, agent.chest()) && !lineOfSight(center, agent.headCenter()))
+      return;
     out.push_back({agents_.idAtDense(item), distance});
   });
   std::sort(out.begin(), out.end(), [](const RadiusHit& a, const RadiusHit& b) {

@@ -18,7 +18,9 @@ struct RayCase {
   glm::vec3 normal;
 };
 
-void PrintTo(const RayCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const RayCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class RayBoxCases : public testing::TestWithParam<RayCase> {};
 

@@ -7,7 +7,9 @@ namespace platform::kit::testing {
 inline constexpr float kStep = 0.02f;
 
 /// A 100 m square floor whose top is y = 0.
-inline SolidId addFloor(World& world) { return world.addSolid({{-50, -1, -50}, {50, 0, 50}}); }
+inline SolidId addFloor(World& world) {
+  return world.addSolid({{-50, -1, -50}, {50, 0, 50}});
+}
 
 inline void runSteps(World& world, int steps) {
   for (int i = 0; i < steps; ++i) world.step(kStep);

@@ -31,7 +31,8 @@ TEST(SlotMap, RemovalKeepsEveryOtherHandleValid) {
     EXPECT_EQ(*things.find(ids[i]), i);
   }
   EXPECT_EQ(things.size(), 3u);
-  for (std::size_t d = 0; d < things.size(); ++d) EXPECT_EQ(things.find(things.idAtDense(d)), &things.atDense(d));
+  for (std::size_t d = 0; d < things.size(); ++d)
+    EXPECT_EQ(things.find(things.idAtDense(d)), &things.atDense(d));
 }
 
 TEST(SlotMap, NullAndForeignHandlesFindNothing) {

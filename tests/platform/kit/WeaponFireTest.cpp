@@ -63,8 +63,8 @@ TEST(WeaponFire, ShotgunPelletsScatterAndEachDealsItsDamage) {
   world.addAgent(agentAt({4, 0, 0}));
   world.findAgent(world.addAgent(agentAt({4, 0, 0})))->desc.gravityScale = 0;  // a second body behind
   SeededRandom random(5);
-  const auto shot = fireWeapon(world, hitscan(WeaponKind::Shotgun, 5, 1, 8, 4), {{0, 1.0f, 0}, {1, 0, 0}, {}},
-                               random);
+  const auto shot =
+      fireWeapon(world, hitscan(WeaponKind::Shotgun, 5, 1, 8, 4), {{0, 1.0f, 0}, {1, 0, 0}, {}}, random);
   EXPECT_EQ(shot.hits.size(), 8u) << "a 4 degree cone at 4 m stays inside a body";
   EXPECT_FLOAT_EQ(shot.damageDealt, 40);
   std::set<float> spots;

@@ -19,8 +19,12 @@ std::string shippedWeapons() {
   return text.str();
 }
 
-float shotDamage(const WeaponTuning& w) { return w.damage * static_cast<float>(w.pellets); }
-float damagePerSecond(const WeaponTuning& w) { return shotDamage(w) / w.fireInterval; }
+float shotDamage(const WeaponTuning& w) {
+  return w.damage * static_cast<float>(w.pellets);
+}
+float damagePerSecond(const WeaponTuning& w) {
+  return shotDamage(w) / w.fireInterval;
+}
 
 TEST(WeaponTable, ShippedFileLoadsAllSeventeenWithoutErrors) {
   const WeaponTable table = WeaponTable::fromJson(shippedWeapons());
@@ -59,11 +63,13 @@ TEST(WeaponTable, ShippedTuningKeepsTheRolesApart) {
 
 struct BadEntryCase {
   const char* what;
-  const char* entry;     // replaces weapon 2 of a two-weapon file
-  const char* mustSay;   // the one error line contains this
+  const char* entry;    // replaces weapon 2 of a two-weapon file
+  const char* mustSay;  // the one error line contains this
 };
 
-void PrintTo(const BadEntryCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const BadEntryCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class WeaponTableBadEntries : public ::testing::TestWithParam<BadEntryCase> {};
 
@@ -87,8 +93,7 @@ TEST_P(WeaponTableBadEntries, SkipsTheEntryWithOneLineNamingWeaponAndField) {
 INSTANTIATE_TEST_SUITE_P(
     WeaponTable, WeaponTableBadEntries,
     ::testing::Values(
-        BadEntryCase{"number too high",
-                     R"({"number": 18, "name": "Laser", "kind": "rifle", "damage": 1})",
+        BadEntryCase{"number too high", R"({"number": 18, "name": "Laser", "kind": "rifle", "damage": 1})",
                      "weapon 18: field number must be 1 to 17"},
         BadEntryCase{"number zero", R"({"number": 0})", "weapon 0: field number"},
         BadEntryCase{"no number", R"({"name": "Nameless"})", "entry 2: field number is missing"},
@@ -112,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "headMultiplier": 2, "fireInterval": "fast", "magazineSize": 7, "maxAmmo": 56,
                          "reloadTime": 1.5, "range": 45, "spread": 1.2, "reloads": true})",
                      "field fireInterval must be a number"},
-        BadEntryCase{"unknown kind",
-                     R"({"number": 2, "name": "Bow", "kind": "bow", "damage": 32})", "field kind must be one of"},
+        BadEntryCase{"unknown kind", R"({"number": 2, "name": "Bow", "kind": "bow", "damage": 32})",
+                     "field kind must be one of"},
         BadEntryCase{"shotgun without pellets",
                      R"({"number": 2, "name": "Pump", "kind": "shotgun", "damage": 10, "headMultiplier": 1.5,
                          "fireInterval": 0.9, "magazineSize": 6, "maxAmmo": 48, "reloadTime": 3, "range": 20,

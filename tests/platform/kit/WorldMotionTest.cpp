@@ -56,6 +56,20 @@ TEST(WorldMotion, WalkingIntoAWallSlidesAlongIt) {
   EXPECT_EQ(bumps, 0) << "a lasting contact is reported once, when it starts";
 }
 
+TEST(WorldMotion, WalksOverALowCurbButNotOverAKneeHighCrate) {
+  World world;
+  addFloor(world);
+  world.addSolid({{2, 0, -0.5f}, {2.5f, 0.08f, 0.5f}});  // curb
+  world.addSolid({{2, 0, 4.5f}, {2.5f, 0.5f, 5.5f}});    // crate
+  const AgentId walker = world.addAgent(agentAt({0, 0, 0}));
+  const AgentId blocked = world.addAgent(agentAt({0, 0, 5}));
+  for (AgentId id : {walker, blocked}) world.findAgent(id)->desiredVelocity = {3, 0, 0};
+  runSteps(world, 100);
+  EXPECT_GT(world.findAgent(walker)->feet.x, 4.0f);
+  EXPECT_TRUE(world.findAgent(walker)->grounded);
+  EXPECT_LT(world.findAgent(blocked)->feet.x, 2.0f);
+}
+
 TEST(WorldMotion, CollisionIsReportedOnceWhenContactStarts) {
   World world;
   const SolidId floor = addFloor(world);
@@ -80,7 +94,9 @@ struct TunnelCase {
   float gravityScale;
 };
 
-void PrintTo(const TunnelCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const TunnelCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class WorldNoTunnelling : public ::testing::TestWithParam<TunnelCase> {};
 
@@ -100,12 +116,12 @@ TEST_P(WorldNoTunnelling, FastAgentStopsAtAThinSolid) {
   EXPECT_GT(agent.feet.y, -0.06f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorldMotion, WorldNoTunnelling,
-    ::testing::Values(TunnelCase{"running at 10 m/s", {0, 0.5f, 0}, {10, 0, 0}, 1.0f},
-                      TunnelCase{"flying at 40 m/s", {-20, 2, 0}, {40, 0, 0}, 0.0f},
-                      TunnelCase{"falling from 60 m", {0, 60, 0}, {0, 0, 0}, 1.0f},
-                      TunnelCase{"diagonal into the corner", {0, 8, 0}, {9, 0, 3}, 1.0f}));
+INSTANTIATE_TEST_SUITE_P(WorldMotion, WorldNoTunnelling,
+                         ::testing::Values(TunnelCase{"running at 10 m/s", {0, 0.5f, 0}, {10, 0, 0}, 1.0f},
+                                           TunnelCase{"flying at 40 m/s", {-20, 2, 0}, {40, 0, 0}, 0.0f},
+                                           TunnelCase{"falling from 60 m", {0, 60, 0}, {0, 0, 0}, 1.0f},
+                                           TunnelCase{
+                                               "diagonal into the corner", {0, 8, 0}, {9, 0, 3}, 1.0f}));
 
 TEST(WorldMotion, OverlappingAgentsPushApart) {
   World world;

@@ -42,7 +42,9 @@ struct ZoneCase {
   HitZone zone;
 };
 
-void PrintTo(const ZoneCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const ZoneCase& c, std::ostream* out) {
+  *out << c.what;
+}
 
 class WorldRayZones : public ::testing::TestWithParam<ZoneCase> {};
 
