@@ -28,7 +28,8 @@ struct Agent {
   AgentDesc desc;
   glm::vec3 feet{0.0f};
   glm::vec3 velocity{0.0f};         ///< m/s, what the last step moved by
-  glm::vec3 desiredVelocity{0.0f};  ///< m/s; horizontal part walks, a positive y jumps when grounded
+  glm::vec3 desiredVelocity{0.0f};  ///< m/s; horizontal part walks, a positive y jumps when grounded;
+                                    ///< a value that is not a number is taken as standing still
   bool grounded = false;            ///< stood on a solid at the end of the last step
   float hitPoints = 100.0f;
   bool alive = true;          ///< false once hit points reach 0: rays, blasts and damage pass it by

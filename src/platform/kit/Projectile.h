@@ -9,6 +9,7 @@ namespace platform::kit {
 
 /// A grenade flies a ballistic arc, bounces off solids and blows up when its fuse runs out; a missile
 /// flies straight and blows up on the first solid or agent its path meets (or when its fuse runs out).
+/// Grenades pass through agents: only solids turn them.
 struct Projectile {
   enum class Kind { Grenade, Missile };
   Kind kind = Kind::Grenade;

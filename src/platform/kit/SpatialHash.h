@@ -26,6 +26,12 @@ class SpatialHash {
     for (std::uint32_t item : oversized_) report(item, visit);
     const glm::ivec3 lo = cellOf(box.min);
     const glm::ivec3 hi = cellOf(box.max);
+    const glm::ivec3 span = hi - lo + glm::ivec3(1);
+    // A box wider than the table (a huge blast radius) is cheaper as one walk over every bucket.
+    if (static_cast<double>(span.x) * span.y * span.z > bucketCount_) {
+      for (std::uint32_t b = 0; b < bucketCount_; ++b) visitBucket(b, visit);
+      return;
+    }
     for (int x = lo.x; x <= hi.x; ++x)
       for (int y = lo.y; y <= hi.y; ++y)
         for (int z = lo.z; z <= hi.z; ++z) visitBucket(bucketOf({x, y, z}), visit);
@@ -38,10 +44,13 @@ class SpatialHash {
   void traverse(glm::vec3 origin, glm::vec3 direction, float maxDistance, Visit&& visit) const;
 
  private:
-  glm::ivec3 cellOf(glm::vec3 p) const {
-    return {static_cast<int>(std::floor(p.x / cellSize_)), static_cast<int>(std::floor(p.y / cellSize_)),
-            static_cast<int>(std::floor(p.z / cellSize_))};
+  // Coordinates beyond ±kMaxCell cells (or not numbers at all) land on the edge, never overflow an int.
+  int cellCoord(float v) const {
+    const float c = std::floor(v / cellSize_);
+    return c >= -kMaxCell ? (c <= kMaxCell ? static_cast<int>(c) : static_cast<int>(kMaxCell))
+                          : static_cast<int>(-kMaxCell);
   }
+  glm::ivec3 cellOf(glm::vec3 p) const { return {cellCoord(p.x), cellCoord(p.y), cellCoord(p.z)}; }
   std::uint32_t bucketOf(glm::ivec3 c) const {
     const std::uint32_t h = static_cast<std::uint32_t>(c.x) * 73856093u ^
                             static_cast<std::uint32_t>(c.y) * 19349663u ^
@@ -61,6 +70,7 @@ class SpatialHash {
   }
 
   static constexpr long kMaxCellsPerItem = 64;
+  static constexpr float kMaxCell = 1e6f;
 
   float cellSize_;
   std::uint32_t bucketCount_ = 1;

@@ -1,10 +1,19 @@
 #include "platform/kit/World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 #include <utility>
 
 namespace platform::kit {
+
+namespace {
+
+bool isFinite(glm::vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+}  // namespace
 
 World::World(const WorldSettings& settings)
     : settings_(settings),
@@ -33,7 +42,8 @@ AgentId World::addAgent(const AgentDesc& desc) {
   agent.desc.radius = std::max(desc.radius, 0.01f);
   agent.desc.headRadius = std::clamp(desc.headRadius, 0.0f, agent.desc.radius);
   agent.desc.height = std::max(desc.height, 2.0f * (agent.desc.radius + agent.desc.headRadius));
-  agent.feet = desc.feet;
+  agent.feet = isFinite(desc.feet) ? desc.feet : glm::vec3(0.0f);
+  agent.desc.feet = agent.feet;
   agent.hitPoints = desc.maxHitPoints;
   agent.alive = desc.maxHitPoints > 0.0f;
   agentsDirty_ = true;
@@ -58,7 +68,7 @@ const Agent* World::findAgent(AgentId id) const {
 
 bool World::setFeet(AgentId id, glm::vec3 feet) {
   Agent* agent = findAgent(id);
-  if (!agent) return false;
+  if (!agent || !isFinite(feet)) return false;
   agent->feet = feet;
   agent->velocity = glm::vec3(0.0f);
   agentsDirty_ = true;

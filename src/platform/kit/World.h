@@ -51,12 +51,13 @@ class World {
   bool removeSolid(SolidId id);
   const Aabb* findSolid(SolidId id) const;
 
+  /// Sizes are clamped to sane values; feet that are not numbers become the origin.
   AgentId addAgent(const AgentDesc& desc);
   bool removeAgent(AgentId id);
   /// Null for a stale or null id. Owners set desiredVelocity, alive, invulnerable, hitPoints here.
   Agent* findAgent(AgentId id);
   const Agent* findAgent(AgentId id) const;
-  /// Teleports an agent (spawn, respawn); false for a stale id.
+  /// Teleports an agent (spawn, respawn); false for a stale id or a position that is not a number.
   bool setFeet(AgentId id, glm::vec3 feet);
   std::size_t agentCount() const { return agents_.size(); }
 
@@ -73,10 +74,11 @@ class World {
   /// What the last step handed out.
   const WorldEvents& events() const { return published_; }
 
-  /// The first solid or agent hit zone along a ray of unit or non-unit `direction`, up to maxDistance m.
+  /// The first solid or agent hit zone along a ray of unit or non-unit `direction`, up to maxDistance m
+  /// (10 km at most).
   std::optional<RayHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                 const RayFilter& filter = {}) const;
-  /// True when no solid lies between the two points (agents never block sight).
+  /// True when no solid lies between the two points (agents never block sight); false beyond 10 km.
   bool lineOfSight(glm::vec3 from, glm::vec3 to) const;
   /// True when viewer's head centre sees target's head or chest.
   bool canSee(AgentId viewer, AgentId target) const;

@@ -32,6 +32,9 @@ void World::moveAgents(float dt) {
 
 void World::moveAgent(AgentRecord& record, float dt) {
   Agent& agent = record.agent;
+  const glm::vec3 d = agent.desiredVelocity;
+  if (!std::isfinite(d.x) || !std::isfinite(d.y) || !std::isfinite(d.z))
+    agent.desiredVelocity = glm::vec3(0.0f);
   glm::vec3 v(agent.desiredVelocity.x, agent.velocity.y, agent.desiredVelocity.z);
   if (agent.desc.gravityScale == 0.0f) {
     v.y = agent.desiredVelocity.y;

@@ -5,11 +5,19 @@
 
 namespace platform::kit {
 
+namespace {
+
+// Rays end here at the latest, so a ray into empty space stops walking cells.
+constexpr float kMaxRayDistance = 10000.0f;
+
+}  // namespace
+
 std::optional<RayHit> World::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                      const RayFilter& filter) const {
   const float length = glm::length(direction);
   if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
   const glm::vec3 unit = direction / length;
+  maxDistance = std::min(maxDistance, kMaxRayDistance);
   std::optional<RayHit> best = filter.solids ? raycastSolids(origin, unit, maxDistance) : std::nullopt;
   if (filter.agents) {
     const auto agent = raycastAgents(origin, unit, best ? best->distance : maxDistance, filter.ignore);
@@ -61,6 +69,7 @@ bool World::lineOfSight(glm::vec3 from, glm::vec3 to) const {
   const glm::vec3 span = to - from;
   const float distance = glm::length(span);
   if (distance < 1e-6f) return true;
+  if (!(distance <= kMaxRayDistance)) return false;
   const glm::vec3 direction = span / distance;
   refreshSolidIndex();
   bool blocked = false;

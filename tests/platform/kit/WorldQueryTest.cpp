@@ -109,3 +109,32 @@ TEST(WorldQuery, RadiusQueryListsNearestFirstAndOnlyThoseInSight) {
 
 }  // namespace
 }  // namespace platform::kit
+
+namespace platform::kit {
+namespace {
+
+using namespace kit::testing;
+
+TEST(WorldQuery, EndlessRaysHugeRadiiAndBrokenInputStillAnswer) {
+  World world;
+  addFloor(world);
+  const AgentId agent = world.addAgent(agentAt({3, 0, 0}));
+  EXPECT_FALSE(world.raycast({0, 1, 0}, {0, 1, 0}, INFINITY)) << "a ray into the sky ends";
+  EXPECT_FALSE(world.raycast({0, 1, 0}, {NAN, 0, 0}, 10));
+  EXPECT_FALSE(world.raycast({0, 1, 0}, {0, 0, 0}, 10));
+  EXPECT_FALSE(world.lineOfSight({0, 1, 0}, {0, INFINITY, 0}));
+  std::vector<RadiusHit> hits;
+  world.agentsInRadius({0, 1, 0}, 1e7f, true, hits);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].agent, agent);
+  EXPECT_FALSE(world.setFeet(agent, {NAN, 0, 0}));
+  world.findAgent(agent)->desiredVelocity = {INFINITY, 0, NAN};
+  world.step(kStep);
+  const auto hit = world.raycast({0, 1, 0}, {1, 0, 0}, 10);
+  ASSERT_TRUE(hit) << "the agent stayed where it was";
+  EXPECT_EQ(hit->agent, agent);
+  EXPECT_NEAR(hit->distance, 2.6f, 1e-3f);
+}
+
+}  // namespace
+}  // namespace platform::kit
