@@ -155,6 +155,7 @@ class World {
   std::vector<AgentTriggerPair> overlaps_;  // sorted, as of the last step
   std::vector<AgentTriggerPair> newOverlaps_;
   std::vector<std::uint32_t> pushedScratch_;
+  std::vector<std::uint32_t> candidates_;
   std::vector<ProjectileId> spent_;
   mutable std::vector<RadiusHit> radiusScratch_;
 

@@ -11,6 +11,8 @@ namespace {
 // Contacts are sensed this far beyond the capsule so that an agent resting on a floor or walking along
 // a wall keeps one steady contact instead of touching and parting every other step.
 constexpr float kSkin = 0.01f;
+// How far beyond the sensing capsule resolveSolids looks for solids its pushes may reach.
+constexpr float kGatherMargin = 0.2f;
 
 VerticalCapsule sensingCapsule(const Agent& agent) {
   return {agent.feet - glm::vec3(0.0f, kSkin, 0.0f), agent.desc.radius + kSkin,
@@ -60,16 +62,17 @@ void World::moveAgent(AgentRecord& record, float dt) {
 
 bool World::resolveSolids(AgentRecord& record, glm::vec3* velocity) {
   Agent& agent = record.agent;
+  // One broad-phase query serves every pass; the margin covers how far the passes push.
+  candidates_.clear();
+  solidIndex_.query(sensingCapsule(agent).bounds().expanded(kGatherMargin),
+                    [&](std::uint32_t item) { candidates_.push_back(item); });
   bool moved = false;
   // A corner needs two pushes; a third settles what the second disturbed.
   for (int pass = 0; pass < 3; ++pass) {
     bool pushed = false;
-    const VerticalCapsule sensing = sensingCapsule(agent);
-    solidIndex_.query(sensing.bounds(), [&](std::uint32_t item) {
-      // Earlier pushes in this pass moved the agent: test where it is now.
-      const VerticalCapsule now = pushed ? sensingCapsule(agent) : sensing;
-      const auto contact = capsuleBoxPenetration(now, solids_.atDense(item));
-      if (!contact) return;
+    for (std::uint32_t item : candidates_) {
+      const auto contact = capsuleBoxPenetration(sensingCapsule(agent), solids_.atDense(item));
+      if (!contact) continue;
       if (pass == 0) record.touching.add(solids_.idAtDense(item), contact->normal);
       if (contact->normal.y >= settings_.groundNormalY) agent.grounded = true;
       const float depth = contact->depth - kSkin;
@@ -81,7 +84,7 @@ bool World::resolveSolids(AgentRecord& record, glm::vec3* velocity) {
         const float into = glm::dot(*velocity, contact->normal);
         if (into < 0.0f) *velocity -= into * contact->normal;
       }
-    });
+    }
     moved = moved || pushed;
     if (!pushed) break;
   }
