@@ -64,7 +64,6 @@ class SlotMap {
     const std::uint32_t slot = denseToSlot_[i];
     return {slot, slots_[slot].generation};
   }
-  std::size_t denseIndex(Id id) const { return slots_[id.index].dense; }
 
  private:
   struct Slot {

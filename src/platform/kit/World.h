@@ -121,7 +121,7 @@ class World {
 
   void moveAgents(float dt);
   void moveAgent(AgentRecord& record, float dt);
-  bool resolveSolids(AgentRecord& record, glm::vec3* velocity);
+  void resolveSolids(AgentRecord& record, glm::vec3* velocity);
   void separateAgents();
   void moveProjectiles(float dt);
   bool moveProjectile(ProjectileId id, Projectile& p, float dt);

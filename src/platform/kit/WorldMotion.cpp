@@ -60,13 +60,12 @@ void World::moveAgent(AgentRecord& record, float dt) {
   agent.velocity = v;
 }
 
-bool World::resolveSolids(AgentRecord& record, glm::vec3* velocity) {
+void World::resolveSolids(AgentRecord& record, glm::vec3* velocity) {
   Agent& agent = record.agent;
   // One broad-phase query serves every pass; the margin covers how far the passes push.
   candidates_.clear();
   solidIndex_.query(sensingCapsule(agent).bounds().expanded(kGatherMargin),
                     [&](std::uint32_t item) { candidates_.push_back(item); });
-  bool moved = false;
   // A corner needs two pushes; a third settles what the second disturbed.
   for (int pass = 0; pass < 3; ++pass) {
     bool pushed = false;
@@ -85,10 +84,8 @@ bool World::resolveSolids(AgentRecord& record, glm::vec3* velocity) {
         if (into < 0.0f) *velocity -= into * contact->normal;
       }
     }
-    moved = moved || pushed;
     if (!pushed) break;
   }
-  return moved;
 }
 
 void World::separateAgents() {

@@ -138,3 +138,42 @@ TEST(WorldQuery, EndlessRaysHugeRadiiAndBrokenInputStillAnswer) {
 
 }  // namespace
 }  // namespace platform::kit
+
+namespace platform::kit {
+namespace {
+
+using namespace kit::testing;
+
+// The agent grid must never hide an agent from a ray: compare with testing every hit zone.
+TEST(WorldQuery, RaycastFindsTheNearestAgentLikeATestOfEveryAgent) {
+  World world;
+  SeededRandom random(9);
+  std::vector<AgentId> ids;
+  for (int i = 0; i < 300; ++i) {
+    AgentDesc desc = agentAt({random.range(-30, 30), random.range(-1, 1), random.range(-30, 30)});
+    desc.gravityScale = 0;
+    ids.push_back(world.addAgent(desc));
+  }
+  world.step(kStep);  // separation moves some of them after the grid was built
+  for (int r = 0; r < 300; ++r) {
+    const glm::vec3 origin(random.range(-35, 35), random.range(0, 2), random.range(-35, 35));
+    const glm::vec3 direction =
+        glm::normalize(glm::vec3(random.range(-1, 1), random.range(-0.05f, 0.05f), random.range(-1, 1)));
+    std::optional<float> expected;
+    for (AgentId id : ids) {
+      const Agent& a = *world.findAgent(id);
+      for (const auto& hit : {raySphere(origin, direction, 80, a.headCenter(), a.desc.headRadius),
+                              rayCapsule(origin, direction, 80, a.bodyZone())}) {
+        if (hit && (!expected || hit->distance < *expected)) expected = hit->distance;
+      }
+    }
+    const auto hit = world.raycast(origin, direction, 80, {AgentId{}, false, true});
+    ASSERT_EQ(hit.has_value(), expected.has_value()) << "ray " << r;
+    if (hit) {
+      EXPECT_NEAR(hit->distance, *expected, 2e-3f) << "ray " << r;  // grazing hits amplify rounding
+    }
+  }
+}
+
+}  // namespace
+}  // namespace platform::kit
