@@ -73,6 +73,11 @@ bool WeaponState::startReload() {
   return true;
 }
 
+void WeaponState::cancelReload() {
+  reloading = false;
+  reloadLeft_ = 0.0f;
+}
+
 int WeaponState::addAmmo(int rounds) {
   if (!haveWeapon || rounds <= 0) return 0;
   int& pool = tuning_.reloads ? ammo : bulletsLeft;

@@ -30,6 +30,8 @@ class WeaponState {
   bool tryFire();
   /// A reload asked for by the player; false when full, out of spare rounds, or not a reloading weapon.
   bool startReload();
+  /// Stops a reload without moving rounds (the player switched weapons); it starts over next time.
+  void cancelReload();
   /// Adds rounds from a pickup (to the magazine for a weapon that does not reload); answers how many fit.
   int addAmmo(int rounds);
 

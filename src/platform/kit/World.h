@@ -23,8 +23,8 @@
 //      becomes events(), readable until the next step
 // Handlers read events() after step() returns, so they may add and remove objects freely; nothing they
 // do changes the list they are reading. Removing an agent or trigger yields its Exit events in the
-// next step (with the now stale ids). Dead agents stay until removed: they still stand and fall, but
-// rays, blasts, damage and other agents' separation pass them by.
+// next step (with the now stale ids). Dead agents stay until removed: they still stand, fall and
+// touch triggers, but rays, blasts, damage and other agents' separation pass them by.
 // Same inputs, same order of calls: same results (no wall clock, no unordered containers in the step).
 
 #include <array>

@@ -68,6 +68,23 @@ TEST(WeaponState, ReloadTakesItsTimeDividedByTheSpeedBonus) {
   }
 }
 
+TEST(WeaponState, CancelledReloadMovesNoRoundsAndStartsOverInFull) {
+  WeaponState weapon;
+  weapon.give(rifle());
+  weapon.tryFire();
+  ASSERT_TRUE(weapon.startReload());
+  for (int i = 0; i < 90; ++i) weapon.update(kStep);
+  weapon.cancelReload();
+  EXPECT_FALSE(weapon.reloading);
+  EXPECT_EQ(weapon.bulletsLeft, 29);
+  EXPECT_EQ(weapon.ammo, 90);
+  ASSERT_TRUE(weapon.startReload());
+  for (int i = 0; i < 99; ++i) weapon.update(kStep);
+  EXPECT_TRUE(weapon.reloading) << "the 1.8 s already spent do not count again";
+  weapon.update(kStep);
+  EXPECT_EQ(weapon.bulletsLeft, 30);
+}
+
 TEST(WeaponState, TalentMultipliersScaleCapacityAndRate) {
   WeaponState weapon;
   weapon.give(rifle(), {1.5f, 2.0f, 1.0f});
