@@ -7,28 +7,33 @@
 #include "platform/kit/World.h"
 
 // Run: ./build-release/bench/squadfire_bench --benchmark_filter=KitWorld
-// The 500-agent case runs in the same arena, so it is ten times as crowded: more agents touch each other.
+// The 500-agent cases run in the same arena, so it is ten times as crowded and more agents touch each
+// other; the SameCrowding case spreads 500 agents and ten times the solids over ten times the floor,
+// which shows what the step costs per agent when only the count grows.
 
 namespace {
 
 using namespace platform::kit;
 
-// An 80 m arena: a floor, four outer walls and ~200 crates and wall pieces scattered by a fixed seed.
+// An 80 m arena (× scale): a floor, four outer walls and ~200 (× scale²) crates and wall pieces
+// scattered by a fixed seed.
 struct Arena {
   World world;
   std::vector<AgentId> agents;
   AgentId player;
   int tick = 0;
 
-  explicit Arena(int agentCount) {
+  explicit Arena(int agentCount, float scale = 1.0f) {
     SeededRandom random(11);
-    world.addSolid({{-40, -1, -40}, {40, 0, 40}});
-    world.addSolid({{-41, 0, -41}, {-40, 4, 41}});
-    world.addSolid({{40, 0, -41}, {41, 4, 41}});
-    world.addSolid({{-41, 0, -41}, {41, 4, -40}});
-    world.addSolid({{-41, 0, 40}, {41, 4, 41}});
-    for (int i = 0; i < 196; ++i) {
-      const glm::vec3 c(random.range(-36, 36), 0, random.range(-36, 36));
+    const float h = 40.0f * scale;
+    world.addSolid({{-h, -1, -h}, {h, 0, h}});
+    world.addSolid({{-h - 1, 0, -h - 1}, {-h, 4, h + 1}});
+    world.addSolid({{h, 0, -h - 1}, {h + 1, 4, h + 1}});
+    world.addSolid({{-h - 1, 0, -h - 1}, {h + 1, 4, -h}});
+    world.addSolid({{-h - 1, 0, h}, {h + 1, 4, h + 1}});
+    const int pieces = static_cast<int>(std::lround(196 * scale * scale));
+    for (int i = 0; i < pieces; ++i) {
+      const glm::vec3 c(random.range(4 - h, h - 4), 0, random.range(4 - h, h - 4));
       const bool wall = i % 4 == 0;
       const glm::vec3 half =
           wall ? glm::vec3(random.range(2, 5), 1.5f, 0.15f) : glm::vec3(random.range(0.4f, 1.2f));
@@ -37,7 +42,7 @@ struct Arena {
     player = world.addAgent({{0, 0.5f, 0}, 0.4f, 1.8f, 0.13f, 100, kPlayerFaction});
     for (int i = 0; i < agentCount; ++i) {
       AgentDesc desc;
-      desc.feet = {random.range(-38, 38), 0.5f, random.range(-38, 38)};
+      desc.feet = {random.range(2 - h, h - 2), 0.5f, random.range(2 - h, h - 2)};
       desc.faction = 2;
       agents.push_back(world.addAgent(desc));
     }
@@ -60,8 +65,8 @@ struct Arena {
   }
 };
 
-void runSteps(benchmark::State& state, bool look) {
-  Arena arena(static_cast<int>(state.range(0)));
+void runSteps(benchmark::State& state, bool look, float scale = 1.0f) {
+  Arena arena(static_cast<int>(state.range(0)), scale);
   int seen = 0;
   for (auto _ : state) seen += arena.step(look);
   benchmark::DoNotOptimize(seen);
@@ -79,6 +84,9 @@ void BM_KitWorldStepWithSight(benchmark::State& state) {
 void BM_KitWorldStepOnly(benchmark::State& state) {
   runSteps(state, false);
 }
+void BM_KitWorldStepSameCrowding(benchmark::State& state) {
+  runSteps(state, false, std::sqrt(10.0f));
+}
 
 BENCHMARK(BM_KitWorldStepWithSight)
     ->Arg(50)
@@ -88,6 +96,12 @@ BENCHMARK(BM_KitWorldStepWithSight)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_KitWorldStepOnly)
     ->Arg(50)
+    ->Arg(500)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK(BM_KitWorldStepSameCrowding)
     ->Arg(500)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(7)
