@@ -22,6 +22,9 @@ constexpr KindName kKinds[] = {{"pistol", WeaponKind::Pistol},   {"smg", WeaponK
                                {"sniper", WeaponKind::Sniper},   {"machinegun", WeaponKind::MachineGun},
                                {"grenade", WeaponKind::Grenade}, {"rocket", WeaponKind::RocketLauncher}};
 
+// Beyond any sane tuning, and small enough for every field's type.
+constexpr double kLargest = 1e9;
+
 std::optional<double> numberOf(const JsonNode& node) {
   if (!node.isNumber()) return std::nullopt;
   const std::string text = node.text().value_or("");
@@ -46,9 +49,9 @@ class EntryReader {
     if (!value) return fail(field, "must be a number");
     if (rule == Rule::Positive && !(*value > 0.0)) return fail(field, "must be positive");
     if (rule == Rule::NotNegative && *value < 0.0) return fail(field, "must not be negative");
+    if (std::abs(*value) > kLargest) return fail(field, "is out of range");
     if constexpr (std::is_integral_v<T>) {
-      if (*value != std::floor(*value) || std::abs(*value) > 1e9)
-        return fail(field, "must be a whole number");
+      if (*value != std::floor(*value)) return fail(field, "must be a whole number");
     }
     out = static_cast<T>(*value);
   }

@@ -16,7 +16,8 @@ struct TriggerEvent {
   std::string tag;
 };
 
-/// An agent started touching a solid (reported once per contact, again only after they part).
+/// An agent started touching a solid, a floor it lands on included (once per contact; again only after
+/// they part).
 struct CollisionEvent {
   AgentId agent;
   SolidId solid;

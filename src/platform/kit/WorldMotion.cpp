@@ -48,9 +48,12 @@ void World::moveAgent(AgentRecord& record, float dt) {
   }
   // Moving at most half a radius per sub-step keeps the capsule's axis outside every solid, so the
   // push-out always leaves by the side it came from.
+  // Faster than the sub-steps allow (a bad input, not a game speed) is slowed to what they allow.
+  const float reach = 0.5f * agent.desc.radius * static_cast<float>(settings_.maxSubSteps);
   const float travel = glm::length(v) * dt;
+  if (travel > reach) v *= reach / travel;
   const int subSteps =
-      std::clamp(static_cast<int>(std::ceil(travel / (0.5f * agent.desc.radius))), 1, settings_.maxSubSteps);
+      std::max(1, static_cast<int>(std::ceil(std::min(travel, reach) / (0.5f * agent.desc.radius))));
   const float h = dt / static_cast<float>(subSteps);
   agent.grounded = false;
   for (int s = 0; s < subSteps; ++s) {

@@ -120,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(WorldMotion, WorldNoTunnelling,
                          ::testing::Values(TunnelCase{"running at 10 m/s", {0, 0.5f, 0}, {10, 0, 0}, 1.0f},
                                            TunnelCase{"flying at 40 m/s", {-20, 2, 0}, {40, 0, 0}, 0.0f},
                                            TunnelCase{"falling from 60 m", {0, 60, 0}, {0, 0, 0}, 1.0f},
-                                           TunnelCase{
-                                               "diagonal into the corner", {0, 8, 0}, {9, 0, 3}, 1.0f}));
+                                           TunnelCase{"diagonal into the corner", {0, 8, 0}, {9, 0, 3}, 1.0f},
+                                           TunnelCase{"absurdly fast", {0, 0.5f, 0}, {1e30f, 0, 0}, 1.0f}));
 
 TEST(WorldMotion, OverlappingAgentsPushApart) {
   World world;
