@@ -65,7 +65,7 @@ void DailyRewardsInterface::buildCards() {
     platform::GameObject* card = engine().instantiate(dailyRewardPrefab, dailyRewardsGroup.get());
     DailyRewardUI* ui = card ? card->getComponent<DailyRewardUI>() : nullptr;
     if (!ui) continue;
-    card->setName("Day" + std::to_string(day));
+    card->setName("DailyCard" + std::to_string(day));
     shiftWidgetsDown(*card, cardSpacing * static_cast<float>(day - 1));
     ui->day = day;
     ui->reward = schedule->rewards[static_cast<std::size_t>(day - 1)];
