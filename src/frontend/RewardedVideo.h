@@ -19,10 +19,10 @@ bool showRewardedVideo(T& screen, PlaceholderName placement, F onComplete) {
     return false;
   }
   platform::Ref<T> alive = std::static_pointer_cast<T>(screen.shared_from_this());
-  ads->ShowRewardedVideo(placement, [alive, onComplete = std::move(onComplete)](const std::string& adState,
-                                                                                const std::string&) {
-    if (adState != KestoConstants::KEY_RewardedComplete) return;
-    if (T* target = alive.get()) onComplete(*target);
-  });
+  ads->ShowRewardedVideo(
+      placement, [alive, onComplete = std::move(onComplete)](const std::string& adState, const std::string&) {
+        if (adState != KestoConstants::KEY_RewardedComplete) return;
+        if (T* target = alive.get()) onComplete(*target);
+      });
   return true;
 }

@@ -81,8 +81,9 @@ void SettingsPanel::Hide() {
 
 void SettingsPanel::SetValues() {
   if (smoothMouse)
-    smoothMouse->setValueWithoutNotify(
-        platform::PreferenceStore::current().GetFloat(std::string(ProfileKeys::kTouchSmooths), kDefaultSmoothing) / kSmoothingPerSlider);
+    smoothMouse->setValueWithoutNotify(platform::PreferenceStore::current().GetFloat(
+                                           std::string(ProfileKeys::kTouchSmooths), kDefaultSmoothing) /
+                                       kSmoothingPerSlider);
   setCamerasActive(false);
   drawSwitch(KestoSoundManager::isSoundON(), soundsOnOffText, soundImage);
   drawSwitch(KestoSoundManager::isMusicON(), musicOnOffText, musicImage);
@@ -118,7 +119,9 @@ void SettingsPanel::OnMusicBtnClick() {
   }
   KestoSoundManager::setMusicValue(1);
   drawSwitch(true, musicOnOffText, musicImage);
-  const char* music = sceneName == "MainMenu" ? "Music_MainMenu" : sceneName == "GamePlay" ? "GamePlayBG" : nullptr;
+  const char* music = sceneName == "MainMenu"   ? "Music_MainMenu"
+                      : sceneName == "GamePlay" ? "GamePlayBG"
+                                                : nullptr;
   if (!music || !sound) return;
   sound->PlayBGMusic(music);
   if (sound->_audioSourceMusic) sound->_audioSourceMusic->volume = kMusicVolume;
@@ -149,5 +152,6 @@ void SettingsPanel::setQuality(int level, const platform::Ref<platform::Image>& 
 // what the gameplay reads when it starts.
 void SettingsPanel::ChangeSensitivity() {
   if (!smoothMouse) return;
-  GameConfiguration::SetFloatKeyValue(std::string(ProfileKeys::kTouchSmooths), smoothMouse->value * kSmoothingPerSlider);
+  GameConfiguration::SetFloatKeyValue(std::string(ProfileKeys::kTouchSmooths),
+                                      smoothMouse->value * kSmoothingPerSlider);
 }

@@ -54,7 +54,8 @@ class SettingsPanel : public platform::Component {
 
  private:
   void setCamerasActive(bool active) const;
-  void drawSwitch(bool on, const platform::Ref<platform::Text>& label, const platform::Ref<platform::Image>& image) const;
+  void drawSwitch(bool on, const platform::Ref<platform::Text>& label,
+                  const platform::Ref<platform::Image>& image) const;
   void setQuality(int level, const platform::Ref<platform::Image>& chosen);
 
   static platform::Ref<SettingsPanel> _instance;

@@ -26,10 +26,14 @@ void CoinAnimate::reflect(platform::TypeBuilder<CoinAnimate>& type) {
 // 3000 itself counts with the fast step of the large amounts, unlike the rest of its band.
 int CoinAnimate::stepFor(int target) {
   int step = 0;
-  if (target < 1000) step = target / 30;
-  else if (target < 3000) step = target / 50;
-  else if (target > 3000 && target < 5000) step = target / 100;
-  else step = target / 100 + 300;
+  if (target < 1000)
+    step = target / 30;
+  else if (target < 3000)
+    step = target / 50;
+  else if (target > 3000 && target < 5000)
+    step = target / 100;
+  else
+    step = target / 100 + 300;
   return std::max(step, 1);
 }
 

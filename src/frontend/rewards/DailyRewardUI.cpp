@@ -32,7 +32,7 @@ void DailyRewardUI::Refresh() {
   }
   if (imageRewardBackground)
     imageRewardBackground->color = state == DailyRewardState::UNCLAIMED_AVAILABLE ? kAvailable
-                                   : state == DailyRewardState::CLAIMED            ? kClaimed
-                                                                                   : kWaiting;
+                                   : state == DailyRewardState::CLAIMED           ? kClaimed
+                                                                                  : kWaiting;
   if (claimedMark) claimedMark->setActive(state == DailyRewardState::CLAIMED);
 }

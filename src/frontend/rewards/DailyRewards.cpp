@@ -70,7 +70,8 @@ std::optional<std::int64_t> DailyRewards::storedClaimTime() const {
   if (text.empty()) return std::nullopt;
   const std::optional<std::int64_t> parsed = platform::DeviceClock::parseIso8601(text);
   if (!parsed)
-    platform::DebugLog::error("DailyRewards: LastRewardTime \"" + text + "\" is not a time; treated as never claimed");
+    platform::DebugLog::error("DailyRewards: LastRewardTime \"" + text +
+                              "\" is not a time; treated as never claimed");
   return parsed;
 }
 
@@ -79,10 +80,12 @@ void DailyRewards::CheckRewards() {
   std::optional<double> elapsedHours;
   if (const std::optional<std::int64_t> claimed = storedClaimTime()) {
     elapsedHours = static_cast<double>(nowMicros() - *claimed) / kMicrosPerHour;
-    platform::DebugLog::info(" Last claim was " + std::to_string(static_cast<long>(*elapsedHours)) + " hours ago.");
+    platform::DebugLog::info(" Last claim was " + std::to_string(static_cast<long>(*elapsedHours)) +
+                             " hours ago.");
   }
   const Schedule schedule = scheduleAfter(elapsedHours, lastReward, static_cast<int>(rewards.size()));
-  if (elapsedHours && std::fabs(*elapsedHours) >= 48.0) platform::DebugLog::info(" Prize reset ");
+  if (elapsedHours && std::fabs(*elapsedHours) >= 48.0)
+    platform::DebugLog::info(" Prize reset ");
   else if (elapsedHours && schedule.availableReward > 1)
     platform::DebugLog::info(" Player can claim prize " + std::to_string(schedule.availableReward));
   availableReward = schedule.availableReward;
@@ -99,7 +102,8 @@ void DailyRewards::ClaimPrize() {
     store().SetInt(ProfileKeys::kLastReward, day);
     DunmirRewards(entry->DunmirprefsKey, entry->DunmirRewardKey);
     const int offset = engine().deviceClock().offsetMinutes();
-    store().SetString(ProfileKeys::kLastRewardTime, platform::DeviceClock::formatIso8601(nowMicros(), offset));
+    store().SetString(ProfileKeys::kLastRewardTime,
+                      platform::DeviceClock::formatIso8601(nowMicros(), offset));
     store().SetInt(ProfileKeys::kDebugTime, debugTime);
   } else {
     platform::DebugLog::error("Error! The player is trying to claim the same reward twice.");

@@ -81,7 +81,7 @@ void DailyRewardsInterface::UpdateUI() {
   for (const auto& entry : cards_) {
     DailyRewardUI* card = entry.get();
     if (!card) continue;
-    card->state = card->day == available           ? DailyRewardState::UNCLAIMED_AVAILABLE
+    card->state = card->day == available              ? DailyRewardState::UNCLAIMED_AVAILABLE
                   : card->day <= schedule->lastReward ? DailyRewardState::CLAIMED
                                                       : DailyRewardState::UNCLAIMED_UNAVAILABLE;
     card->Refresh();

@@ -26,8 +26,10 @@ void GiftPanel::WatchVideoForGift() {
 
 void GiftPanel::giveGift() {
   const bool grenade = randomNumberForGift == kGrenade;
-  if (grenade) GameConfiguration::setGrenade(1);
-  else GameConfiguration::setMediKit(1);
+  if (grenade)
+    GameConfiguration::setGrenade(1);
+  else
+    GameConfiguration::setMediKit(1);
   if (GenericPopup* popup = GenericPopup::Instance())
     popup->SetMessageText(GenericPopup::kSuccess, grenade ? " Grenade X1" : "Medikit X1");
   gameObject().setActive(false);

@@ -38,8 +38,9 @@ std::string cashPlusButton::labelFor(int cash) {
 
 void cashPlusButton::awake() {
   std::erase_if(instances, [](const platform::Ref<cashPlusButton>& entry) { return !entry; });
-  const bool listed = std::any_of(instances.begin(), instances.end(),
-                                  [this](const platform::Ref<cashPlusButton>& entry) { return entry == this; });
+  const bool listed =
+      std::any_of(instances.begin(), instances.end(),
+                  [this](const platform::Ref<cashPlusButton>& entry) { return entry == this; });
   if (!listed) instances.push_back(std::static_pointer_cast<cashPlusButton>(shared_from_this()));
   refreshSt(false);
 }

@@ -94,7 +94,8 @@ void TalentsManager::CheckIntialInfo() {
   for (int i = 0; i < kTalentCount; ++i) {
     const int level = store().GetInt(ProfileKeys::talentLevelKey(i));
     *levelCounter(i) = level;
-    const ItemsList* item = i < static_cast<int>(itemsList.size()) ? itemsList[static_cast<std::size_t>(i)].get() : nullptr;
+    const ItemsList* item =
+        i < static_cast<int>(itemsList.size()) ? itemsList[static_cast<std::size_t>(i)].get() : nullptr;
     if (!item || store().GetInt(ProfileKeys::talentUnlockedKey(i)) != 1) continue;
     drawCard(*item, level);
     platform::DebugLog::info("Unlocked Items : " + std::to_string(level));
@@ -196,7 +197,8 @@ void TalentsManager::CheckUnlockItems(int talent) {
   store().SetInt(ProfileKeys::talentLevelKey(talent), level);
   drawCard(*item, level);
   if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
-    analytics->LogEvent("Talents_" + std::to_string(talent) + " _level_" + std::to_string(level) + "_unlocked");
+    analytics->LogEvent("Talents_" + std::to_string(talent) + " _level_" + std::to_string(level) +
+                        "_unlocked");
 }
 
 void TalentsManager::UnlockedPopupEnable() {

@@ -45,7 +45,8 @@ Item* RankingManager::entryFor(int tab, std::size_t row) const {
                                    : tab == 2 ? &killsPointsList
                                    : tab == 3 ? &headshotsPointsList
                                               : nullptr;
-  const std::size_t position = points && row < points->size() ? static_cast<std::size_t>((*points)[row]) : row;
+  const std::size_t position =
+      points && row < points->size() ? static_cast<std::size_t>((*points)[row]) : row;
   return itemList[position % itemList.size()].get();
 }
 

@@ -3,7 +3,9 @@
 #include "platform/core/GameObject.h"
 
 void ScriptToClose::reflect(platform::TypeBuilder<ScriptToClose>& type) {
-  type.field("panel", &ScriptToClose::panel).field("time", &ScriptToClose::time).field("offpanel", &ScriptToClose::offpanel);
+  type.field("panel", &ScriptToClose::panel)
+      .field("time", &ScriptToClose::time)
+      .field("offpanel", &ScriptToClose::offpanel);
 }
 
 void ScriptToClose::start() {

@@ -104,7 +104,8 @@ void TopBarGameplay::OpenSettingPanel() {
 void TopBarGameplay::RewardedVideoCoins() {
   showRewardedVideo(*this, PlaceholderName::MainMenuRewarded, [](TopBarGameplay&) {
     GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + kVideoCoins);
-    if (GenericPopup* popup = GenericPopup::Instance()) popup->SetMessageText(GenericPopup::kSuccess, " 1000 Coins");
+    if (GenericPopup* popup = GenericPopup::Instance())
+      popup->SetMessageText(GenericPopup::kSuccess, " 1000 Coins");
   });
 }
 

@@ -69,7 +69,8 @@ TEST_F(CoinRewardsTest, TheGiftPictureMatchesTheGiftDrawnWhenShown) {
     gift.gameObject().setActive(false);
     gift.gameObject().setActive(true);
     ASSERT_TRUE(gift.randomNumberForGift == 0 || gift.randomNumberForGift == 1);
-    EXPECT_EQ(gift.giftImage->sprite, gift.randomNumberForGift == 1 ? gift.grenadeSprite : gift.mediKitSprite);
+    EXPECT_EQ(gift.giftImage->sprite,
+              gift.randomNumberForGift == 1 ? gift.grenadeSprite : gift.mediKitSprite);
   }
   gift.WatchVideoForGift();
   EXPECT_FALSE(store().HasKey("TotalGernades"));

@@ -41,7 +41,8 @@ TEST_F(TalentsManagerTest, ExactlyThePriceBuysOneLevelOfTheTalentTheWheelStopsOn
   const int picked = talents.randomNumber;
   EXPECT_EQ(store().GetInt("ItemUnlocked_" + std::to_string(picked)), 1);
   EXPECT_EQ(store().GetInt("ItemUnlocked_" + std::to_string(picked) + "_LvlNumber_"), 1);
-  EXPECT_EQ(store().GetInt("CombatValue"), talents.itemsList[static_cast<std::size_t>(picked)]->itemsCombatLvl[0]);
+  EXPECT_EQ(store().GetInt("CombatValue"),
+            talents.itemsList[static_cast<std::size_t>(picked)]->itemsCombatLvl[0]);
   EXPECT_TRUE(talents.upgradeBtn->interactable);
   EXPECT_TRUE(talents.unlockedPopup->activeSelf());
   EXPECT_EQ(talents.upgradePriceText->text, std::to_string(talents.upgradePrices[1]));

@@ -33,7 +33,8 @@ TEST_F(RankingManagerTest, EachOpeningAddsOneSortedValuePerName) {
   ASSERT_EQ(ranking.playerNamesList.size(), 10u);
   ranking.gameObject().setActive(false);
   ranking.gameObject().setActive(true);
-  for (const std::vector<int>* list : {&ranking.talentsPointsList, &ranking.killsPointsList, &ranking.headshotsPointsList}) {
+  for (const std::vector<int>* list :
+       {&ranking.talentsPointsList, &ranking.killsPointsList, &ranking.headshotsPointsList}) {
     EXPECT_EQ(list->size(), 20u);
     EXPECT_TRUE(std::is_sorted(list->begin(), list->end()));
   }
