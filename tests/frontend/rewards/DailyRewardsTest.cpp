@@ -5,7 +5,9 @@
 
 #include "frontend/ScreenGame.h"
 #include "frontend/rewards/DailyRewards.h"
+#include "platform/core/GameObject.h"
 #include "platform/log/DebugLog.h"
+#include "platform/ui/Widgets.h"
 
 namespace {
 
@@ -99,6 +101,21 @@ TEST_F(DailyRewardsTest, TheDevelopmentOffsetMovesTheClockAndIsStoredWithTheClai
   EXPECT_FALSE(store().HasKey("LastReward"));
   EXPECT_FALSE(store().HasKey("LastRewardTime"));
   EXPECT_FALSE(store().HasKey("DebugTime"));
+}
+
+TEST(DailyRewardsInterfaceTest, AfterTheLastDayTheNextDayOffersDayOneAgain) {
+  testing_support::ScreenGame game;
+  game.engine.deviceClock().set("2026-12-23T10:00:00+01:00", 0.0);
+  game.profile.store.SetInt("LastReward", 7);
+  game.profile.store.SetString("LastRewardTime", "2026-12-22T09:00:00.0000000+01:00");
+  platform::GameObject& dialog = game.place("DailyRewards");
+  game.engine.runFrame();
+  auto& schedule = *dialog.getComponent<DailyRewards>();
+  EXPECT_EQ(schedule.availableReward, 1);
+  EXPECT_EQ(schedule.lastReward, 0);
+  EXPECT_EQ(dialog.findChild("Scroll/Content")->children().size(), 7u);
+  EXPECT_FALSE(dialog.findChild("DebugPanel")->activeSelf());
+  EXPECT_TRUE(dialog.findChild("ClaimButton")->getComponent<platform::Button>()->interactable);
 }
 
 }  // namespace
