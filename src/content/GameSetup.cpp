@@ -1,5 +1,6 @@
 #include "content/GameSetup.h"
 
+#include "frontend/ScreenTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/StandInTypes.h"
 #include "platform/core/EngineTypes.h"
@@ -15,6 +16,7 @@ void setUpGame(platform::Engine& engine) {
   platform::registerStandInTypes();
   registerProfileTypes();
   registerSdkTypes();
+  registerScreenTypes();
   registerSceneTable(engine);
 }
 

@@ -11,6 +11,17 @@ struct ProfileKeys {
   static constexpr std::string_view kSelectedEnvironment = "SelectedEnvironment";
   static constexpr std::string_view kInfiniteMode = "InfiniteMode";
   static constexpr std::string_view kOnlyOnce = "OnlyOnce";
+  static constexpr std::string_view kTouchSmooths = "touchsmooths";
+  static constexpr std::string_view kQualityLevel = "QualityLevel";
+  static constexpr std::string_view kVideoPanelSetUp = "first_time_198452";
+  static constexpr std::string_view kVideoPanelClaimed = "claimer1";
+  static constexpr std::string_view kVideoOfferPrefix = "ppVids";
+  static constexpr std::string_view kCombatValue = "CombatValue";
+  static constexpr std::string_view kPriceIndex = "PriceIndex";
+  static constexpr std::string_view kLastReward = "LastReward";
+  static constexpr std::string_view kLastRewardTime = "LastRewardTime";
+  static constexpr std::string_view kDebugTime = "DebugTime";
+  static constexpr std::string_view kMyRewardKey = "MY_REWARD_KEY";
 
   static constexpr int kFirstWeapon = 1;
   static constexpr int kLastWeapon = 17;

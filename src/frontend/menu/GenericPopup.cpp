@@ -1,0 +1,62 @@
+#include "frontend/menu/GenericPopup.h"
+
+#include "frontend/PersistentInstance.h"
+#include "frontend/menu/CrossPromoIcons.h"
+#include "platform/log/DebugLog.h"
+#include "sdk/services/KestoSoundManager.h"
+
+namespace {
+
+const platform::Color kFailureRed{1.0f, 0.0f, 0.0f, 1.0f};
+
+}  // namespace
+
+platform::Ref<GenericPopup> GenericPopup::_instance;
+
+void GenericPopup::reflect(platform::TypeBuilder<GenericPopup>& type) {
+  type.field("messageText", &GenericPopup::messageText)
+      .field("genericPopup", &GenericPopup::genericPopup)
+      .field("sceneName", &GenericPopup::sceneName)
+      .operation("SetMessageText", &GenericPopup::SetMessageText)
+      .operation("DelayForPopupDisable", &GenericPopup::DelayForPopupDisable)
+      .operation("CheckCurrentScene", &GenericPopup::CheckCurrentScene)
+      .operation("ShowIcon", &GenericPopup::ShowIcon);
+}
+
+GenericPopup* GenericPopup::Instance() {
+  GenericPopup* popup = _instance.get();
+  return popup && !popup->isBeingDestroyed() ? popup : nullptr;
+}
+
+void GenericPopup::awake() {
+  if (!claimPersistentInstance(_instance, *this)) return;
+  if (messageText) initialColor_ = messageText->color;
+}
+
+void GenericPopup::SetMessageText(const std::string& type, const std::string& msg) {
+  CrossPromoIcons::HideIcons();
+  if (genericPopup) genericPopup->setActive(true);
+  const bool success = type == kSuccess;
+  if (messageText) {
+    messageText->text = (success ? "You Have Been Awarded With \n" : "Failed \n") + msg;
+    messageText->color = success ? initialColor_ : kFailureRed;
+  }
+  if (success)
+    if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlaySound("InappSuccess");
+  CheckCurrentScene();
+  invoke("DelayForPopupDisable", kCloseSeconds);
+}
+
+void GenericPopup::DelayForPopupDisable() {
+  platform::DebugLog::info("Pop up Disable");
+  if (genericPopup) genericPopup->setActive(false);
+}
+
+void GenericPopup::CheckCurrentScene() {
+  sceneName = engine().activeScene().name();
+  if (sceneName == "GamePlay") engine().time().setTimeScale(1.0f);
+}
+
+void GenericPopup::ShowIcon() {
+  CrossPromoIcons::RestoreCrossPromoIcons();
+}

@@ -1,0 +1,157 @@
+#include "frontend/menu/SettingsPanel.h"
+
+#include "frontend/PersistentInstance.h"
+#include "frontend/menu/CrossPromoIcons.h"
+#include "gameplay/player/TopBarGameplay.h"
+#include "platform/log/DebugLog.h"
+#include "platform/store/PreferenceStore.h"
+#include "profile/GameConfiguration.h"
+#include "profile/ProfileKeys.h"
+#include "sdk/services/KestoSoundManager.h"
+
+namespace {
+
+const platform::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const platform::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
+
+void playClick() {
+  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlayBtnClickSound();
+}
+
+}  // namespace
+
+platform::Ref<SettingsPanel> SettingsPanel::_instance;
+
+void SettingsPanel::reflect(platform::TypeBuilder<SettingsPanel>& type) {
+  type.field("_UIRoot", &SettingsPanel::_UIRoot)
+      .field("soundImage", &SettingsPanel::soundImage)
+      .field("musicImage", &SettingsPanel::musicImage)
+      .field("onSprite", &SettingsPanel::onSprite)
+      .field("offSprite", &SettingsPanel::offSprite)
+      .field("soundsOnOffText", &SettingsPanel::soundsOnOffText)
+      .field("musicOnOffText", &SettingsPanel::musicOnOffText)
+      .field("lowQualityImage", &SettingsPanel::lowQualityImage)
+      .field("mediumQualityImage", &SettingsPanel::mediumQualityImage)
+      .field("highQualityImage", &SettingsPanel::highQualityImage)
+      .field("otherCams", &SettingsPanel::otherCams)
+      .field("smoothMouse", &SettingsPanel::smoothMouse)
+      .field("sceneName", &SettingsPanel::sceneName)
+      .operation("Show", &SettingsPanel::Show)
+      .operation("Hide", &SettingsPanel::Hide)
+      .operation("SetValues", &SettingsPanel::SetValues)
+      .operation("OnSoundBtnClick", &SettingsPanel::OnSoundBtnClick)
+      .operation("OnMusicBtnClick", &SettingsPanel::OnMusicBtnClick)
+      .operation("SetLowQuality", &SettingsPanel::SetLowQuality)
+      .operation("SetMediumQuality", &SettingsPanel::SetMediumQuality)
+      .operation("SetHighQuality", &SettingsPanel::SetHighQuality)
+      .operation("ChangeSensitivity", &SettingsPanel::ChangeSensitivity);
+}
+
+SettingsPanel* SettingsPanel::Instance() {
+  SettingsPanel* panel = _instance.get();
+  return panel && !panel->isBeingDestroyed() ? panel : nullptr;
+}
+
+void SettingsPanel::awake() {
+  claimPersistentInstance(_instance, *this);
+}
+
+void SettingsPanel::onEnable() {
+  SetValues();
+}
+
+void SettingsPanel::onDisable() {
+  setCamerasActive(true);
+}
+
+void SettingsPanel::Show() {
+  CrossPromoIcons::HideIcons();
+  SetValues();
+  if (!_UIRoot) return;
+  _UIRoot->setActive(true);
+  // Drawn just below the top bar, so the bar's coin total stays readable over the panel.
+  if (TopBarGameplay* bar = TopBarGameplay::Instance())
+    gameObject().setSiblingIndex(bar->gameObject().siblingIndex() - 1);
+}
+
+void SettingsPanel::Hide() {
+  if (_UIRoot) _UIRoot->setActive(false);
+  CrossPromoIcons::RestoreCrossPromoIcons();
+}
+
+void SettingsPanel::SetValues() {
+  if (smoothMouse)
+    smoothMouse->setValueWithoutNotify(platform::PreferenceStore::current().GetFloat(
+                                           std::string(ProfileKeys::kTouchSmooths), kDefaultSmoothing) /
+                                       kSmoothingPerSlider);
+  setCamerasActive(false);
+  drawSwitch(KestoSoundManager::isSoundON(), soundsOnOffText, soundImage);
+  drawSwitch(KestoSoundManager::isMusicON(), musicOnOffText, musicImage);
+}
+
+void SettingsPanel::setCamerasActive(bool active) const {
+  for (const auto& camera : otherCams)
+    if (camera) camera->gameObject().setActive(active);
+}
+
+void SettingsPanel::drawSwitch(bool on, const platform::Ref<platform::Text>& label,
+                               const platform::Ref<platform::Image>& image) const {
+  if (label) label->text = on ? "ON" : "OFF";
+  if (image) image->sprite = on ? onSprite : offSprite;
+}
+
+void SettingsPanel::OnSoundBtnClick() {
+  const bool wasOn = KestoSoundManager::isSoundON();
+  KestoSoundManager::setSoundValue(wasOn ? 0 : 1);
+  drawSwitch(!wasOn, soundsOnOffText, soundImage);
+  platform::DebugLog::info(wasOn ? "OFF" : "ON");
+  playClick();  // heard only when sound is now on
+}
+
+void SettingsPanel::OnMusicBtnClick() {
+  sceneName = engine().activeScene().name();
+  KestoSoundManager* sound = KestoSoundManager::Instance();
+  if (KestoSoundManager::isMusicON()) {
+    KestoSoundManager::setMusicValue(0);
+    drawSwitch(false, musicOnOffText, musicImage);
+    if (sound) sound->StopBgMusic();
+    return;
+  }
+  KestoSoundManager::setMusicValue(1);
+  drawSwitch(true, musicOnOffText, musicImage);
+  const char* music = sceneName == "MainMenu"   ? "Music_MainMenu"
+                      : sceneName == "GamePlay" ? "GamePlayBG"
+                                                : nullptr;
+  if (!music || !sound) return;
+  sound->PlayBGMusic(music);
+  if (sound->_audioSourceMusic) sound->_audioSourceMusic->volume = kMusicVolume;
+}
+
+void SettingsPanel::SetLowQuality() {
+  setQuality(1, lowQualityImage);
+}
+
+void SettingsPanel::SetMediumQuality() {
+  setQuality(2, mediumQualityImage);
+}
+
+void SettingsPanel::SetHighQuality() {
+  setQuality(3, highQualityImage);
+}
+
+// `level` is what the profile stores, 1 to 3; the engine counts from 0.
+void SettingsPanel::setQuality(int level, const platform::Ref<platform::Image>& chosen) {
+  for (const auto* image : {&lowQualityImage, &mediumQualityImage, &highQualityImage})
+    if (*image) (*image)->color = image == &chosen ? kWhite : kGray;
+  GameConfiguration::SetIntegerKeyValue(std::string(ProfileKeys::kQualityLevel), level);
+  engine().quality().setLevel(level - 1);
+  playClick();
+}
+
+// The look controller belongs to the shooter kit, which the menus do not run; the stored smoothing is
+// what the gameplay reads when it starts.
+void SettingsPanel::ChangeSensitivity() {
+  if (!smoothMouse) return;
+  GameConfiguration::SetFloatKeyValue(std::string(ProfileKeys::kTouchSmooths),
+                                      smoothMouse->value * kSmoothingPerSlider);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Widgets.h"
+
+/// The one settings panel of the run: sound and music switches, three graphics quality levels and the
+/// look sensitivity of the touch controls.
+class SettingsPanel : public platform::Component {
+  SF_COMPONENT(SettingsPanel)
+
+ public:
+  /// The stored smoothing is three times the slider value.
+  static constexpr float kSmoothingPerSlider = 3.0f;
+  static constexpr float kDefaultSmoothing = 0.4f;
+  static constexpr float kMusicVolume = 0.7f;
+
+  platform::Ref<platform::GameObject> _UIRoot;
+  platform::Ref<platform::Image> soundImage;
+  platform::Ref<platform::Image> musicImage;
+  platform::Sprite onSprite;
+  platform::Sprite offSprite;
+  platform::Ref<platform::Text> soundsOnOffText;
+  platform::Ref<platform::Text> musicOnOffText;
+  platform::Ref<platform::Image> lowQualityImage;
+  platform::Ref<platform::Image> mediumQualityImage;
+  platform::Ref<platform::Image> highQualityImage;
+  std::vector<platform::Ref<platform::Camera>> otherCams;
+  platform::Ref<platform::Slider> smoothMouse;
+  std::string sceneName;
+
+  static void reflect(platform::TypeBuilder<SettingsPanel>& type);
+
+  /// The live panel, or null.
+  static SettingsPanel* Instance();
+
+  void Show();
+  void Hide();
+  void SetValues();
+  void OnSoundBtnClick();
+  void OnMusicBtnClick();
+  void SetLowQuality();
+  void SetMediumQuality();
+  void SetHighQuality();
+  void ChangeSensitivity();
+
+  void awake() override;
+  void onEnable() override;
+  void onDisable() override;
+
+ private:
+  void setCamerasActive(bool active) const;
+  void drawSwitch(bool on, const platform::Ref<platform::Text>& label,
+                  const platform::Ref<platform::Image>& image) const;
+  void setQuality(int level, const platform::Ref<platform::Image>& chosen);
+
+  static platform::Ref<SettingsPanel> _instance;
+};

@@ -1,0 +1,90 @@
+#include "frontend/shop/CashBundlesScreen.h"
+
+#include "frontend/PersistentInstance.h"
+#include "frontend/RewardedVideo.h"
+#include "frontend/menu/CrossPromoIcons.h"
+#include "frontend/menu/GenericPopup.h"
+#include "gameplay/player/TopBarGameplay.h"
+#include "profile/GameConfiguration.h"
+
+namespace {
+
+void addCash(int amount) {
+  GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + amount);
+}
+
+void showSuccess(const std::string& message) {
+  if (GenericPopup* popup = GenericPopup::Instance()) popup->SetMessageText(GenericPopup::kSuccess, message);
+}
+
+bool freeClaimTaken() {
+  return GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_FREE_CLAIM_1000, 0) != 0;
+}
+
+}  // namespace
+
+platform::Ref<CashBundlesScreen> CashBundlesScreen::_instance;
+
+void CashBundlesScreen::reflect(platform::TypeBuilder<CashBundlesScreen>& type) {
+  type.field("_UIRoot", &CashBundlesScreen::_UIRoot)
+      .field("_ClaimFreeBtn", &CashBundlesScreen::_ClaimFreeBtn)
+      .field("videosCount", &CashBundlesScreen::videosCount)
+      .operation("ShowCashBundleScreen", &CashBundlesScreen::ShowCashBundleScreen)
+      .operation("HideCashBundleScreen", &CashBundlesScreen::HideCashBundleScreen)
+      .operation("ClaimFreeBtnClick", &CashBundlesScreen::ClaimFreeBtnClick)
+      .operation("ThreeVideosBtnClick", &CashBundlesScreen::ThreeVideosBtnClick)
+      .operation("WatchVideoCoinsBtnClick", &CashBundlesScreen::WatchVideoCoinsBtnClick);
+}
+
+CashBundlesScreen* CashBundlesScreen::Instance() {
+  CashBundlesScreen* screen = _instance.get();
+  return screen && !screen->isBeingDestroyed() ? screen : nullptr;
+}
+
+void CashBundlesScreen::awake() {
+  claimPersistentInstance(_instance, *this);
+}
+
+void CashBundlesScreen::start() {
+  if (freeClaimTaken() && _ClaimFreeBtn) _ClaimFreeBtn->interactable = false;
+}
+
+void CashBundlesScreen::ShowCashBundleScreen() {
+  CrossPromoIcons::HideIcons();
+  if (_UIRoot) _UIRoot->setActive(true);
+  TopBarGameplay* bar = TopBarGameplay::Instance();
+  if (!bar) return;
+  gameObject().setSiblingIndex(bar->gameObject().siblingIndex() - 1);
+  bar->WatchVideoBtnStatus(false);
+}
+
+void CashBundlesScreen::HideCashBundleScreen() {
+  if (_UIRoot) _UIRoot->setActive(false);
+  if (GameConfiguration::GetIntegerKeyValue(GameConfiguration::IsMainMenu, 0) == 1)
+    if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->WatchVideoBtnStatus(true);
+  CrossPromoIcons::RestoreCrossPromoIcons();
+}
+
+void CashBundlesScreen::ClaimFreeBtnClick() {
+  if (freeClaimTaken()) return;
+  addCash(kFreeCoins);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_FREE_CLAIM_1000, 1);
+  if (_ClaimFreeBtn) _ClaimFreeBtn->interactable = false;
+}
+
+void CashBundlesScreen::WatchVideoCoinsBtnClick() {
+  showRewardedVideo(*this, PlaceholderName::RewardedLocation2, [](CashBundlesScreen&) {
+    addCash(kOneVideoCoins);
+    if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
+    showSuccess(" 1000 Coins");
+  });
+}
+
+void CashBundlesScreen::ThreeVideosBtnClick() {
+  showRewardedVideo(*this, PlaceholderName::RewardedLocation2, [](CashBundlesScreen& screen) {
+    if (++screen.videosCount < kVideosForBundle) return;
+    screen.videosCount = 0;
+    addCash(kThreeVideosCoins);
+    showSuccess(" 3000 Coins");
+  });
+}
