@@ -33,7 +33,7 @@ std::string startUpTrace(const std::string& server) {
   const TempDir dir;
   const testing_support::ProcessResult result = testing_support::runProcess(
       SQUADFIRE_RUNNER,
-      {"--headless", "--trace", "--seconds", "2", "--profile", (dir.path() / "profile.db").string(),
+      {"--headless", "--trace", "--seed", "7", "--seconds", "2", "--profile", (dir.path() / "profile.db").string(),
        "--config-server", server},
       dir.path());
   std::string trace = std::regex_replace(result.out, std::regex(dir.path().string()), "DIR");
