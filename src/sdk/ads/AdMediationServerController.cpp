@@ -4,6 +4,7 @@
 #include "sdk/ads/KestoAdsManager.h"
 #include "sdk/ads/KestoConstants.h"
 #include "sdk/ads/KestoUtils.h"
+#include "sdk/services/KestoAnalyticsServerController.h"
 #include "sdk/services/KestoLogsManager.h"
 
 using platform::JsonNode;
@@ -43,7 +44,14 @@ void AdMediationServerController::DownloadAdsData(KestoAdsManager& manager) {
       {kTypeName, AdsMediationURL, "Dear Developer Select Domain Name For Cross Promotion", "AllDataJson: "},
       parseMediationFile, [&](const JsonNode& root) { populateKestoAdsParamsFromResponse(root, manager); },
       [&] { manager.ReadJsonAdsDataFromFile(); });
-  download.run(manager.engine(), baseURL, packagesURL);
+  std::optional<ServerFileDownload::Request> request = download.begin(manager.engine());
+  if (!request) {
+    baseURL.clear();
+    return;
+  }
+  // The analytics file travels while this one does, so that start-up waits for one time-out, not two.
+  KestoAnalyticsServerController::Instance().StartEarly(manager.engine(), request->server);
+  download.finish(std::move(*request), baseURL, packagesURL);
 }
 
 std::optional<JsonNode> AdMediationServerController::parseMediationFile(std::string_view text) {

@@ -31,7 +31,7 @@ class AdMediationServerController {
   static AdMediationServerController& Instance();
 
   /// Fetches and applies the file (blocking); falls back to the manager's shipped file when the
-  /// server cannot serve it.
+  /// server cannot serve it. Starts the analytics manager's download too, before waiting.
   void DownloadAdsData(KestoAdsManager& manager);
   void populateKestoAdsParamsFromResponse(const platform::JsonNode& root, KestoAdsManager& manager);
   /// A text that is not a valid mediation file applies the empty configuration.
