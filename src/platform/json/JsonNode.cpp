@@ -72,6 +72,14 @@ std::vector<std::string> JsonNode::memberNames() const {
   return names;
 }
 
+std::vector<std::pair<std::string, JsonNode>> JsonNode::members() const {
+  std::vector<std::pair<std::string, JsonNode>> found;
+  if (!isObject()) return found;
+  found.reserve(size());
+  for (const auto& item : treeOf(value_)->items()) found.emplace_back(item.key(), childAt(&item.value()));
+  return found;
+}
+
 std::size_t JsonNode::size() const {
   return isObject() || isArray() ? treeOf(value_)->size() : 0;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -35,6 +36,8 @@ class JsonNode {
   JsonNode member(std::string_view key) const;
   /// An object's member names in document order; empty for anything else.
   std::vector<std::string> memberNames() const;
+  /// An object's members (name and value) in document order, in one pass; empty for anything else.
+  std::vector<std::pair<std::string, JsonNode>> members() const;
 
   /// The number of members or elements; 0 for scalars and absent nodes.
   std::size_t size() const;

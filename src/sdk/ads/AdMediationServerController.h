@@ -42,6 +42,8 @@ class AdMediationServerController {
   /// The root of a mediation file; none when the reader rejects the text or a "placeholder" is not an
   /// object or a "Network" not an array, so that a malformed file is never half applied.
   static std::optional<platform::JsonNode> parseMediationFile(std::string_view text);
+  /// False when a "placeholder" is not an object or a "Network" not an array.
+  static bool validMediationFile(const platform::JsonNode& root);
 
   std::string baseURL;
   std::string packagesURL;
