@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "support/SilentServer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/json/JsonReader.h"
@@ -12,6 +11,7 @@
 #include "sdk/ads/KestoUtils.h"
 #include "sdk/services/KestoAnalyticsManager.h"
 #include "sdk/services/KestoLogsManager.h"
+#include "support/SilentServer.h"
 
 namespace {
 
@@ -59,11 +59,12 @@ std::string mediationFileOfManyNames(int count) {
   placements.reserve(static_cast<std::size_t>(count) * 12);
   for (int i = 0; i < count; ++i) {
     std::string name(5, 'a');
-    for (int rest = i, letter = 4; rest > 0; rest /= 26, --letter) name[letter] = static_cast<char>('a' + rest % 26);
+    for (int rest = i, letter = 4; rest > 0; rest /= 26, --letter)
+      name[letter] = static_cast<char>('a' + rest % 26);
     placements += (i > 0 ? ",\"" : "\"") + name + "\":{}";
   }
-  return R"({"KestoLogs": true, "AllEnabled": true, "AdType": {"Interstitial": {"placeholder": {)" + placements +
-         "}}}}";
+  return R"({"KestoLogs": true, "AllEnabled": true, "AdType": {"Interstitial": {"placeholder": {)" +
+         placements + "}}}}";
 }
 
 // Applying an already parsed file of many names, validation included: what the SDK itself spends,
@@ -73,7 +74,8 @@ void BM_ApplyParsedFileOfManyNames(benchmark::State& state) {
   platform::GameObject& object = engine.activeScene().createObject("Ads");
   object.setActive(false);
   KestoAdsManager& ads = *object.addComponent<KestoAdsManager>();
-  const platform::JsonParseResult parsed = platform::parseJson(mediationFileOfManyNames(static_cast<int>(state.range(0))));
+  const platform::JsonParseResult parsed =
+      platform::parseJson(mediationFileOfManyNames(static_cast<int>(state.range(0))));
   if (!parsed.document) {
     state.SkipWithError("the file does not parse");
     return;
@@ -87,7 +89,12 @@ void BM_ApplyParsedFileOfManyNames(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ApplyParsedFileOfManyNames)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(95000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyParsedFileOfManyNames)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(95000)
+    ->Unit(benchmark::kMillisecond);
 
 // The start-up block when the configuration server accepts connections and never answers: both
 // downloads with the engine's own web client and time-outs.

@@ -15,7 +15,7 @@ std::optional<ServerFileDownload::Request> ServerFileDownload::begin(platform::E
 }
 
 std::optional<ServerFileDownload::Request> ServerFileDownload::begin(platform::Engine& engine,
-                                                                   std::optional<Request> early) const {
+                                                                     std::optional<Request> early) const {
   // Asked again even with an early request: it logs a bad override at the moment it always did.
   const std::string server = KestoAllPluginsDonotDestroy::serverBaseURL();
   if (server.empty()) {
@@ -28,8 +28,10 @@ std::optional<ServerFileDownload::Request> ServerFileDownload::begin(platform::E
 
 ServerFileDownload::Request ServerFileDownload::start(platform::Engine& engine,
                                                       const std::string& server) const {
-  Request request{server, server + std::string(texts_.folder), engine.application().identifier() + ".json", {}};
-  const std::string address = request.baseURL + request.packagesURL + "?random=" + randomNumber(engine.random());
+  Request request{
+      server, server + std::string(texts_.folder), engine.application().identifier() + ".json", {}};
+  const std::string address =
+      request.baseURL + request.packagesURL + "?random=" + randomNumber(engine.random());
   request.response = engine.http().startGet(address);
   return request;
 }

@@ -51,8 +51,8 @@ TEST(StartUpDownloadsTest, AnAnalyticsManagerThatIsNotAboutToStartIsNotServedEar
     bool analyticsActive;
     std::size_t requestsInTheEnd;
   };
-  for (const Case& test : {Case{"created before the ads manager", true, true, 2},
-                           Case{"inactive", false, false, 1}}) {
+  for (const Case& test :
+       {Case{"created before the ads manager", true, true, 2}, Case{"inactive", false, false, 1}}) {
     SdkWorld world;
     testing_support::FakeHttpClient& http = world.fakeHttp();
     http.answerOk("AdsMediation/", kAdsOn);

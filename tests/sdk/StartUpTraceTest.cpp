@@ -31,11 +31,11 @@ constexpr const char* kServedAnalytics =
 /// (folders, ports, measured times) replaced by placeholders.
 std::string startUpTrace(const std::string& server) {
   const TempDir dir;
-  const testing_support::ProcessResult result = testing_support::runProcess(
-      SQUADFIRE_RUNNER,
-      {"--headless", "--trace", "--seed", "7", "--seconds", "2", "--profile", (dir.path() / "profile.db").string(),
-       "--config-server", server},
-      dir.path());
+  const testing_support::ProcessResult result =
+      testing_support::runProcess(SQUADFIRE_RUNNER,
+                                  {"--headless", "--trace", "--seed", "7", "--seconds", "2", "--profile",
+                                   (dir.path() / "profile.db").string(), "--config-server", server},
+                                  dir.path());
   std::string trace = std::regex_replace(result.out, std::regex(dir.path().string()), "DIR");
   trace = std::regex_replace(trace, std::regex(R"(127\.0\.0\.1(:| port )\d+)"), "127.0.0.1$1PORT");
   return std::regex_replace(trace, std::regex(R"(after \d+ (ms|milliseconds))"), "after N $1");

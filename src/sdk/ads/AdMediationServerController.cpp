@@ -63,7 +63,8 @@ std::optional<JsonNode> AdMediationServerController::parseMediationFile(std::str
 
 bool AdMediationServerController::validMediationFile(const JsonNode& root) {
   const JsonNode adType = root.member(K::KEY_AdType);
-  return networkListValid(adType.member(K::KEY_BanerAd)) && placeholdersValid(adType.member(K::KEY_Interstitial)) &&
+  return networkListValid(adType.member(K::KEY_BanerAd)) &&
+         placeholdersValid(adType.member(K::KEY_Interstitial)) &&
          placeholdersValid(adType.member(K::KEY_Rewarded));
 }
 
@@ -167,7 +168,8 @@ std::vector<PlaceHolder> AdMediationServerController::readPlaceholders(const Jso
   std::vector<PlaceHolder> read;
   read.reserve(placeholders.size());
   for (const auto& [name, holder] : placeholders.members())
-    read.push_back({KestoUtils::GetPlaceholderNameEnumFromString(name), readNetworks(holder.member(K::KEY_Network))});
+    read.push_back(
+        {KestoUtils::GetPlaceholderNameEnumFromString(name), readNetworks(holder.member(K::KEY_Network))});
   return read;
 }
 

@@ -322,9 +322,9 @@ void KestoAdsManager::intializeVexaAds() {
     return;
   }
   VexaAds::Initialize(*gameId, _TestMode,
-                     {VexaAdVideoPlacement,
-                      {{VexaAdRewardPlacement, platform::AdKind::Rewarded},
-                       {VexaAdBannerPlacement, platform::AdKind::Banner}}});
+                      {VexaAdVideoPlacement,
+                       {{VexaAdRewardPlacement, platform::AdKind::Rewarded},
+                        {VexaAdBannerPlacement, platform::AdKind::Banner}}});
   VexaAds::SetListener(this);
   listeningToVexa_ = true;
   RequestVexaInterstitial();

@@ -44,7 +44,8 @@ PlaceholderName KestoUtils::GetPlaceholderNameEnumFromString(std::string_view na
   // Hashed: a file may hold many thousands of names. "NONE" itself maps to NONE, so the member table
   // serves as it is.
   static const std::unordered_map<std::string_view, PlaceholderName> kByName(
-      platform::EnumNames<PlaceholderName>::kMembers.begin(), platform::EnumNames<PlaceholderName>::kMembers.end());
+      platform::EnumNames<PlaceholderName>::kMembers.begin(),
+      platform::EnumNames<PlaceholderName>::kMembers.end());
   const auto found = kByName.find(name);
   return found == kByName.end() ? PlaceholderName::NONE : found->second;
 }

@@ -18,7 +18,9 @@ ServerFileDownload KestoAnalyticsServerController::download(KestoAnalyticsManage
   return ServerFileDownload(
       {kTypeName, KestoAnalyticsURL, "Dear Developer Select Domain Name", "AllJsonData: "},
       ServerFileDownload::parse,
-      [this, &manager](const platform::JsonNode& root) { populateKestoAnalyticsParamsFromResponse(root, manager); },
+      [this, &manager](const platform::JsonNode& root) {
+        populateKestoAnalyticsParamsFromResponse(root, manager);
+      },
       [&manager] { manager.ReadJsonAdsDataFromFile(); });
 }
 
