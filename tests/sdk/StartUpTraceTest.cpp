@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <future>
 #include <regex>
@@ -62,9 +63,12 @@ TEST(StartUpTraceTest, ServedRefusedAndSilentServersGiveTheTracesOfOneDownloadAf
   auto servedRun = std::async(std::launch::async, startUpTrace, served.baseUrl());
   auto refusedRun = std::async(std::launch::async, startUpTrace, refused.baseUrl());
   auto silentRun = std::async(std::launch::async, startUpTrace, silent.baseUrl());
-  // The requests too: each address's random number is drawn in the same order as before.
+  // The requests too: each address's random number is drawn in the same order as before. They now
+  // travel together, so the server may see them in either order.
   std::string servedTrace = servedRun.get();
-  for (const std::string& target : served.requests()) servedTrace += "request: " + target + "\n";
+  std::vector<std::string> requests = served.requests();
+  std::sort(requests.begin(), requests.end());
+  for (const std::string& target : requests) servedTrace += "request: " + target + "\n";
   EXPECT_EQ(servedTrace, expectedTrace("served"));
   EXPECT_EQ(refusedRun.get(), expectedTrace("refused"));
   EXPECT_EQ(silentRun.get(), expectedTrace("silent"));
