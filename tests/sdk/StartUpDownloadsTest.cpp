@@ -68,6 +68,29 @@ TEST(StartUpDownloadsTest, AnAnalyticsManagerThatIsNotAboutToStartIsNotServedEar
   }
 }
 
+/// The messages logged, in order, that contain one of `fragments`.
+std::vector<std::string> loggedOf(const SdkWorld& world, const std::vector<std::string>& fragments) {
+  std::vector<std::string> found;
+  for (const auto& line : world.logs().lines())
+    for (const std::string& fragment : fragments)
+      if (line.message.find(fragment) != std::string::npos) found.push_back(fragment);
+  return found;
+}
+
+TEST(StartUpDownloadsTest, ABadOverrideIsReportedAtEachManagersStartAsBefore) {
+  SdkWorld world;
+  testing_support::FakeHttpClient& http = world.fakeHttp();
+  http.answerOk("config.brellwick.example/AdsMediation/", kAdsOn);
+  http.answerOk("config.brellwick.example/KestoAnalytics/", R"({"AnalyticsEnabled": false})");
+  world.addHolder(DomainName::BRELLWICK_DOT_COM, "ftp://elsewhere/");
+  world.addAds();
+  world.addAnalytics();
+  world.frames(1);
+  EXPECT_THAT(loggedOf(world, {"\"ftp://elsewhere/\" ignored", "AllDataJson", "AllJsonData"}),
+              ElementsAre("\"ftp://elsewhere/\" ignored", "AllDataJson", "\"ftp://elsewhere/\" ignored",
+                          "AllJsonData"));
+}
+
 TEST(StartUpDownloadsTest, WithoutADomainNothingIsRequestedAndBothManagersSaySo) {
   SdkWorld world;
   testing_support::FakeHttpClient& http = world.fakeHttp();
