@@ -63,5 +63,7 @@ class KestoAnalyticsManager : public platform::Component {
   static platform::Ref<KestoAnalyticsManager> _instance;
 
   bool startUpDownloadDone_ = false;
+  // Normally taken over in the same frame. A manager that goes before its start waits, when
+  // destroyed, for the request still in flight: at most the web client's time-out.
   std::optional<ServerFileDownload::Request> earlyDownload_;
 };
