@@ -2,15 +2,16 @@
 
 #include <string>
 
-#include "support/SilentServer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/json/JsonReader.h"
 #include "sdk/ads/AdMediationServerController.h"
 #include "sdk/ads/KestoAdsManager.h"
 #include "sdk/ads/KestoAllPluginsDonotDestroy.h"
 #include "sdk/ads/KestoUtils.h"
 #include "sdk/services/KestoAnalyticsManager.h"
 #include "sdk/services/KestoLogsManager.h"
+#include "support/SilentServer.h"
 
 namespace {
 
@@ -50,6 +51,50 @@ void BM_ApplyTypicalMediationFile(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
 }
 BENCHMARK(BM_ApplyTypicalMediationFile)->Unit(benchmark::kMicrosecond);
+
+// A server may send a large file of placement names the game does not know: `count` of them, eleven
+// bytes each, so 95,000 make a mebibyte.
+std::string mediationFileOfManyNames(int count) {
+  std::string placements;
+  placements.reserve(static_cast<std::size_t>(count) * 12);
+  for (int i = 0; i < count; ++i) {
+    std::string name(5, 'a');
+    for (int rest = i, letter = 4; rest > 0; rest /= 26, --letter)
+      name[letter] = static_cast<char>('a' + rest % 26);
+    placements += (i > 0 ? ",\"" : "\"") + name + "\":{}";
+  }
+  return R"({"KestoLogs": true, "AllEnabled": true, "AdType": {"Interstitial": {"placeholder": {)" +
+         placements + "}}}}";
+}
+
+// Applying an already parsed file of many names, validation included: what the SDK itself spends,
+// without the reader's parse.
+void BM_ApplyParsedFileOfManyNames(benchmark::State& state) {
+  platform::Engine engine;
+  platform::GameObject& object = engine.activeScene().createObject("Ads");
+  object.setActive(false);
+  KestoAdsManager& ads = *object.addComponent<KestoAdsManager>();
+  const platform::JsonParseResult parsed =
+      platform::parseJson(mediationFileOfManyNames(static_cast<int>(state.range(0))));
+  if (!parsed.document) {
+    state.SkipWithError("the file does not parse");
+    return;
+  }
+  const platform::JsonNode root = parsed.document->root();
+  AdMediationServerController& controller = AdMediationServerController::Instance();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(AdMediationServerController::validMediationFile(root));
+    controller.populateKestoAdsParamsFromResponse(root, ads);
+    benchmark::DoNotOptimize(ads._kestoAdType);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ApplyParsedFileOfManyNames)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
+    ->Arg(95000)
+    ->Unit(benchmark::kMillisecond);
 
 // The start-up block when the configuration server accepts connections and never answers: both
 // downloads with the engine's own web client and time-outs.

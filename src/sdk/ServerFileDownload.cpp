@@ -10,17 +10,36 @@
 ServerFileDownload::ServerFileDownload(Texts texts, Parse parse, Apply apply, Fallback fallback)
     : texts_(texts), parse_(std::move(parse)), apply_(std::move(apply)), fallback_(std::move(fallback)) {}
 
-void ServerFileDownload::run(platform::Engine& engine, std::string& baseURL, std::string& packagesURL) const {
-  baseURL = KestoAllPluginsDonotDestroy::serverBaseURL();
-  if (baseURL.empty()) {
-    KestoLogsManager::Error(texts_.sender, texts_.noDomainError);
-    return;
-  }
-  baseURL += texts_.folder;
-  packagesURL = engine.application().identifier() + ".json";
-  const std::string address = baseURL + packagesURL + "?random=" + randomNumber(engine.random());
+std::optional<ServerFileDownload::Request> ServerFileDownload::begin(platform::Engine& engine) const {
+  return begin(engine, std::nullopt);
+}
 
-  const platform::HttpResponse response = engine.http().get(address);
+std::optional<ServerFileDownload::Request> ServerFileDownload::begin(platform::Engine& engine,
+                                                                     std::optional<Request> early) const {
+  // Asked again even with an early request: it logs a bad override at the moment it always did.
+  const std::string server = KestoAllPluginsDonotDestroy::serverBaseURL();
+  if (server.empty()) {
+    KestoLogsManager::Error(texts_.sender, texts_.noDomainError);
+    return std::nullopt;
+  }
+  if (early && early->server == server) return early;
+  return start(engine, server);
+}
+
+ServerFileDownload::Request ServerFileDownload::start(platform::Engine& engine,
+                                                      const std::string& server) const {
+  Request request{
+      server, server + std::string(texts_.folder), engine.application().identifier() + ".json", {}};
+  const std::string address =
+      request.baseURL + request.packagesURL + "?random=" + randomNumber(engine.random());
+  request.response = engine.http().startGet(address);
+  return request;
+}
+
+void ServerFileDownload::finish(Request request, std::string& baseURL, std::string& packagesURL) const {
+  baseURL = std::move(request.baseURL);
+  packagesURL = std::move(request.packagesURL);
+  const platform::HttpResponse response = request.response.get();
   switch (response.outcome) {
     case platform::HttpResponse::Outcome::HttpError:
       KestoLogsManager::Error(texts_.sender, response.error);

@@ -1,6 +1,7 @@
 #include "platform/ads/VexaAds.h"
 
 #include <set>
+#include <utility>
 
 #include "platform/ads/AdSimulation.h"
 #include "platform/core/Engine.h"
@@ -22,6 +23,7 @@ class VexaAdsSession : public EngineService {
 
   std::optional<std::string> gameId;
   bool testMode = false;
+  VexaPlacements placements;
   VexaAdsListener* listener = nullptr;
   std::set<std::string, std::less<>> ready;
   VexaBannerPosition bannerPosition = VexaBannerPosition::BottomCenter;
@@ -57,10 +59,11 @@ void reportFinished(const VexaAdsSession& vexa, const std::string& placement, Ve
 
 }  // namespace
 
-void VexaAds::Initialize(const std::string& gameId, bool testMode) {
+void VexaAds::Initialize(const std::string& gameId, bool testMode, VexaPlacements placements) {
   if (VexaAdsSession* vexa = session()) {
     vexa->gameId = gameId;
     vexa->testMode = testMode;
+    vexa->placements = std::move(placements);
     AdSimulation::running()->setInitialized(AdNetwork::Vexa, gameId);
   }
 }
@@ -100,7 +103,8 @@ bool VexaAds::IsReady(const std::string& placement) {
 }
 
 void VexaAds::Show() {
-  Show(kDefaultPlacement);
+  const VexaAdsSession* vexa = session();
+  Show(vexa ? vexa->placements.defaultPlacement : std::string());
 }
 
 void VexaAds::Show(const std::string& placement) {
@@ -118,9 +122,10 @@ void VexaAds::Show(const std::string& placement) {
 }
 
 AdKind VexaAds::kindOf(const std::string& placement) {
-  if (placement == "rewardedVideo") return AdKind::Rewarded;
-  if (placement == "Banner" || placement == "banner") return AdKind::Banner;
-  return AdKind::Interstitial;
+  const VexaAdsSession* vexa = session();
+  if (!vexa) return AdKind::Interstitial;
+  const auto declared = vexa->placements.kinds.find(placement);
+  return declared == vexa->placements.kinds.end() ? AdKind::Interstitial : declared->second;
 }
 
 void VexaAds::Banner::SetPosition(VexaBannerPosition position) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "platform/ads/AdTypes.h"
@@ -9,17 +11,20 @@ namespace platform {
 
 enum class VexaBannerPosition { TopCenter, BottomCenter, TopLeft, TopRight, BottomLeft, BottomRight, Center };
 
+/// What a game sets up for its placements on the network's side: the kind of ad each serves (any
+/// other placement serves interstitials) and the placement Show() without one shows.
+struct VexaPlacements {
+  std::string defaultPlacement;
+  std::map<std::string, AdKind, std::less<>> kinds;
+};
+
 /// Vexa Ads' class-level entry points, acting on the running engine (nothing happens when there is
 /// none). Placements are loaded one by one and consumed by a show. Before Initialize, loads and shows
 /// are ignored (logged) and nothing is ready.
-///
-/// A placement's kind decides its fill and trace: "rewardedVideo" is a rewarded video, "Banner" or
-/// "banner" a banner, anything else an interstitial.
+/// A placement's kind, as Initialize declared it, decides its fill and trace.
 class VexaAds {
  public:
-  static constexpr const char* kDefaultPlacement = "video";
-
-  static void Initialize(const std::string& gameId, bool testMode);
+  static void Initialize(const std::string& gameId, bool testMode, VexaPlacements placements = {});
   static bool IsInitialized();
   static bool IsTestMode();
   /// The listener that receives every later report; nullptr clears it.
@@ -28,12 +33,13 @@ class VexaAds {
   /// Loads a placement: ready report in the next frame, or an error report when nothing fills it.
   static void Load(const std::string& placement);
   static bool IsReady(const std::string& placement);
-  /// Shows the default placement ("video").
+  /// Shows the default placement.
   static void Show();
   /// Shows a ready placement: started report, then the finished report when it ends. A placement
   /// that is not ready, or another ad on screen, gives the finished report with Failed at once.
   static void Show(const std::string& placement);
 
+  /// The declared kind; an interstitial for any other placement and before Initialize.
   static AdKind kindOf(const std::string& placement);
 
   /// The banner: one at a time, shown for a ready banner placement, hidden without being destroyed.

@@ -32,9 +32,9 @@ void CrossPromoClientController::awake() {
   });
 }
 
-void CrossPromoClientController::ShowIcons(ScreeName screen) {
+void CrossPromoClientController::ShowIcons(const std::string& screen) {
   setIconActive(true);
-  engine().trace().emit("crosspromo", "icons shown " + std::string(screeNameText(screen)));
+  engine().trace().emit("crosspromo", "icons shown " + screen);
 }
 
 void CrossPromoClientController::HideIcons() {

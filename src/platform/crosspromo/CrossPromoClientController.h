@@ -4,7 +4,6 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
-#include "platform/crosspromo/ScreeName.h"
 
 namespace platform {
 
@@ -25,8 +24,8 @@ class CrossPromoClientController : public Component {
 
   void awake() override;
 
-  /// Shows the icon (trace "crosspromo: icons shown SCREEN").
-  void ShowIcons(ScreeName screen);
+  /// Shows the icon (trace "crosspromo: icons shown SCREEN"); the screen is the game's name for it.
+  void ShowIcons(const std::string& screen);
   /// Hides the icon (trace "crosspromo: icons hidden").
   void HideIcons();
   /// Opens the store page; what the icon's button does.

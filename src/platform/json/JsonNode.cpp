@@ -155,6 +155,14 @@ JsonNode JsonNode::valueAt(std::size_t index) const {
   return child(tree_->members[tree_->entries[index_].first + index].value);
 }
 
+std::vector<std::pair<std::string, JsonNode>> JsonNode::members() const {
+  const std::size_t count = isObject() ? size() : 0;
+  std::vector<std::pair<std::string, JsonNode>> found;
+  found.reserve(count);
+  for (std::size_t index = 0; index < count; ++index) found.emplace_back(nameAt(index), valueAt(index));
+  return found;
+}
+
 std::size_t JsonNode::size() const {
   return isObject() || isArray() ? tree_->entries[index_].count : 0;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -43,6 +44,8 @@ class JsonNode {
   /// this is no object or the position is out of range.
   std::string_view nameAt(std::size_t index) const;
   JsonNode valueAt(std::size_t index) const;
+  /// An object's members (name and value) in document order, in one pass; empty for anything else.
+  std::vector<std::pair<std::string, JsonNode>> members() const;
 
   /// The number of members or elements; 0 for scalars and absent nodes.
   std::size_t size() const;

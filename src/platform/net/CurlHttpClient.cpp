@@ -3,9 +3,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "platform/net/UrlPolicy.h"
@@ -129,28 +131,43 @@ Hop requestOnce(const std::string& url, const HttpSettings& settings, millisecon
   return {answer(status, exchange), location ? location : ""};
 }
 
+HttpResponse fetch(const std::string& url, const HttpSettings& settings, bool curlReady) {
+  if (!curlReady) return transportError("libcurl could not be initialised");
+  if (auto problem = settingsProblem(settings)) return transportError(*problem);
+  if (auto refusal = urlRefusal(url)) return transportError(*refusal);
+
+  const Clock::time_point deadline = Clock::now() + settings.totalTimeout;
+  std::string current = url;
+  for (int redirects = 0;; ++redirects) {
+    const auto budget = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
+    if (budget <= milliseconds::zero()) return transportError("timed out while following redirects");
+    Hop hop = requestOnce(current, settings, budget);
+    if (hop.redirectTarget.empty()) return std::move(hop.response);
+    if (redirects == settings.maxRedirects) {
+      return transportError("more than " + std::to_string(settings.maxRedirects) + " redirects");
+    }
+    if (auto refusal = redirectRefusal(current, hop.redirectTarget)) return transportError(*refusal);
+    current = std::move(hop.redirectTarget);
+  }
+}
+
 }  // namespace
 
 CurlHttpClient::CurlHttpClient(HttpSettings settings)
     : settings_(settings), curlReady_(initialiseCurlOnce()) {}
 
 HttpResponse CurlHttpClient::get(const std::string& url) {
-  if (!curlReady_) return transportError("libcurl could not be initialised");
-  if (auto problem = settingsProblem(settings_)) return transportError(*problem);
-  if (auto refusal = urlRefusal(url)) return transportError(*refusal);
+  return fetch(url, settings_, curlReady_);
+}
 
-  const Clock::time_point deadline = Clock::now() + settings_.totalTimeout;
-  std::string current = url;
-  for (int redirects = 0;; ++redirects) {
-    const auto budget = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
-    if (budget <= milliseconds::zero()) return transportError("timed out while following redirects");
-    Hop hop = requestOnce(current, settings_, budget);
-    if (hop.redirectTarget.empty()) return std::move(hop.response);
-    if (redirects == settings_.maxRedirects) {
-      return transportError("more than " + std::to_string(settings_.maxRedirects) + " redirects");
-    }
-    if (auto refusal = redirectRefusal(current, hop.redirectTarget)) return transportError(*refusal);
-    current = std::move(hop.redirectTarget);
+std::future<HttpResponse> CurlHttpClient::startGet(const std::string& url) {
+  try {
+    // By value: the request must not depend on this client staying alive.
+    return std::async(std::launch::async, fetch, url, settings_, curlReady_);
+  } catch (const std::system_error&) {
+    std::promise<HttpResponse> failed;
+    failed.set_value(transportError("could not start a thread for an HTTP request"));
+    return failed.get_future();
   }
 }
 

@@ -8,8 +8,8 @@
 namespace platform {
 
 struct HttpSettings {
-  // Start-up makes two downloads in a row; against a server that never answers they must not hold
-  // the game for more than about three seconds together.
+  // Start-up makes two downloads at once; against a server that never answers they must not hold
+  // the game for much more than one and a half seconds.
   std::chrono::milliseconds connectTimeout{1000};
   /// Covers the whole request, redirects included.
   std::chrono::milliseconds totalTimeout{1400};
@@ -20,11 +20,14 @@ struct HttpSettings {
 
 /// HttpClient over libcurl. Only URLs that urlRefusal allows are requested, redirects included;
 /// https certificates and host names are verified. Safe to use from several threads at once.
+/// A started GET runs on a thread of its own that holds copies of the settings, so it may outlive
+/// the client; dropping its future waits for it, which the total time-out bounds.
 class CurlHttpClient : public HttpClient {
  public:
   explicit CurlHttpClient(HttpSettings settings = {});
 
   HttpResponse get(const std::string& url) override;
+  std::future<HttpResponse> startGet(const std::string& url) override;
 
  private:
   HttpSettings settings_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 
 namespace platform {
@@ -17,11 +18,16 @@ struct HttpResponse {
   std::string error;  // readable cause unless the outcome is Ok, e.g. "HTTP/1.1 404 Not Found"
 };
 
-/// A blocking HTTP GET. An interface so that callers can be tested with fakes.
+/// An HTTP GET, blocking or started in the background. An interface so that callers can be tested
+/// with fakes.
 class HttpClient {
  public:
   virtual ~HttpClient() = default;
   virtual HttpResponse get(const std::string& url) = 0;
+  /// Starts a GET and returns without waiting for it, so that several requests can be in flight at
+  /// once; the answer is the same as get's. This default runs get before returning, which suits
+  /// clients that answer at once.
+  virtual std::future<HttpResponse> startGet(const std::string& url);
 };
 
 }  // namespace platform

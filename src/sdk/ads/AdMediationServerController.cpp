@@ -4,6 +4,7 @@
 #include "sdk/ads/KestoAdsManager.h"
 #include "sdk/ads/KestoConstants.h"
 #include "sdk/ads/KestoUtils.h"
+#include "sdk/services/KestoAnalyticsServerController.h"
 #include "sdk/services/KestoLogsManager.h"
 
 using platform::JsonNode;
@@ -24,8 +25,9 @@ bool placeholdersValid(const JsonNode& format) {
   const JsonNode placeholders = format.member(K::KEY_placeholder);
   if (!placeholders.exists()) return true;
   if (!placeholders.isObject()) return false;
-  for (const std::string& name : placeholders.memberNames())
-    if (!networkListValid(placeholders.member(name))) return false;
+  // One pass over the members: a lookup by name for each would make large files quadratic.
+  for (const auto& [name, holder] : placeholders.members())
+    if (!networkListValid(holder)) return false;
   return true;
 }
 
@@ -43,17 +45,27 @@ void AdMediationServerController::DownloadAdsData(KestoAdsManager& manager) {
       {kTypeName, AdsMediationURL, "Dear Developer Select Domain Name For Cross Promotion", "AllDataJson: "},
       parseMediationFile, [&](const JsonNode& root) { populateKestoAdsParamsFromResponse(root, manager); },
       [&] { manager.ReadJsonAdsDataFromFile(); });
-  download.run(manager.engine(), baseURL, packagesURL);
+  std::optional<ServerFileDownload::Request> request = download.begin(manager.engine());
+  if (!request) {
+    baseURL.clear();
+    return;
+  }
+  // The analytics file travels while this one does, so that start-up waits for one time-out, not two.
+  KestoAnalyticsServerController::Instance().StartEarly(manager.engine(), request->server);
+  download.finish(std::move(*request), baseURL, packagesURL);
 }
 
 std::optional<JsonNode> AdMediationServerController::parseMediationFile(std::string_view text) {
   std::optional<JsonNode> root = ServerFileDownload::parse(text);
-  if (!root) return root;
-  const JsonNode adType = root->member(K::KEY_AdType);
-  const bool valid = networkListValid(adType.member(K::KEY_BanerAd)) &&
-                     placeholdersValid(adType.member(K::KEY_Interstitial)) &&
-                     placeholdersValid(adType.member(K::KEY_Rewarded));
-  return valid ? root : std::nullopt;
+  if (!root || !validMediationFile(*root)) return std::nullopt;
+  return root;
+}
+
+bool AdMediationServerController::validMediationFile(const JsonNode& root) {
+  const JsonNode adType = root.member(K::KEY_AdType);
+  return networkListValid(adType.member(K::KEY_BanerAd)) &&
+         placeholdersValid(adType.member(K::KEY_Interstitial)) &&
+         placeholdersValid(adType.member(K::KEY_Rewarded));
 }
 
 void AdMediationServerController::populateKestoAdsParamsFromResponse(const JsonNode& root,
@@ -154,9 +166,10 @@ std::vector<AdNetworkName> AdMediationServerController::readNetworks(const JsonN
 std::vector<PlaceHolder> AdMediationServerController::readPlaceholders(const JsonNode& format) {
   const JsonNode placeholders = format.member(K::KEY_placeholder);
   std::vector<PlaceHolder> read;
-  for (const std::string& name : placeholders.memberNames())
-    read.push_back({KestoUtils::GetPlaceholderNameEnumFromString(name),
-                    readNetworks(placeholders.member(name).member(K::KEY_Network))});
+  read.reserve(placeholders.size());
+  for (const auto& [name, holder] : placeholders.members())
+    read.push_back(
+        {KestoUtils::GetPlaceholderNameEnumFromString(name), readNetworks(holder.member(K::KEY_Network))});
   return read;
 }
 

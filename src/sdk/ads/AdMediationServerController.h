@@ -31,7 +31,7 @@ class AdMediationServerController {
   static AdMediationServerController& Instance();
 
   /// Fetches and applies the file (blocking); falls back to the manager's shipped file when the
-  /// server cannot serve it.
+  /// server cannot serve it. Starts the analytics manager's download too, before waiting.
   void DownloadAdsData(KestoAdsManager& manager);
   void populateKestoAdsParamsFromResponse(const platform::JsonNode& root, KestoAdsManager& manager);
   /// A text that is not a valid mediation file applies the empty configuration.
@@ -42,6 +42,8 @@ class AdMediationServerController {
   /// The root of a mediation file; none when the reader rejects the text or a "placeholder" is not an
   /// object or a "Network" not an array, so that a malformed file is never half applied.
   static std::optional<platform::JsonNode> parseMediationFile(std::string_view text);
+  /// False when a "placeholder" is not an object or a "Network" not an array.
+  static bool validMediationFile(const platform::JsonNode& root);
 
   std::string baseURL;
   std::string packagesURL;

@@ -321,7 +321,10 @@ void KestoAdsManager::intializeVexaAds() {
     log("Vexa Ads ID Empty");
     return;
   }
-  VexaAds::Initialize(*gameId, _TestMode);
+  VexaAds::Initialize(*gameId, _TestMode,
+                      {VexaAdVideoPlacement,
+                       {{VexaAdRewardPlacement, platform::AdKind::Rewarded},
+                        {VexaAdBannerPlacement, platform::AdKind::Banner}}});
   VexaAds::SetListener(this);
   listeningToVexa_ = true;
   RequestVexaInterstitial();

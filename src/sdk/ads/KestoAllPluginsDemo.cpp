@@ -5,6 +5,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "sdk/ads/KestoAdsManager.h"
 #include "sdk/ads/KestoConstants.h"
+#include "sdk/ads/ScreeName.h"
 #include "sdk/services/KestoAnalyticsManager.h"
 
 void KestoAllPluginsDemo::reflect(platform::TypeBuilder<KestoAllPluginsDemo>& type) {
@@ -68,7 +69,7 @@ void KestoAllPluginsDemo::FlurryEventsBtnClick(const std::string& buttonName) {
 
 void KestoAllPluginsDemo::ShowCrossPromoiconsWithXButton() {
   if (auto icons = platform::CrossPromoClientController::Instance)
-    icons->ShowIcons(platform::ScreeName::MainMenu);
+    icons->ShowIcons(std::string(screeNameText(ScreeName::MainMenu)));
 }
 
 void KestoAllPluginsDemo::showInterstitial(PlaceholderName placement) {

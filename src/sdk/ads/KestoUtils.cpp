@@ -1,6 +1,7 @@
 #include "sdk/ads/KestoUtils.h"
 
 #include <array>
+#include <unordered_map>
 #include <utility>
 
 #include "sdk/ads/KestoConstants.h"
@@ -40,8 +41,13 @@ AdNetworkName KestoUtils::GetNetworkNameEnumFromString(std::string_view name) {
 }
 
 PlaceholderName KestoUtils::GetPlaceholderNameEnumFromString(std::string_view name) {
-  // "NONE" itself maps to NONE, so the member table serves as it is.
-  return lookup(platform::EnumNames<PlaceholderName>::kMembers, name, PlaceholderName::NONE);
+  // Hashed: a file may hold many thousands of names. "NONE" itself maps to NONE, so the member table
+  // serves as it is.
+  static const std::unordered_map<std::string_view, PlaceholderName> kByName(
+      platform::EnumNames<PlaceholderName>::kMembers.begin(),
+      platform::EnumNames<PlaceholderName>::kMembers.end());
+  const auto found = kByName.find(name);
+  return found == kByName.end() ? PlaceholderName::NONE : found->second;
 }
 
 BannerPosition KestoUtils::GetBannerPositionEnumFromString(std::string_view position) {

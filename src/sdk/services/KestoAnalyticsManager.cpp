@@ -1,5 +1,7 @@
 #include "sdk/services/KestoAnalyticsManager.h"
 
+#include <utility>
+
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/core/Engine.h"
 #include "sdk/SdkInstance.h"
@@ -42,12 +44,25 @@ void KestoAnalyticsManager::onDisable() {
 }
 
 void KestoAnalyticsManager::start() {
+  startUpDownloadDone_ = true;
   KestoAnalyticsServerController::Instance().DownloadAllJsonData(*this);
   const platform::Application& application = engine().application();
   LogEvent(getStringFromEventType(KestoAnalyticsEvent::GameLaunch, 0) + "-" + application.identifier());
   LogEvent(getStringFromEventType(KestoAnalyticsEvent::VersionNo, 0) + "-" + application.version());
   LogEvent(getStringFromEventType(KestoAnalyticsEvent::DomainName, 0) + "_" +
            KestoUtils::NameOf(KestoAllPluginsDonotDestroy::selectedDomain()));
+}
+
+bool KestoAnalyticsManager::awaitsStartUpDownload() const {
+  return isActiveAndEnabled() && !startUpDownloadDone_ && !earlyDownload_;
+}
+
+void KestoAnalyticsManager::setEarlyDownload(ServerFileDownload::Request request) {
+  earlyDownload_ = std::move(request);
+}
+
+std::optional<ServerFileDownload::Request> KestoAnalyticsManager::takeEarlyDownload() {
+  return std::exchange(earlyDownload_, std::nullopt);
 }
 
 void KestoAnalyticsManager::onApplicationQuit() {

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "sdk/ServerFileDownload.h"
 #include "sdk/services/KestoAdAnalyticsIDS.h"
 #include "sdk/services/KestoAnalyticsEvent.h"
 
@@ -43,6 +44,12 @@ class KestoAnalyticsManager : public platform::Component {
   /// The ready handler.
   void KestoAnalyticsServerController_onPopulateKestoAdsParmsCallback();
 
+  /// True while active and enabled with its start (and so its download) still to come.
+  bool awaitsStartUpDownload() const;
+  /// The download the ads manager's start began for this manager; start takes it over.
+  void setEarlyDownload(ServerFileDownload::Request request);
+  std::optional<ServerFileDownload::Request> takeEarlyDownload();
+
   void awake() override;
   void onEnable() override;
   void start() override;
@@ -54,4 +61,9 @@ class KestoAnalyticsManager : public platform::Component {
   void log(std::string_view message) const;
 
   static platform::Ref<KestoAnalyticsManager> _instance;
+
+  bool startUpDownloadDone_ = false;
+  // Normally taken over in the same frame. A manager that goes before its start waits, when
+  // destroyed, for the request still in flight: at most the web client's time-out.
+  std::optional<ServerFileDownload::Request> earlyDownload_;
 };

@@ -14,13 +14,31 @@ KestoAnalyticsServerController& KestoAnalyticsServerController::Instance() {
   return controller;
 }
 
-void KestoAnalyticsServerController::DownloadAllJsonData(KestoAnalyticsManager& manager) {
-  const ServerFileDownload download(
+ServerFileDownload KestoAnalyticsServerController::download(KestoAnalyticsManager& manager) {
+  return ServerFileDownload(
       {kTypeName, KestoAnalyticsURL, "Dear Developer Select Domain Name", "AllJsonData: "},
       ServerFileDownload::parse,
-      [&](const platform::JsonNode& root) { populateKestoAnalyticsParamsFromResponse(root, manager); },
-      [&] { manager.ReadJsonAdsDataFromFile(); });
-  download.run(manager.engine(), baseURL, packagesURL);
+      [this, &manager](const platform::JsonNode& root) {
+        populateKestoAnalyticsParamsFromResponse(root, manager);
+      },
+      [&manager] { manager.ReadJsonAdsDataFromFile(); });
+}
+
+void KestoAnalyticsServerController::DownloadAllJsonData(KestoAnalyticsManager& manager) {
+  const ServerFileDownload files = download(manager);
+  std::optional<ServerFileDownload::Request> request =
+      files.begin(manager.engine(), manager.takeEarlyDownload());
+  if (!request) {
+    baseURL.clear();
+    return;
+  }
+  files.finish(std::move(*request), baseURL, packagesURL);
+}
+
+void KestoAnalyticsServerController::StartEarly(platform::Engine& engine, const std::string& server) {
+  KestoAnalyticsManager* manager = KestoAnalyticsManager::Instance();
+  if (!manager || &manager->engine() != &engine || !manager->awaitsStartUpDownload()) return;
+  manager->setEarlyDownload(download(*manager).start(engine, server));
 }
 
 void KestoAnalyticsServerController::populateKestoAnalyticsParamsFromResponse(

@@ -6,7 +6,12 @@
 #include "platform/json/JsonNode.h"
 #include "sdk/SdkReadyEvent.h"
 
+namespace platform {
+class Engine;
+}  // namespace platform
+
 class KestoAnalyticsManager;
+class ServerFileDownload;
 
 /// Fetches the per-application analytics file at start-up and applies it to the analytics manager.
 class KestoAnalyticsServerController {
@@ -22,8 +27,12 @@ class KestoAnalyticsServerController {
   static KestoAnalyticsServerController& Instance();
 
   /// Fetches and applies the file (blocking); falls back to the manager's shipped file when the
-  /// server cannot serve it.
+  /// server cannot serve it. Takes over the request StartEarly made for the manager, if any.
   void DownloadAllJsonData(KestoAnalyticsManager& manager);
+  /// Starts the download of the analytics manager that has yet to start (nothing when there is
+  /// none), from `server`, the ads file's server. Its address draws its random number now, right
+  /// after the ads file's, which is when it drew it when the downloads ran one after the other.
+  void StartEarly(platform::Engine& engine, const std::string& server);
   void populateKestoAnalyticsParamsFromResponse(const platform::JsonNode& root,
                                                 KestoAnalyticsManager& manager);
   /// A text the reader rejects applies the empty configuration.
@@ -36,4 +45,6 @@ class KestoAnalyticsServerController {
 
  private:
   KestoAnalyticsServerController() = default;
+
+  ServerFileDownload download(KestoAnalyticsManager& manager);
 };

@@ -25,7 +25,10 @@ class RecordingListener : public VexaAdsListener {
 class VexaAdsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    VexaAds::Initialize("game-7", true);
+    VexaAds::Initialize(
+        "game-7", true,
+        {"video",
+         {{"rewardedVideo", AdKind::Rewarded}, {"Banner", AdKind::Banner}, {"banner", AdKind::Banner}}});
     VexaAds::SetListener(&listener);
   }
   AdSimulation& screen() { return engine.service<AdSimulation>(); }

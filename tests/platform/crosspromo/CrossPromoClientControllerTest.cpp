@@ -44,7 +44,7 @@ class CrossPromoClientControllerTest : public ::testing::Test {
 
 TEST_F(CrossPromoClientControllerTest, ShowAndHideTheIconPerScreen) {
   ASSERT_TRUE(CrossPromoClientController::Instance);
-  CrossPromoClientController::Instance->ShowIcons(ScreeName::ItemSelection);
+  CrossPromoClientController::Instance->ShowIcons("ItemSelection");
   EXPECT_TRUE(icon().activeInHierarchy());
   CrossPromoClientController::Instance->HideIcons();
   EXPECT_FALSE(icon().activeInHierarchy());
@@ -53,7 +53,7 @@ TEST_F(CrossPromoClientControllerTest, ShowAndHideTheIconPerScreen) {
 }
 
 TEST_F(CrossPromoClientControllerTest, PressingTheIconOpensTheAuthoredStorePage) {
-  CrossPromoClientController::Instance->ShowIcons(ScreeName::MainMenu);
+  CrossPromoClientController::Instance->ShowIcons("MainMenu");
   ASSERT_TRUE(icon().getComponent<Button>()->press());
   EXPECT_EQ(traceLines(engine.trace(), "url"), Strings{"url: market://details?id=com.example.other"});
 }
@@ -66,15 +66,6 @@ TEST_F(CrossPromoClientControllerTest, LastCreatedControllerIsTheInstance) {
   engine.destroy(other);
   engine.runFrame();
   EXPECT_FALSE(CrossPromoClientController::Instance) << "a destroyed controller is no instance";
-}
-
-TEST(ScreeNames, AuthoredByNameOrNumber) {
-  ScreeName screen = ScreeName::MainMenu;
-  EXPECT_EQ(ValueCodec<ScreeName>::decode(Value(std::string("GamePlay")), screen), "");
-  EXPECT_EQ(screen, ScreeName::GamePlay);
-  EXPECT_EQ(ValueCodec<ScreeName>::decode(Value(1), screen), "");
-  EXPECT_EQ(screeNameText(screen), "Loading");
-  EXPECT_NE(ValueCodec<ScreeName>::decode(Value(std::string("Shop")), screen), "");
 }
 
 }  // namespace

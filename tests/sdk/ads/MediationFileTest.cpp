@@ -94,6 +94,30 @@ TEST_F(MediationFileTest, LogsFlagIsReportedWhileTheLogsAreStillOn) {
   EXPECT_FALSE(world.logged("Ads are enabled From Server Side"));
 }
 
+// Thousands of names the game does not know, around the few it does: every one is read in file
+// order, and a malformed entry at the very end still rejects the whole file.
+TEST_F(MediationFileTest, AFileOfManyUnknownNamesIsReadWhole) {
+  constexpr int kUnknown = 1000;
+  std::string names;
+  for (int i = 0; i < kUnknown; ++i) names += "\"n" + std::to_string(i) + "\": {},";
+  const auto file = [&](const std::string& last) {
+    return R"({"AllEnabled": true, "AdType": {"Interstitial": {"placeholder": {"HomeBtn": {"Network": ["Vexa"]},)" +
+           names + last + "}}}}";
+  };
+  apply(file(R"("PauseBtn": {"Network": ["Admob"]})"));
+  ASSERT_TRUE(ads._kestoAdType);
+  const auto& placements = ads._kestoAdType->_kestoInterstitialMediation._placeHolder;
+  ASSERT_EQ(placements.size(), kUnknown + 2u);
+  EXPECT_EQ(placements.front()._placeholderName, PlaceholderName::HomeBtn);
+  EXPECT_EQ(placements[kUnknown / 2]._placeholderName, PlaceholderName::NONE);
+  EXPECT_EQ(placements.back()._placeholderName, PlaceholderName::PauseBtn);
+  EXPECT_THAT(placements.back()._adNetworkName, ElementsAre(AdNetworkName::ADMOB));
+
+  apply(file(R"("PauseBtn": {"Network": "Admob"})"));
+  EXPECT_FALSE(ads._AllEnabled) << "rejected whole: the empty configuration";
+  EXPECT_TRUE(ads._kestoAdType->_kestoInterstitialMediation._placeHolder.empty());
+}
+
 TEST_F(MediationFileTest, ListenersThatAreGoneAreNotCalled) {
   listener.reset();
   apply(R"({"AllEnabled": true, "AdType": {}})");

@@ -6,16 +6,14 @@
 
 #include "platform/reflect/ValueCodec.h"
 
-namespace platform {
-
-/// The screen a cross-promotion call is made for.
+/// The game's screens a cross-promotion call is made for.
 enum class ScreeName { MainMenu = 0, Loading = 1, GamePlay = 2, ItemSelection = 3 };
 
 /// "MainMenu", "Loading", "GamePlay", "ItemSelection"; "Unknown" for other values.
 std::string_view screeNameText(ScreeName screen);
 
 template <>
-struct EnumNames<ScreeName> {
+struct platform::EnumNames<ScreeName> {
   static constexpr bool kDefined = true;
   static constexpr std::array<std::pair<std::string_view, ScreeName>, 4> kMembers{{
       {"MainMenu", ScreeName::MainMenu},
@@ -24,5 +22,3 @@ struct EnumNames<ScreeName> {
       {"ItemSelection", ScreeName::ItemSelection},
   }};
 };
-
-}  // namespace platform
