@@ -15,15 +15,16 @@ void CrossPromoIcons::HideIcons() {
   if (auto* icons = platform::CrossPromoClientController::Instance.get()) icons->HideIcons();
 }
 
-void CrossPromoIcons::ShowIcons(platform::ScreeName screen) {
-  if (auto* icons = platform::CrossPromoClientController::Instance.get()) icons->ShowIcons(screen);
+void CrossPromoIcons::ShowIcons(ScreeName screen) {
+  auto* icons = platform::CrossPromoClientController::Instance.get();
+  if (icons) icons->ShowIcons(std::string(screeNameText(screen)));
 }
 
 void CrossPromoIcons::RestoreCrossPromoIcons() {
   auto* icons = platform::CrossPromoClientController::Instance.get();
   if (!icons) return;
   icons->HideIcons();
-  if (flagSet(GameConfiguration::IsMainMenu)) icons->ShowIcons(platform::ScreeName::MainMenu);
-  if (flagSet(GameConfiguration::IsItemSelection)) icons->ShowIcons(platform::ScreeName::ItemSelection);
-  if (flagSet(GameConfiguration::IsGamePlay)) icons->ShowIcons(platform::ScreeName::GamePlay);
+  if (flagSet(GameConfiguration::IsMainMenu)) ShowIcons(ScreeName::MainMenu);
+  if (flagSet(GameConfiguration::IsItemSelection)) ShowIcons(ScreeName::ItemSelection);
+  if (flagSet(GameConfiguration::IsGamePlay)) ShowIcons(ScreeName::GamePlay);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/crosspromo/ScreeName.h"
+#include "sdk/ads/ScreeName.h"
 
 /// The front end's guarded calls to the cross-promotion icons: each does nothing while no icons
 /// controller is alive.
 struct CrossPromoIcons {
   static void HideIcons();
-  static void ShowIcons(platform::ScreeName screen);
+  static void ShowIcons(ScreeName screen);
   /// When a dialog closes, the icons of the screen underneath (by the screen-state flags) come back.
   static void RestoreCrossPromoIcons();
 };

@@ -132,12 +132,12 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
 
 void DailyRewardsInterface::CloseRewardPanel() {
   if (panelReward) panelReward->setActive(false);
-  CrossPromoIcons::ShowIcons(platform::ScreeName::MainMenu);
+  CrossPromoIcons::ShowIcons(ScreeName::MainMenu);
 }
 
 void DailyRewardsInterface::BackToMenu() {
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->ShowTopBar();
-  CrossPromoIcons::ShowIcons(platform::ScreeName::MainMenu);
+  CrossPromoIcons::ShowIcons(ScreeName::MainMenu);
   gameObject().setActive(false);
 }
 

@@ -73,7 +73,7 @@ void TalentsManager::onEnable() {
 }
 
 void TalentsManager::onDisable() {
-  CrossPromoIcons::ShowIcons(platform::ScreeName::MainMenu);
+  CrossPromoIcons::ShowIcons(ScreeName::MainMenu);
 }
 
 void TalentsManager::update() {
