@@ -27,6 +27,7 @@ int fuzzOne(const std::uint8_t* data, std::size_t size);
 }  // namespace fuzz_mediation
 
 namespace fuzz_analytics {
-/// The bytes as the downloaded analytics file; then every event of the vocabulary is logged.
+/// The bytes as the downloaded analytics file; then every event of the vocabulary is logged, plain
+/// and numbered.
 int fuzzOne(const std::uint8_t* data, std::size_t size);
 }  // namespace fuzz_analytics

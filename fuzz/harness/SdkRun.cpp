@@ -54,19 +54,21 @@ void SdkRun::showEveryPlacement() {
     ads_.ShowInterstitial(placement);
     endAdOnScreen(AdEnd::Completed);
   }
-  // Shown ads reload after a real-time delay; let them, so the rewarded round finds loaded ads too.
-  world_.runRealSeconds(KestoAdsManager::kReloadDelaySeconds + 0.1);
+  // Rewarded videos were loaded at start, apart from the interstitials the first round used up.
+  world_.frames(1);
   bool skip = false;
   for (const auto& [name, placement] : kPlacements) {
     ads_.ShowRewardedVideo(placement, [this](const std::string&, const std::string&) { ++rewards_; });
     endAdOnScreen(skip ? AdEnd::Skipped : AdEnd::Completed);
     skip = !skip;
   }
+  world_.frames(1);
 }
 
 void SdkRun::cycleBanner() {
   ads_.showBanner();
-  world_.runRealSeconds(KestoAdsManager::kBannerPollSeconds * 2);
+  // One poll of a waiting banner, and no more: every frame costs executions per second.
+  world_.runRealSeconds(KestoAdsManager::kBannerPollSeconds + 0.05);
   ads_.hideBanner();
   world_.frames(1);
   ads_.showBanner();
@@ -85,8 +87,8 @@ void SdkRun::logEveryEvent() {
 
 void SdkRun::endAdOnScreen(AdEnd end) {
   auto& screen = world_.engine().service<AdSimulation>();
+  // Ended in the same frame: the next placement finds the screen free without a frame in between.
   if (screen.current()) screen.finish(end);
-  world_.frames(1);
 }
 
 }  // namespace fuzz_sdk
