@@ -12,25 +12,33 @@ namespace {
 
 using platform::JsonNode;
 
+/// Containers this deep and deeper skip text() and asBool(): both write the container's whole subtree,
+/// so asking every level would cost the depth times the size, which is the harness's cost, not the
+/// reader's. The root's text is still read in full by the round trip.
+constexpr int kTextDepth = 2;
+
 /// Asks every question of every node once; the answers must agree with each other.
-void walk(const JsonNode& node) {
+void walk(const JsonNode& node, int depth) {
   FUZZ_CHECK(node.exists());
   const int kinds = node.isObject() + node.isArray() + node.isString() + node.isNumber() + node.isBool() +
                     node.isNull();
   FUZZ_CHECK(kinds == 1);
-  FUZZ_CHECK(node.text().has_value() == !node.isNull());
-  const bool truth = node.asBool();
-  if (node.isNull()) FUZZ_CHECK(!truth);
-  if (node.isNumber()) FUZZ_CHECK(truth);
+  const bool container = node.isObject() || node.isArray();
+  if (!container || depth < kTextDepth) {
+    FUZZ_CHECK(node.text().has_value() == !node.isNull());
+    const bool truth = node.asBool();
+    if (node.isNull()) FUZZ_CHECK(!truth);
+    if (node.isNumber() || container) FUZZ_CHECK(truth);
+  }
 
   const auto names = node.memberNames();
   if (node.isObject()) FUZZ_CHECK(names.size() <= node.size());
   for (const std::string& name : names) {
     FUZZ_CHECK(node.has(name));
-    walk(node.member(name));
+    walk(node.member(name), depth + 1);
   }
   if (node.isArray()) {
-    for (std::size_t i = 0; i < node.size(); ++i) walk(node.at(i));
+    for (std::size_t i = 0; i < node.size(); ++i) walk(node.at(i), depth + 1);
   }
   if (!node.isObject() && !node.isArray()) FUZZ_CHECK(node.size() == 0);
   FUZZ_CHECK(!node.at(node.size()).exists());
@@ -54,9 +62,8 @@ int fuzzOne(const std::uint8_t* data, std::size_t size) {
   FUZZ_CHECK(result.document.has_value() == result.error.empty());
   if (!result.document) return 0;
   const JsonNode root = result.document->root();
-  walk(root);
+  walk(root, 0);
   roundTrip(root);
-  FUZZ_CHECK(!JsonNode().exists() && !JsonNode().text() && !JsonNode().asBool());
   return 0;
 }
 

@@ -68,4 +68,27 @@ TEST_P(DISABLED_ReplayFindings, EveryFindingPasses) {
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, DISABLED_ReplayFindings, testing::ValuesIn(kTargets), targetName);
 
+/// `TARGET FILE...` replays those files (a fix can be checked without clang); anything else runs the tests.
+int replayFiles(int argc, char** argv) {
+  const auto target = std::find_if(std::begin(kTargets), std::end(kTargets),
+                                   [&](const Target& each) { return std::string(argv[1]) == each.name; });
+  if (target == std::end(kTargets)) {
+    std::fprintf(stderr, "unknown target %s\n", argv[1]);
+    return 2;
+  }
+  for (int i = 2; i < argc; ++i) {
+    std::fprintf(stderr, "replay %s\n", argv[i]);
+    std::ifstream file(argv[i], std::ios::binary);
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    target->fuzzOne(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  }
+  return 0;
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (argc >= 3) return replayFiles(argc, argv);
+  return RUN_ALL_TESTS();
+}
