@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ const Target kTargets[] = {
     {"scene", fuzz_scene::fuzzOne},         {"mediation", fuzz_mediation::fuzzOne},
     {"analytics", fuzz_analytics::fuzzOne},
 };
+
+// Names the target in test listings instead of its bytes.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
 
 std::vector<fs::path> inputsIn(const fs::path& folder) {
   std::vector<fs::path> inputs;
@@ -60,13 +64,13 @@ INSTANTIATE_TEST_SUITE_P(Fuzz, ReplayCorpus, testing::ValuesIn(kTargets), target
 
 // Inputs that made a fuzzer fail, kept under fuzz/findings/TARGET/ until the code is fixed. Off by
 // default, since they fail until then: run with --gtest_also_run_disabled_tests.
-class DISABLED_ReplayFindings : public testing::TestWithParam<Target> {};
+class ReplayFindings : public testing::TestWithParam<Target> {};
 
-TEST_P(DISABLED_ReplayFindings, EveryFindingPasses) {
+TEST_P(ReplayFindings, DISABLED_EveryFindingPasses) {
   replay(GetParam(), fs::path(SQUADFIRE_FUZZ_DIR) / "findings" / GetParam().name);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fuzz, DISABLED_ReplayFindings, testing::ValuesIn(kTargets), targetName);
+INSTANTIATE_TEST_SUITE_P(Fuzz, ReplayFindings, testing::ValuesIn(kTargets), targetName);
 
 /// `TARGET FILE...` replays those files (a fix can be checked without clang); anything else runs the tests.
 int replayFiles(int argc, char** argv) {
