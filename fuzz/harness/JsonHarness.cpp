@@ -20,8 +20,8 @@ constexpr int kTextDepth = 2;
 /// Asks every question of every node once; the answers must agree with each other.
 void walk(const JsonNode& node, int depth) {
   FUZZ_CHECK(node.exists());
-  const int kinds = node.isObject() + node.isArray() + node.isString() + node.isNumber() + node.isBool() +
-                    node.isNull();
+  const int kinds =
+      node.isObject() + node.isArray() + node.isString() + node.isNumber() + node.isBool() + node.isNull();
   FUZZ_CHECK(kinds == 1);
   const bool container = node.isObject() || node.isArray();
   if (!container || depth < kTextDepth) {
@@ -48,7 +48,8 @@ void walk(const JsonNode& node, int depth) {
 void roundTrip(const JsonNode& root) {
   if (!root.isObject() && !root.isArray()) return;
   const std::string first = *root.text();
-  const platform::JsonLimits unbounded{std::numeric_limits<std::size_t>::max(), std::numeric_limits<int>::max()};
+  const platform::JsonLimits unbounded{std::numeric_limits<std::size_t>::max(),
+                                       std::numeric_limits<int>::max()};
   const auto again = platform::parseJson(first, unbounded);
   FUZZ_CHECK(again.document.has_value());
   FUZZ_CHECK(again.document->root().text() == first);

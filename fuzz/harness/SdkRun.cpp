@@ -33,7 +33,8 @@ SdkRun::SdkRun(const std::string& mediationFile, const std::string& analyticsFil
       analytics_(world_.addAnalytics()) {
   auto& screen = world_.engine().service<AdSimulation>();
   for (AdNetwork network : {AdNetwork::Admob, AdNetwork::Vexa, AdNetwork::KestoAds})
-    for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner}) screen.setFill(network, kind, true);
+    for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner})
+      screen.setFill(network, kind, true);
   // The start (with both downloads) runs in the first frame, the networks' first loads in the second.
   world_.frames(2);
 }

@@ -28,7 +28,9 @@ const Target kTargets[] = {
 };
 
 // Names the target in test listings instead of its bytes.
-void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+void PrintTo(const Target& target, std::ostream* out) {
+  *out << target.name;
+}
 
 std::vector<fs::path> inputsIn(const fs::path& folder) {
   std::vector<fs::path> inputs;
@@ -39,19 +41,23 @@ std::vector<fs::path> inputsIn(const fs::path& folder) {
   return inputs;
 }
 
-/// Runs every input of `folder`; a fault aborts the run, after the input's name was printed.
+/// Feeds one file to the harness. A fault aborts the run, so the file's name is printed first.
+int runInput(const Target& target, const fs::path& input) {
+  std::fprintf(stderr, "replay %s\n", input.string().c_str());
+  std::ifstream file(input, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return target.fuzzOne(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+}
+
 std::size_t replay(const Target& target, const fs::path& folder) {
   const auto inputs = inputsIn(folder);
-  for (const auto& input : inputs) {
-    std::fprintf(stderr, "replay %s\n", input.string().c_str());
-    std::ifstream file(input, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(target.fuzzOne(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), 0) << input;
-  }
+  for (const auto& input : inputs) EXPECT_EQ(runInput(target, input), 0) << input;
   return inputs.size();
 }
 
-std::string targetName(const testing::TestParamInfo<Target>& info) { return info.param.name; }
+std::string targetName(const testing::TestParamInfo<Target>& info) {
+  return info.param.name;
+}
 
 class ReplayCorpus : public testing::TestWithParam<Target> {};
 
@@ -80,13 +86,9 @@ int replayFiles(int argc, char** argv) {
     std::fprintf(stderr, "unknown target %s\n", argv[1]);
     return 2;
   }
-  for (int i = 2; i < argc; ++i) {
-    std::fprintf(stderr, "replay %s\n", argv[i]);
-    std::ifstream file(argv[i], std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    target->fuzzOne(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-  }
-  return 0;
+  int status = 0;
+  for (int i = 2; i < argc; ++i) status |= runInput(*target, argv[i]);
+  return status;
 }
 
 }  // namespace
