@@ -6,6 +6,7 @@
 #include "FuzzHarnesses.h"
 #include "platform/scenario/ScenarioScript.h"
 #include "platform/scenario/ScenarioValues.h"
+#include "platform/text/NumberText.h"
 
 namespace fuzz_scenario {
 
@@ -31,8 +32,9 @@ int fuzzOne(const std::uint8_t* data, std::size_t size) {
       FUZZ_CHECK(words == line.words);
     }
     for (const std::string& word : line.words) {
-      double number = 0;
-      (void)platform::parseScenarioNumber(word, number);
+      const auto whole = platform::NumberText::toWhole<long long>(word);
+      const auto number = platform::NumberText::toDouble(word);
+      FUZZ_CHECK(!whole || number);
       (void)platform::inQuotes(word);
     }
   }
