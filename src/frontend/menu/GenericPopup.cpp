@@ -24,8 +24,7 @@ void GenericPopup::reflect(platform::TypeBuilder<GenericPopup>& type) {
 }
 
 GenericPopup* GenericPopup::Instance() {
-  GenericPopup* popup = _instance.get();
-  return popup && !popup->isBeingDestroyed() ? popup : nullptr;
+  return liveInstance(_instance);
 }
 
 void GenericPopup::awake() {

@@ -48,8 +48,7 @@ void SettingsPanel::reflect(platform::TypeBuilder<SettingsPanel>& type) {
 }
 
 SettingsPanel* SettingsPanel::Instance() {
-  SettingsPanel* panel = _instance.get();
-  return panel && !panel->isBeingDestroyed() ? panel : nullptr;
+  return liveInstance(_instance);
 }
 
 void SettingsPanel::awake() {

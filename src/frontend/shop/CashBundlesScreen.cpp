@@ -37,8 +37,7 @@ void CashBundlesScreen::reflect(platform::TypeBuilder<CashBundlesScreen>& type) 
 }
 
 CashBundlesScreen* CashBundlesScreen::Instance() {
-  CashBundlesScreen* screen = _instance.get();
-  return screen && !screen->isBeingDestroyed() ? screen : nullptr;
+  return liveInstance(_instance);
 }
 
 void CashBundlesScreen::awake() {

@@ -49,8 +49,7 @@ void TopBarGameplay::reflect(platform::TypeBuilder<TopBarGameplay>& type) {
 }
 
 TopBarGameplay* TopBarGameplay::Instance() {
-  TopBarGameplay* bar = _instance.get();
-  return bar && !bar->isBeingDestroyed() ? bar : nullptr;
+  return liveInstance(_instance);
 }
 
 void TopBarGameplay::awake() {
