@@ -6,10 +6,6 @@
 
 namespace platform {
 
-namespace {
-constexpr double kTimeTolerance = 1e-9;
-}
-
 RoutineRunner::~RoutineRunner() { clear(); }
 
 void RoutineRunner::clear() {
@@ -53,9 +49,9 @@ bool RoutineRunner::isDue(const Entry& entry, const Time& time) const {
   const RoutineWait& wait = entry.handle.promise().wait;
   switch (wait.kind) {
     case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::GameSeconds: return time.time() + kTimeTolerance >= entry.suspendedAt + wait.seconds;
+    case RoutineWait::Kind::GameSeconds: return time.time() + Time::kTolerance >= entry.suspendedAt + wait.seconds;
     case RoutineWait::Kind::RealSeconds:
-      return time.unscaledTime() + kTimeTolerance >= entry.suspendedAt + wait.seconds;
+      return time.unscaledTime() + Time::kTolerance >= entry.suspendedAt + wait.seconds;
   }
   return false;
 }
