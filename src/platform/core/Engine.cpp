@@ -210,7 +210,9 @@ void Engine::componentEnabled(Component& component) {
 
 void Engine::activateTree(GameObject& root) {
   // Depth first, parents before children, with an explicit stack: trees may be very deep. Owners are
-  // held so that a hook destroying or moving objects cannot free one that is still to be visited.
+  // held so that a hook destroying or moving objects cannot free one that is still to be visited, and
+  // loads asked by the hooks wait for the frame's end.
+  const bool deferring = std::exchange(deferSceneLoads_, true);
   std::vector<std::shared_ptr<GameObject>> stack{root.shared_from_this()};
   while (!stack.empty()) {
     const auto object = std::move(stack.back());
@@ -229,9 +231,11 @@ void Engine::activateTree(GameObject& root) {
     const auto& children = object->children_;
     for (auto child = children.rbegin(); child != children.rend(); ++child) stack.push_back(*child);
   }
+  deferSceneLoads_ = deferring;
 }
 
 void Engine::deactivateTree(GameObject& root) {
+  const bool deferring = std::exchange(deferSceneLoads_, true);
   std::vector<std::shared_ptr<GameObject>> stack{root.shared_from_this()};
   while (!stack.empty()) {
     const auto object = std::move(stack.back());
@@ -246,6 +250,7 @@ void Engine::deactivateTree(GameObject& root) {
     const auto& children = object->children_;
     for (auto child = children.rbegin(); child != children.rend(); ++child) stack.push_back(*child);
   }
+  deferSceneLoads_ = deferring;
 }
 
 void Engine::markDestroyed(GameObject& root) {

@@ -14,9 +14,12 @@ void RoutineRunner::clear() {
 }
 
 void RoutineRunner::destroy(Entry& entry) {
-  if (entry.handle) entry.handle.destroy();
-  entry.handle = {};
   entry.stopped = true;
+  if (!entry.handle) return;
+  entry.handle.destroy();
+  entry.handle = {};
+  const auto owned = liveByOwner_.find(entry.owner);
+  if (owned != liveByOwner_.end() && --owned->second == 0) liveByOwner_.erase(owned);
 }
 
 RoutineId RoutineRunner::start(Component& owner, Routine routine, const Time& time) {
@@ -24,6 +27,7 @@ RoutineId RoutineRunner::start(Component& owner, Routine routine, const Time& ti
   if (!handle) return 0;
   const RoutineId id = nextId_++;
   entries_.push_back({id, &owner, handle, time.frameCount(), 0.0, false, false});
+  ++liveByOwner_[&owner];
   // Resume through an index: the routine may start others, which grows the vector.
   const std::size_t index = entries_.size() - 1;
   if (!resume(entries_[index], time)) destroy(entries_[index]);
@@ -66,6 +70,7 @@ void RoutineRunner::stop(RoutineId id) {
 }
 
 void RoutineRunner::stopAll(const Component* owner) {
+  if (!liveByOwner_.contains(owner)) return;
   for (Entry& entry : entries_)
     if (entry.owner == owner) stop(entry.id);
 }

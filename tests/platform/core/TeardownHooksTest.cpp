@@ -60,13 +60,14 @@ class Meddler : public Component {
   }
 };
 
-enum class Teardown { SceneLoad, Destroy, EngineGoes };
+enum class Teardown { SceneLoad, Destroy, EngineGoes, Deactivate };
 
 struct TeardownCase {
   std::string name;
   Meddling meddling;
   bool fromDisable;
   Teardown teardown;
+  friend void PrintTo(const TeardownCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class TeardownHooksTest : public ::testing::TestWithParam<TeardownCase> {
@@ -105,12 +106,15 @@ TEST_P(TeardownHooksTest, HooksThatMeddleDuringTeardownRunOnceAndLeaveASoundWorl
     case Teardown::SceneLoad: engine->loadScene("B"); break;
     case Teardown::Destroy: engine->destroy(doomed); break;
     case Teardown::EngineGoes: engine.reset(); break;
+    case Teardown::Deactivate: doomed.setActive(false); break;
   }
   for (int frame = 0; engine && frame < 3; ++frame) engine->runFrame();
   EXPECT_GE(hooksRun, 1) << "the hook ran";
   EXPECT_LE(hooksRun, 2) << "a hook's own creations are not woken to meddle again and again";
   if (!engine) return;
-  EXPECT_EQ(engine->findObject("doomed"), nullptr);
+  if (c.teardown != Teardown::Deactivate) {
+    EXPECT_EQ(engine->findObject("doomed"), nullptr);
+  }
   if (c.teardown == Teardown::SceneLoad) {
     EXPECT_EQ(engine->findObject("spawned"), nullptr) << "the dying scene refuses new objects";
     EXPECT_EQ(engine->findObject("Spark"), nullptr);
@@ -127,11 +131,13 @@ std::vector<TeardownCase> teardownCases() {
       {"DestroySurvivor", Meddling::DestroySurvivor},
   };
   const std::pair<const char*, Teardown> teardowns[] = {
-      {"SceneLoad", Teardown::SceneLoad}, {"Destroy", Teardown::Destroy}, {"EngineGoes", Teardown::EngineGoes}};
+      {"SceneLoad", Teardown::SceneLoad}, {"Destroy", Teardown::Destroy}, {"EngineGoes", Teardown::EngineGoes},
+      {"Deactivate", Teardown::Deactivate}};
   for (const auto& [meddlingName, meddling] : meddlings)
     for (const auto& [teardownName, teardown] : teardowns)
       for (const bool fromDisable : {false, true})
-        cases.push_back({std::string(meddlingName) + (fromDisable ? "FromDisable" : "FromDestroy") + "On" +
+        if (fromDisable || teardown != Teardown::Deactivate)  // onDestroy does not run on deactivation
+          cases.push_back({std::string(meddlingName) + (fromDisable ? "FromDisable" : "FromDestroy") + "On" +
                              teardownName,
                          meddling, fromDisable, teardown});
   return cases;
