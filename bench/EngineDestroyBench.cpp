@@ -27,7 +27,8 @@ void BM_Destroy2000ObjectsWith10000PendingCalls(benchmark::State& state) {
     std::vector<Waiter*> waiting;
     for (int i = 0; i < 1000; ++i)
       waiting.push_back(engine.activeScene().createObject("w").addComponent<Waiter>());
-    for (int i = 0; i < pendingCalls; ++i) waiting[static_cast<std::size_t>(i % 1000)]->invoke("Tick", 1e6 + i);
+    for (int i = 0; i < pendingCalls; ++i)
+      waiting[static_cast<std::size_t>(i % 1000)]->invoke("Tick", 1e6 + i);
     std::vector<platform::GameObject*> doomed;
     for (int i = 0; i < 2000; ++i) {
       platform::GameObject& object = engine.activeScene().createObject("d");

@@ -165,7 +165,9 @@ void Engine::replaceActiveScene(std::unique_ptr<Scene> next) {
   deferSceneLoads_ = deferring;
 }
 
-bool Engine::isDying(const Scene& scene) const { return tearingDown_ || &scene == dyingScene_; }
+bool Engine::isDying(const Scene& scene) const {
+  return tearingDown_ || &scene == dyingScene_;
+}
 
 GameObject* Engine::instantiate(std::string_view prefabName, GameObject* parent) {
   Scene& target = parent ? parent->scene() : *activeScene_;
@@ -337,7 +339,8 @@ Component* Engine::findFirst(const TypeInfo& type) const {
   Component* found = nullptr;
   visitLiveObjects([&](GameObject& object) {
     for (const auto& component : object.components())
-      if (!component->isBeingDestroyed() && type.isInstance(*component)) return (found = component.get()) != nullptr;
+      if (!component->isBeingDestroyed() && type.isInstance(*component))
+        return (found = component.get()) != nullptr;
     return false;
   });
   return found;
@@ -359,9 +362,15 @@ void Engine::report(Contact::Kind kind, GameObject& self, GameObject& other) {
   contacts_.push_back({kind, self.shared_from_this(), other.shared_from_this()});
 }
 
-void Engine::reportTriggerEnter(GameObject& self, GameObject& other) { report(Contact::Kind::TriggerEnter, self, other); }
-void Engine::reportTriggerStay(GameObject& self, GameObject& other) { report(Contact::Kind::TriggerStay, self, other); }
-void Engine::reportTriggerExit(GameObject& self, GameObject& other) { report(Contact::Kind::TriggerExit, self, other); }
+void Engine::reportTriggerEnter(GameObject& self, GameObject& other) {
+  report(Contact::Kind::TriggerEnter, self, other);
+}
+void Engine::reportTriggerStay(GameObject& self, GameObject& other) {
+  report(Contact::Kind::TriggerStay, self, other);
+}
+void Engine::reportTriggerExit(GameObject& self, GameObject& other) {
+  report(Contact::Kind::TriggerExit, self, other);
+}
 void Engine::reportCollisionEnter(GameObject& self, GameObject& other) {
   report(Contact::Kind::CollisionEnter, self, other);
 }
@@ -471,7 +480,8 @@ void Engine::sweep() {
 
     for (const auto& component : components) runDisableAndDestroy(*component);
     for (const auto& object : objects)
-      for (std::size_t i = 0; i < object->components_.size(); ++i) runDisableAndDestroy(*object->components_[i]);
+      for (std::size_t i = 0; i < object->components_.size(); ++i)
+        runDisableAndDestroy(*object->components_[i]);
 
     auto dead = [](Component* c) { return c->destroyPending_; };
     std::erase_if(allComponents_, dead);
@@ -485,24 +495,26 @@ void Engine::sweep() {
       auto& list = component->owner_->components_;
       std::erase_if(list, [&](const auto& c) { return c == component; });
     }
-    untrackAll(objects);
-    for (const auto& object : objects) {
+    removeFromScenes(objects);
+    for (const auto& object : objects)
       if (object->parent_ && !object->parent_->destroyPending_) object->detachFromParent();
-      else if (!object->parent_) object->scene().releaseRoot(*object);
-    }
     // The last shared owners go here; weak references now read as absent.
   }
 }
 
-void Engine::untrackAll(const std::vector<std::shared_ptr<GameObject>>& objects) {
+void Engine::removeFromScenes(const std::vector<std::shared_ptr<GameObject>>& objects) {
   // One pass per scene, not one per object: a big sweep would otherwise cost its size squared.
   std::unordered_set<const GameObject*> gone;
   std::vector<Scene*> scenes;
   for (const auto& object : objects) {
     gone.insert(object.get());
-    if (std::find(scenes.begin(), scenes.end(), &object->scene()) == scenes.end()) scenes.push_back(&object->scene());
+    if (std::find(scenes.begin(), scenes.end(), &object->scene()) == scenes.end())
+      scenes.push_back(&object->scene());
   }
-  for (Scene* scene : scenes) std::erase_if(scene->objects_, [&](const GameObject* o) { return gone.contains(o); });
+  for (Scene* scene : scenes) {
+    std::erase_if(scene->objects_, [&](const GameObject* o) { return gone.contains(o); });
+    std::erase_if(scene->roots_, [&](const auto& root) { return gone.contains(root.get()); });
+  }
 }
 
 void Engine::runDisableAndDestroy(Component& component) {

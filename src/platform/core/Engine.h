@@ -231,7 +231,8 @@ class Engine {
   void forEachWithHook(std::vector<Component*>& list, Hook hook);
   void endOfFrame();
   void sweep();
-  void untrackAll(const std::vector<std::shared_ptr<GameObject>>& objects);
+  /// Drops swept objects from their scenes' object and root lists, one pass per scene.
+  void removeFromScenes(const std::vector<std::shared_ptr<GameObject>>& objects);
   static void runDisableAndDestroy(Component& component);
   bool requestLoad(std::optional<std::size_t> entry, const std::string& unknown);
   void performSceneLoad();

@@ -1,8 +1,7 @@
 #include "platform/core/Transform.h"
 
-#include <vector>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 
@@ -34,7 +33,8 @@ void Transform::refresh() const {
   if (!worldStale_) return;
   // The stale ancestors, nearest first; then computed from the top down.
   std::vector<const Transform*> chain;
-  for (const Transform* transform = this; transform && transform->worldStale_; transform = transform->parentTransform())
+  for (const Transform* transform = this; transform && transform->worldStale_;
+       transform = transform->parentTransform())
     chain.push_back(transform);
   for (auto transform = chain.rbegin(); transform != chain.rend(); ++transform) (*transform)->computeWorld();
 }
@@ -78,10 +78,16 @@ void Transform::setLocalScale(glm::vec3 scale) {
   invalidate();
 }
 
-glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
-void Transform::setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(glm::quat(glm::radians(degrees))); }
+glm::vec3 Transform::localEulerAngles() const {
+  return glm::degrees(glm::eulerAngles(localRotation_));
+}
+void Transform::setLocalEulerAngles(glm::vec3 degrees) {
+  setLocalRotation(glm::quat(glm::radians(degrees)));
+}
 
-glm::vec3 Transform::position() const { return glm::vec3(localToWorld()[3]); }
+glm::vec3 Transform::position() const {
+  return glm::vec3(localToWorld()[3]);
+}
 
 void Transform::setPosition(glm::vec3 world) {
   const Transform* parent = parentTransform();
@@ -108,16 +114,28 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
+glm::vec3 Transform::right() const {
+  return rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+}
+glm::vec3 Transform::up() const {
+  return rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+}
 
-glm::vec3 Transform::transformPoint(glm::vec3 local) const { return glm::vec3(localToWorld() * glm::vec4(local, 1.0f)); }
+glm::vec3 Transform::transformPoint(glm::vec3 local) const {
+  return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
 glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
   return glm::vec3(worldToLocal() * glm::vec4(world, 1.0f));
 }
-glm::vec3 Transform::transformDirection(glm::vec3 local) const { return rotation() * local; }
-glm::vec3 Transform::inverseTransformDirection(glm::vec3 world) const { return glm::inverse(rotation()) * world; }
-glm::vec3 Transform::transformVector(glm::vec3 local) const { return glm::vec3(localToWorld() * glm::vec4(local, 0.0f)); }
+glm::vec3 Transform::transformDirection(glm::vec3 local) const {
+  return rotation() * local;
+}
+glm::vec3 Transform::inverseTransformDirection(glm::vec3 world) const {
+  return glm::inverse(rotation()) * world;
+}
+glm::vec3 Transform::transformVector(glm::vec3 local) const {
+  return glm::vec3(localToWorld() * glm::vec4(local, 0.0f));
+}
 glm::vec3 Transform::inverseTransformVector(glm::vec3 world) const {
   return glm::vec3(worldToLocal() * glm::vec4(world, 0.0f));
 }
@@ -126,7 +144,8 @@ void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
   const glm::vec3 towards = target - position();
   if (glm::length(towards) < kTinyLength) return;
   const glm::vec3 direction = glm::normalize(towards);
-  glm::vec3 upHint = glm::length(worldUp) < kTinyLength ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::normalize(worldUp);
+  glm::vec3 upHint =
+      glm::length(worldUp) < kTinyLength ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::normalize(worldUp);
   // Looking along the up hint leaves no plane to keep up in: take the current forward's side instead.
   if (glm::length(glm::cross(direction, upHint)) < kTinyLength) upHint = glm::cross(right(), direction);
   if (glm::length(upHint) < kTinyLength) upHint = glm::vec3(0.0f, 0.0f, 1.0f);
@@ -135,15 +154,19 @@ void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
 
 void Transform::rotate(glm::vec3 eulerDegrees, Space space) {
   const glm::quat turn(glm::radians(eulerDegrees));
-  if (space == Space::Self) setLocalRotation(localRotation_ * turn);
-  else setRotation(turn * rotation());
+  if (space == Space::Self)
+    setLocalRotation(localRotation_ * turn);
+  else
+    setRotation(turn * rotation());
 }
 
 void Transform::rotate(glm::vec3 axis, float degrees, Space space) {
   if (glm::length(axis) < kTinyLength) return;
   const glm::quat turn = glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
-  if (space == Space::Self) setLocalRotation(localRotation_ * turn);
-  else setRotation(turn * rotation());
+  if (space == Space::Self)
+    setLocalRotation(localRotation_ * turn);
+  else
+    setRotation(turn * rotation());
 }
 
 }  // namespace platform

@@ -53,7 +53,8 @@ bool RoutineRunner::isDue(const Entry& entry, const Time& time) const {
   const RoutineWait& wait = entry.handle.promise().wait;
   switch (wait.kind) {
     case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::GameSeconds: return time.time() + Time::kTolerance >= entry.suspendedAt + wait.seconds;
+    case RoutineWait::Kind::GameSeconds:
+      return time.time() + Time::kTolerance >= entry.suspendedAt + wait.seconds;
     case RoutineWait::Kind::RealSeconds:
       return time.unscaledTime() + Time::kTolerance >= entry.suspendedAt + wait.seconds;
   }

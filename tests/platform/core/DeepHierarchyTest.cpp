@@ -42,9 +42,9 @@ TEST(DeepHierarchyTest, TreeWalksOverAHundredThousandLevelsNeedNoDeepStack) {
     EXPECT_EQ(engine.findObject("n"), nullptr);
   }
   Probe::journal = nullptr;
-  EXPECT_EQ(journal, (std::vector<std::string>{"leaf:awake", "leaf:onEnable", "leaf:onDisable", "leaf:onEnable",
-                                               "leaf:start", "leaf:update", "leaf:lateUpdate", "leaf:onDisable",
-                                               "leaf:onDestroy"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"leaf:awake", "leaf:onEnable", "leaf:onDisable",
+                                               "leaf:onEnable", "leaf:start", "leaf:update",
+                                               "leaf:lateUpdate", "leaf:onDisable", "leaf:onDestroy"}));
 }
 
 TEST(DeepHierarchyTest, AnEngineTornDownWithADeepChainFreesIt) {

@@ -12,7 +12,8 @@ using testing_support::Quiet;
 
 TEST(FindTest, ByTagAndByTypeSurvivorsFirstThenTheActiveSceneInCreationOrderLiveOnly) {
   Engine engine;
-  auto make = [&engine](const std::string& name, const std::string& tag, GameObject* parent = nullptr) -> GameObject& {
+  auto make = [&engine](const std::string& name, const std::string& tag,
+                        GameObject* parent = nullptr) -> GameObject& {
     GameObject& object = engine.activeScene().createObject(name, parent);
     object.setTag(tag);
     object.addComponent<Probe>()->label = name;

@@ -14,7 +14,15 @@ namespace {
 using testing_support::Probe;
 
 /// What a hook does to the world while its object is being torn down.
-enum class Meddling { CreateObject, Instantiate, LoadScene, LoadSceneNow, InvokeSurvivor, InvokeSelf, DestroySurvivor };
+enum class Meddling {
+  CreateObject,
+  Instantiate,
+  LoadScene,
+  LoadSceneNow,
+  InvokeSurvivor,
+  InvokeSelf,
+  DestroySurvivor
+};
 
 /// Meddles from onDisable or onDestroy, and counts how often it was asked.
 class Meddler : public Component {
@@ -77,7 +85,8 @@ class TeardownHooksTest : public ::testing::TestWithParam<TeardownCase> {
     TypeRegistry::global().add<Meddler>();
     dir.write("scenes/A.json", R"({"objects": [{"name": "a"}]})");
     dir.write("scenes/B.json", R"({"objects": [{"name": "b", "components": [{"type": "Probe"}]}]})");
-    dir.write("scenes/prefabs/Spark.json", R"({"object": {"name": "Spark", "components": [{"type": "Probe"}]}})");
+    dir.write("scenes/prefabs/Spark.json",
+              R"({"object": {"name": "Spark", "components": [{"type": "Probe"}]}})");
     engine = std::make_unique<Engine>(EngineSettings{.assets = Assets(dir.path())});
     engine->registerScene("A", 0);
     engine->registerScene("B", 1);
@@ -125,21 +134,25 @@ TEST_P(TeardownHooksTest, HooksThatMeddleDuringTeardownRunOnceAndLeaveASoundWorl
 std::vector<TeardownCase> teardownCases() {
   std::vector<TeardownCase> cases;
   const std::pair<const char*, Meddling> meddlings[] = {
-      {"CreateObject", Meddling::CreateObject},       {"Instantiate", Meddling::Instantiate},
-      {"LoadScene", Meddling::LoadScene},             {"LoadSceneNow", Meddling::LoadSceneNow},
-      {"InvokeSurvivor", Meddling::InvokeSurvivor},   {"InvokeSelf", Meddling::InvokeSelf},
+      {"CreateObject", Meddling::CreateObject},
+      {"Instantiate", Meddling::Instantiate},
+      {"LoadScene", Meddling::LoadScene},
+      {"LoadSceneNow", Meddling::LoadSceneNow},
+      {"InvokeSurvivor", Meddling::InvokeSurvivor},
+      {"InvokeSelf", Meddling::InvokeSelf},
       {"DestroySurvivor", Meddling::DestroySurvivor},
   };
-  const std::pair<const char*, Teardown> teardowns[] = {
-      {"SceneLoad", Teardown::SceneLoad}, {"Destroy", Teardown::Destroy}, {"EngineGoes", Teardown::EngineGoes},
-      {"Deactivate", Teardown::Deactivate}};
+  const std::pair<const char*, Teardown> teardowns[] = {{"SceneLoad", Teardown::SceneLoad},
+                                                        {"Destroy", Teardown::Destroy},
+                                                        {"EngineGoes", Teardown::EngineGoes},
+                                                        {"Deactivate", Teardown::Deactivate}};
   for (const auto& [meddlingName, meddling] : meddlings)
     for (const auto& [teardownName, teardown] : teardowns)
       for (const bool fromDisable : {false, true})
         if (fromDisable || teardown != Teardown::Deactivate)  // onDestroy does not run on deactivation
           cases.push_back({std::string(meddlingName) + (fromDisable ? "FromDisable" : "FromDestroy") + "On" +
-                             teardownName,
-                         meddling, fromDisable, teardown});
+                               teardownName,
+                           meddling, fromDisable, teardown});
   return cases;
 }
 

@@ -118,7 +118,8 @@ TEST_F(TimingTest, RoutineOfKeepsALambdasCapturesAndArgumentsAliveAcrossWaits) {
       },
       std::string(64, 's')));
   runUntil(0.5);
-  EXPECT_EQ(seen, (std::vector<std::string>{std::string(64, 'w') + std::string(64, 's'), std::string(64, 's')}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{std::string(64, 'w') + std::string(64, 's'), std::string(64, 's')}));
 }
 
 TEST_F(TimingTest, FixedStepsFollowGameTime) {
@@ -196,7 +197,8 @@ TEST_F(TimingTest, AStallRunsAtMostTheCappedFixedStepsAndDropsTheRest) {
   EXPECT_EQ(std::count(journal.begin(), journal.end(), "probe:fixedUpdate"), Engine::kMaxFixedStepsPerFrame);
   journal.clear();
   for (int i = 0; i < 3; ++i) stalled.runFrame();
-  EXPECT_LE(std::count(journal.begin(), journal.end(), "probe:fixedUpdate"), 3) << "the stall's excess is gone";
+  EXPECT_LE(std::count(journal.begin(), journal.end(), "probe:fixedUpdate"), 3)
+      << "the stall's excess is gone";
   Probe::journal = nullptr;
 }
 
