@@ -66,7 +66,8 @@ class GameObject;
 ///
 /// Deactivation (of the object or an ancestor, or disabling the component) runs onDisable() and stops
 /// the component's routines; they do not come back on reactivation. Delayed calls keep running while
-/// inactive. Destruction cancels both at once; the hooks run at the sweep.
+/// inactive. Destruction cancels both at once; the hooks run at the sweep, children before parents.
+/// An immediate load asked by a hook that (de)activation runs waits for the frame's end, as in a frame.
 ///
 /// A scene load requested during a frame takes effect at its end: the new scene is built from its file
 /// (nothing happens if that fails: one error names the file, object and field), the commit hook runs,
@@ -172,8 +173,8 @@ class Engine {
     return typed;
   }
 
-  /// Posts a contact to `self`'s components, dispatched after the current fixed step (from a service's
-  /// fixedStep) or else after the next one.
+  /// Posts a contact for `self`'s components. Posted during a fixed step (from fixedUpdate or a
+  /// service's fixedStep) it is dispatched at that step's end; posted elsewhere, at the next step's end.
   void reportTriggerEnter(GameObject& self, GameObject& other);
   void reportTriggerStay(GameObject& self, GameObject& other);
   void reportTriggerExit(GameObject& self, GameObject& other);
