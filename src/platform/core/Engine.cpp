@@ -303,8 +303,35 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
     object.setParent(nullptr);
   }
   auto owned = object.scene().releaseRoot(object);
-  persistentScene_.takeTracking(object);
+  moveSubtreeTo(object, persistentScene_);
   persistentScene_.adoptRoot(std::move(owned));
+}
+
+void Engine::moveSubtreeTo(GameObject& root, Scene& scene) {
+  // Iterative, and one pass per scene left: subtrees may be deep and large.
+  std::vector<GameObject*> moving;
+  std::vector<GameObject*> stack{&root};
+  while (!stack.empty()) {
+    GameObject* object = stack.back();
+    stack.pop_back();
+    if (object->scene_ != &scene) moving.push_back(object);
+    for (const auto& child : object->children_) stack.push_back(child.get());
+  }
+  if (moving.empty()) return;
+  std::unordered_set<const GameObject*> gone(moving.begin(), moving.end());
+  std::vector<Scene*> left;
+  for (GameObject* object : moving)
+    if (std::find(left.begin(), left.end(), object->scene_) == left.end()) left.push_back(object->scene_);
+  for (Scene* from : left) std::erase_if(from->objects_, [&](const GameObject* o) { return gone.contains(o); });
+  // Creation order is kept: the newcomers slot in by serial.
+  const auto bySerial = [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); };
+  std::sort(moving.begin(), moving.end(), bySerial);
+  const auto middle = static_cast<std::ptrdiff_t>(scene.objects_.size());
+  for (GameObject* object : moving) {
+    object->scene_ = &scene;
+    scene.objects_.push_back(object);
+  }
+  std::inplace_merge(scene.objects_.begin(), scene.objects_.begin() + middle, scene.objects_.end(), bySerial);
 }
 
 template <class Visit>

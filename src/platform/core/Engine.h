@@ -211,6 +211,8 @@ class Engine {
   /// True while `scene` is being unloaded or the engine torn down: what is made there is refused.
   bool isDying(const Scene& scene) const;
   void markDestroyed(GameObject& object);
+  /// Moves the finding of `root` and its subtree to `scene`; their places in the tree stay as they are.
+  void moveSubtreeTo(GameObject& root, Scene& scene);
 
   struct Contact {
     enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };

@@ -111,7 +111,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
     parent->children_.push_back(self);
     attachTo(parent);
     // A child belongs to its parent's scene: it survives loads, or goes, with its parent.
-    parent->scene_->takeTracking(*this);
+    engine_.moveSubtreeTo(*this, *parent->scene_);
     // A dying parent takes its children with it at the sweep, late arrivals included.
     if (parent->destroyPending_) engine_.destroy(*this);
   } else {

@@ -36,6 +36,9 @@ TEST(DeepHierarchyTest, TreeWalksOverAHundredThousandLevelsNeedNoDeepStack) {
     EXPECT_EQ(root.getComponentInChildren<Probe>(), leaf->getComponent<Probe>());
     root.setActive(false);
     root.setActive(true);
+    engine.dontDestroyOnLoad(root);
+    EXPECT_EQ(engine.persistentScene().objects().size(), static_cast<std::size_t>(kDepth));
+    EXPECT_TRUE(engine.activeScene().objects().empty());
     engine.runFrame();
     engine.destroy(root);
     engine.runFrame();
