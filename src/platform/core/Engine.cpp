@@ -334,28 +334,25 @@ void Engine::moveSubtreeTo(GameObject& root, Scene& scene) {
   std::inplace_merge(scene.objects_.begin(), scene.objects_.begin() + middle, scene.objects_.end(), bySerial);
 }
 
-template <class Visit>
-void Engine::visitLiveObjects(Visit visit) const {
+template <class Match>
+GameObject* Engine::firstLiveObject(Match match) const {
   for (const Scene* scene : {&persistentScene_, static_cast<const Scene*>(activeScene_.get())})
     for (GameObject* object : scene->objects())
-      if (!object->isBeingDestroyed() && visit(*object)) return;
+      if (!object->isBeingDestroyed() && match(*object)) return object;
+  return nullptr;
 }
 
 GameObject* Engine::findObject(std::string_view name) const {
-  GameObject* found = nullptr;
-  visitLiveObjects([&](GameObject& object) { return object.name() == name && (found = &object); });
-  return found;
+  return firstLiveObject([&](const GameObject& object) { return object.name() == name; });
 }
 
 GameObject* Engine::findWithTag(std::string_view tag) const {
-  GameObject* found = nullptr;
-  visitLiveObjects([&](GameObject& object) { return object.tag() == tag && (found = &object); });
-  return found;
+  return firstLiveObject([&](const GameObject& object) { return object.tag() == tag; });
 }
 
 std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> found;
-  visitLiveObjects([&](GameObject& object) {
+  firstLiveObject([&](GameObject& object) {
     if (object.tag() == tag) found.push_back(&object);
     return false;
   });
@@ -364,18 +361,17 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
 
 Component* Engine::findFirst(const TypeInfo& type) const {
   Component* found = nullptr;
-  visitLiveObjects([&](GameObject& object) {
+  firstLiveObject([&](const GameObject& object) {
     for (const auto& component : object.components())
-      if (!component->isBeingDestroyed() && type.isInstance(*component))
-        return (found = component.get()) != nullptr;
-    return false;
+      if (!found && !component->isBeingDestroyed() && type.isInstance(*component)) found = component.get();
+    return found != nullptr;
   });
   return found;
 }
 
 std::vector<Component*> Engine::findAll(const TypeInfo& type) const {
   std::vector<Component*> found;
-  visitLiveObjects([&](GameObject& object) {
+  firstLiveObject([&](const GameObject& object) {
     for (const auto& component : object.components())
       if (!component->isBeingDestroyed() && type.isInstance(*component)) found.push_back(component.get());
     return false;

@@ -244,9 +244,9 @@ class Engine {
   void destroyScene(Scene& scene);
   void tearDown();
   void broadcast(const std::function<void(Component&)>& call);
-  /// Visits live objects in findObject's order until `visit` returns true.
-  template <class Visit>
-  void visitLiveObjects(Visit visit) const;
+  /// The first live object, in findObject's order, that `match` accepts; every one is offered until then.
+  template <class Match>
+  GameObject* firstLiveObject(Match match) const;
   std::optional<std::size_t> sceneByName(std::string_view name) const;
   std::optional<std::size_t> sceneByIndex(int buildIndex) const;
 
