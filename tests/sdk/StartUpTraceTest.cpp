@@ -38,8 +38,7 @@ std::string startUpTrace(const std::string& server) {
                                    (dir.path() / "profile.db").string(), "--config-server", server},
                                   dir.path());
   std::string trace = std::regex_replace(result.out, std::regex(dir.path().string()), "DIR");
-  trace = std::regex_replace(trace, std::regex(R"(127\.0\.0\.1(:| port )\d+)"), "127.0.0.1$1PORT");
-  return std::regex_replace(trace, std::regex(R"(after \d+ (ms|milliseconds))"), "after N $1");
+  return std::regex_replace(trace, std::regex(R"(127\.0\.0\.1(:| port )\d+)"), "127.0.0.1$1PORT");
 }
 
 std::string expectedTrace(const std::string& name) {

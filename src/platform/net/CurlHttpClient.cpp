@@ -6,6 +6,7 @@
 #include <future>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -97,11 +98,18 @@ bool configure(CURL* curl, const std::string& url, const HttpSettings& settings,
   return configured;
 }
 
+// libcurl's messages say how long a failed step took ("... after 3 ms: ..."); the time varies from run
+// to run, and the error text reaches the trace, which must be the same for the same seed.
+std::string withoutElapsedTime(std::string text) {
+  static const std::regex elapsed(R"( after [0-9]+ (ms|milliseconds))");
+  return std::regex_replace(text, elapsed, "");
+}
+
 std::string failureText(CURLcode code, const Exchange& exchange) {
   if (exchange.bodyTooLarge) {
     return "response too large: more than " + std::to_string(exchange.maxBodyBytes) + " bytes";
   }
-  return exchange.curlError[0] != '\0' ? exchange.curlError : curl_easy_strerror(code);
+  return withoutElapsedTime(exchange.curlError[0] != '\0' ? exchange.curlError : curl_easy_strerror(code));
 }
 
 HttpResponse answer(long status, Exchange& exchange) {

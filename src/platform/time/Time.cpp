@@ -1,6 +1,19 @@
 #include "platform/time/Time.h"
 
+#include <cmath>
+#include <string>
+
+#include "platform/log/DebugLog.h"
+
 namespace platform {
+
+void Time::setTimeScale(float scale) {
+  if (!std::isfinite(scale)) {
+    DebugLog::warning("time scale " + std::to_string(scale) + " refused: not a finite number");
+    return;
+  }
+  timeScale_ = scale < 0.0f ? 0.0f : scale;
+}
 
 void Time::beginFrame(double realDelta) {
   ++frameCount_;

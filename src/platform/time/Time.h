@@ -21,8 +21,9 @@ class Time {
   double unscaledDeltaTime() const { return realDelta_; }
   double fixedDeltaTime() const { return kFixedDeltaTime; }
   float timeScale() const { return timeScale_; }
-  /// Negative scales are treated as 0.
-  void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+  /// Negative scales are treated as 0; a scale that is not a finite number is refused with a warning
+  /// and the current one kept, so game time never becomes NaN or infinite.
+  void setTimeScale(float scale);
   /// Frames begun since launch; the first frame is 1.
   std::uint64_t frameCount() const { return frameCount_; }
 

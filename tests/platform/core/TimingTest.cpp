@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/core/Engine.h"
@@ -45,6 +47,18 @@ TEST_F(TimingTest, GameTimeWaitsStopAtTimeScaleZeroAndRealTimeWaitsDoNot) {
   runUntil(4.0);
   EXPECT_EQ(finished, (std::vector<std::string>{"real", "game"}));
   EXPECT_EQ(probe.counter, 1);
+}
+
+TEST_F(TimingTest, ATimeScaleThatIsNotANumberIsRefusedAndGameTimeStaysFinite) {
+  engine.time().setTimeScale(0.5f);
+  for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    engine.time().setTimeScale(bad);
+    EXPECT_EQ(engine.time().timeScale(), 0.5f);
+  }
+  engine.time().setTimeScale(-2.0f);
+  EXPECT_EQ(engine.time().timeScale(), 0.0f);
+  runUntil(1.0);
+  EXPECT_TRUE(std::isfinite(engine.time().time()));
 }
 
 TEST_F(TimingTest, DelayedCallRunsInTheFrameItFallsDueAndCanBeCanceledByName) {

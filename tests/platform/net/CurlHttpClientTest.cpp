@@ -12,6 +12,8 @@ namespace {
 
 using Outcome = HttpResponse::Outcome;
 using testing::HasSubstr;
+using testing::ContainsRegex;
+using testing::Not;
 
 constexpr std::size_t kBodyLimit = 1024;
 
@@ -102,6 +104,9 @@ TEST(CurlHttpClient, FailsInTransportWhenNobodyAnswers) {
   const HttpResponse silent = client.get(mute.baseUrl());
   EXPECT_EQ(silent.outcome, Outcome::TransportError);
   EXPECT_THAT(silent.error, HasSubstr("timed out"));
+  for (const HttpResponse* failed : {&refused, &silent}) {
+    EXPECT_THAT(failed->error, Not(ContainsRegex(" after [0-9]+ m"))) << "the trace would vary between runs";
+  }
 }
 
 TEST(CurlHttpClient, RefusesForbiddenRequestsBeforeSendingThem) {

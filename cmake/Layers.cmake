@@ -1,0 +1,42 @@
+# The source layers, lowest first. Each becomes a static library `squadfire_<layer>` that links the
+# layer below it; a file may include headers of its own layer and of lower layers only, which the
+# test `layers.includes` checks. A folder belongs to the layer whose entry is its longest prefix.
+set(SQUADFIRE_LAYERS base core scene media kit scenario standins game content backends app)
+
+set(SQUADFIRE_LAYER_base platform/log platform/json platform/assets platform/device platform/input
+  platform/net platform/store)
+set(SQUADFIRE_LAYER_core platform/core platform/reflect platform/time platform/trace)
+set(SQUADFIRE_LAYER_scene platform/scene)
+set(SQUADFIRE_LAYER_media platform/ui platform/render platform/audio)
+set(SQUADFIRE_LAYER_kit platform/kit platform/touch platform/minimap platform/squad)
+set(SQUADFIRE_LAYER_scenario platform/scenario)
+set(SQUADFIRE_LAYER_standins platform/ads platform/analytics platform/crosspromo platform/native
+  platform/StandIn)
+set(SQUADFIRE_LAYER_game profile sdk frontend gameplay)
+set(SQUADFIRE_LAYER_content content)
+# Backends serve the executable only: the game never sees a library of the platform.
+set(SQUADFIRE_LAYER_backends platform/backend)
+set(SQUADFIRE_LAYER_app app)
+
+# Sets `out` to the layer of a path relative to src/ ("platform/core/Engine.h"), or "" when none.
+function(squadfire_layer_of path out)
+  set(best "")
+  set(bestLength 0)
+  foreach(layer ${SQUADFIRE_LAYERS})
+    foreach(prefix ${SQUADFIRE_LAYER_${layer}})
+      string(LENGTH "${prefix}" length)
+      string(SUBSTRING "${path}" 0 ${length} head)
+      if(head STREQUAL prefix AND length GREATER bestLength)
+        set(best ${layer})
+        set(bestLength ${length})
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+# Sets `out` to the rank of a layer (0 for the lowest).
+function(squadfire_layer_rank layer out)
+  list(FIND SQUADFIRE_LAYERS "${layer}" rank)
+  set(${out} ${rank} PARENT_SCOPE)
+endfunction()
