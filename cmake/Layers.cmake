@@ -1,15 +1,20 @@
 # The source layers, lowest first. Each becomes a static library `squadfire_<layer>` that links the
 # layer below it; a file may include headers of its own layer and of lower layers only, which the
 # test `layers.includes` checks. A folder belongs to the layer whose entry is its longest prefix.
-set(SQUADFIRE_LAYERS base core scene media kit scenario standins game content backends app)
+set(SQUADFIRE_LAYERS base core media scenario kit standins game content backends app)
 
-set(SQUADFIRE_LAYER_base platform/log platform/json platform/assets platform/device platform/input
-  platform/net platform/store)
-set(SQUADFIRE_LAYER_core platform/core platform/reflect platform/time platform/trace)
-set(SQUADFIRE_LAYER_scene platform/scene)
-set(SQUADFIRE_LAYER_media platform/ui platform/render platform/audio)
-set(SQUADFIRE_LAYER_kit platform/kit platform/touch platform/minimap platform/squad)
+# What the engine is built on: no objects or components here. The mixer the engine owns is here; the
+# audio source component is a widget-level piece above the engine.
+set(SQUADFIRE_LAYER_base platform/log platform/json platform/text platform/assets platform/device
+  platform/input platform/net platform/store platform/audio/AudioSystem. platform/audio/AudioClip.)
+# The engine: objects, components and their reflection, time, the trace, scenes and the files they are
+# built from. These know one another (a component has a type, the engine builds scenes), so they form
+# one layer.
+set(SQUADFIRE_LAYER_core platform/core platform/reflect platform/time platform/trace platform/scene)
+set(SQUADFIRE_LAYER_media platform/ui platform/render platform/audio platform/EngineTypes)
 set(SQUADFIRE_LAYER_scenario platform/scenario)
+# The kit sits above the scenario tool only for its own console commands.
+set(SQUADFIRE_LAYER_kit platform/kit platform/touch platform/minimap platform/squad)
 set(SQUADFIRE_LAYER_standins platform/ads platform/analytics platform/crosspromo platform/native
   platform/StandIn)
 set(SQUADFIRE_LAYER_game profile sdk frontend gameplay)
@@ -17,6 +22,9 @@ set(SQUADFIRE_LAYER_content content)
 # Backends serve the executable only: the game never sees a library of the platform.
 set(SQUADFIRE_LAYER_backends platform/backend)
 set(SQUADFIRE_LAYER_app app)
+
+# An entry ending in "." names the files of one name ("platform/audio/AudioClip." is AudioClip.h and
+# AudioClip.cpp).
 
 # Sets `out` to the layer of a path relative to src/ ("platform/core/Engine.h"), or "" when none.
 function(squadfire_layer_of path out)

@@ -7,7 +7,7 @@
 #include "content/GameSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/backend/CurlHttpClient.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace app {

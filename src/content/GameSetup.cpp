@@ -3,7 +3,7 @@
 #include "frontend/ScreenTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/StandInTypes.h"
-#include "platform/core/EngineTypes.h"
+#include "platform/EngineTypes.h"
 #include "profile/ProfileTypes.h"
 #include "profile/start/SceneTable.h"
 #include "sdk/SdkTypes.h"

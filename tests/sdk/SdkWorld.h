@@ -5,10 +5,10 @@
 
 #include "platform/StandInTypes.h"
 #include "platform/core/Engine.h"
-#include "platform/core/EngineTypes.h"
+#include "platform/EngineTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/DebugLog.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/backend/CurlHttpClient.h"
 #include "platform/store/PreferenceStore.h"
 #include "sdk/SdkTypes.h"
 #include "sdk/ads/KestoAdsManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioClipCodec.h"
 #include "platform/core/Component.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include "platform/StandInTypes.h"
 #include "platform/core/Engine.h"
-#include "platform/core/EngineTypes.h"
+#include "platform/EngineTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/crosspromo/CrossPromoClientController.h"
 #include "platform/ui/Widgets.h"

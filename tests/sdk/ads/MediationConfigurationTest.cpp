@@ -4,7 +4,7 @@
 #include <regex>
 
 #include "platform/ads/AdmobSdk.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/backend/CurlHttpClient.h"
 #include "sdk/SdkWorld.h"
 #include "sdk/ads/AdMediationServerController.h"
 #include "support/ConfigServer.h"

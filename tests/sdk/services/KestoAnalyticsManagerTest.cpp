@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "platform/analytics/AnalyticsService.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/backend/CurlHttpClient.h"
 #include "sdk/SdkWorld.h"
 #include "support/ConfigServer.h"
 #include "support/SilentServer.h"

@@ -1,4 +1,4 @@
-#include "platform/core/EngineTypes.h"
+#include "platform/EngineTypes.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/reflect/TypeRegistry.h"

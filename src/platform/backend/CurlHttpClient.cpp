@@ -1,4 +1,4 @@
-#include "platform/net/CurlHttpClient.h"
+#include "platform/backend/CurlHttpClient.h"
 
 #include <curl/curl.h>
 

@@ -4,7 +4,7 @@
 
 #include <thread>
 
-#include "platform/net/CurlHttpClient.h"
+#include "platform/backend/CurlHttpClient.h"
 #include "support/SilentServer.h"
 
 namespace platform {
