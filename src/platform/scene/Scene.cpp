@@ -61,19 +61,4 @@ void Scene::track(GameObject& object) {
 
 void Scene::untrack(const GameObject& object) { std::erase(objects_, &object); }
 
-void Scene::takeTracking(GameObject& root) {
-  // Its own stack: a tree built by code may be deeper than the call stack allows.
-  std::vector<GameObject*> open{&root};
-  while (!open.empty()) {
-    GameObject* object = open.back();
-    open.pop_back();
-    if (object->scene_ != this) {
-      object->scene_->untrack(*object);
-      object->scene_ = this;
-      track(*object);
-    }
-    for (const auto& child : object->children_) open.push_back(child.get());
-  }
-}
-
 }  // namespace platform

@@ -38,8 +38,6 @@ class Scene {
   std::shared_ptr<GameObject> releaseRoot(GameObject& root);
   void track(GameObject& object);
   void untrack(const GameObject& object);
-  /// Moves the tracking of `root` and its subtree here from their scene; their places stay as they are.
-  void takeTracking(GameObject& root);
 
   Engine& engine_;
   std::string name_;

@@ -8,13 +8,15 @@ namespace platform {
 
 namespace {
 
-bool fits(Value::Kind expected, Value& argument) {
+/// Brings an authored argument to the parameter's kind where nothing is lost (a whole number for a
+/// float parameter, rewritten in place); false when the kinds differ otherwise. Enumeration parameters
+/// take numbers, so they need no case of their own.
+bool convertToKind(Value::Kind expected, Value& argument) {
   if (expected == argument.kind()) return true;
   if (expected == Value::Kind::Float && argument.kind() == Value::Kind::Int) {
     argument = argument.asFloat();
     return true;
   }
-  // Enumerations are passed as numbers.
   return false;
 }
 
@@ -43,7 +45,7 @@ std::string EventBinding::decode(const Value& value, Value::Kind eventValueKind,
   if (expected.size() != out.arguments.size())
     return "'" + out.operation->name + "' takes " + std::to_string(expected.size()) + " argument(s)";
   for (std::size_t i = 0; i < expected.size(); ++i)
-    if (!fits(expected[i], out.arguments[i]))
+    if (!convertToKind(expected[i], out.arguments[i]))
       return "argument " + std::to_string(i) + " of '" + out.operation->name + "' must be " +
              std::string(valueKindName(expected[i]));
   return {};
