@@ -32,6 +32,7 @@ bool AnalyticsService::start(const std::string& apiKey, bool crashReporting, boo
 bool AnalyticsService::logEvent(const std::string& text) {
   if (!started_) return false;
   events_.push_back(text);
+  if (events_.size() > kRecentEvents) events_.pop_front();
   engine_.trace().emit("analytics", text);
   append(text);
   return true;

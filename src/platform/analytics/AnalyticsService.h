@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/core/EngineService.h"
 
@@ -28,6 +29,7 @@ struct AnalyticsStartParameters {
 class AnalyticsService : public EngineService {
  public:
   static constexpr const char* kEventsFileName = "analytics-events.jsonl";
+  static constexpr std::size_t kRecentEvents = 10000;
 
   explicit AnalyticsService(Engine& engine);
 
@@ -42,8 +44,9 @@ class AnalyticsService : public EngineService {
 
   /// Reports an event; false (and nothing recorded) before start.
   bool logEvent(const std::string& text);
-  /// Every event reported since start, in order.
-  const std::vector<std::string>& events() const { return events_; }
+  /// The events reported since start, oldest first: the last kRecentEvents of them, so that a long run
+  /// keeps bounded memory (the trace and the events file keep every one).
+  const std::deque<std::string>& events() const { return events_; }
 
  private:
   void append(const std::string& text);
@@ -51,7 +54,7 @@ class AnalyticsService : public EngineService {
 
   Engine& engine_;
   std::optional<AnalyticsStartParameters> started_;
-  std::vector<std::string> events_;
+  std::deque<std::string> events_;
   bool writeFailureReported_ = false;
 };
 

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -67,7 +68,7 @@ TEST_F(AnalyticsServiceTest, EachEventIsTracedAndWrittenAsOneEscapedJsonLine) {
     EXPECT_EQ(lines[i].at("event"), texts[i]);
     EXPECT_NEAR(lines[i].at("time").get<double>(), static_cast<double>(i) / 60.0, 1e-9);
   }
-  EXPECT_EQ(analytics().events(), texts);
+  EXPECT_THAT(analytics().events(), testing::ElementsAreArray(texts));
   EXPECT_EQ(traceLines(engine.trace(), "analytics").front(), "analytics: Level_Start");
 }
 
@@ -93,6 +94,16 @@ TEST_F(AnalyticsServiceTest, UnwritableFileIsReportedOnceAndEventsGoOn) {
 
 TEST(AnalyticsWithoutEngine, HasNoAgent) {
   EXPECT_EQ(AnalyticsService::current(), nullptr);
+}
+
+TEST_F(AnalyticsServiceTest, KeepsOnlyTheRecentEventsInMemory) {
+  start();
+  const std::size_t extra = 5;
+  for (std::size_t i = 0; i < AnalyticsService::kRecentEvents + extra; ++i)
+    analytics().logEvent("Event_" + std::to_string(i));
+  ASSERT_EQ(analytics().events().size(), AnalyticsService::kRecentEvents);
+  EXPECT_EQ(analytics().events().front(), "Event_" + std::to_string(extra));
+  EXPECT_EQ(analytics().events().back(), "Event_" + std::to_string(AnalyticsService::kRecentEvents + extra - 1));
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ KestoAnalyticsManager& startAnalytics(SdkWorld& world, const std::string& baseUr
 }
 
 std::vector<std::string> sentEvents(SdkWorld& world) {
-  return world.engine().service<AnalyticsService>().events();
+  const auto& events = world.engine().service<AnalyticsService>().events();
+  return {events.begin(), events.end()};
 }
 
 struct ServerCase {
