@@ -1,6 +1,7 @@
 #include "frontend/MenuTypes.h"
 
 #include "frontend/menu/MainMenuController.h"
+#include "frontend/menu/PanelSwitch.h"
 #include "frontend/selection/GernadeMedicSelection.h"
 #include "frontend/selection/ItemAttributes.h"
 #include "frontend/selection/ItemSelectionManager.h"
@@ -14,6 +15,7 @@
 void registerMenuTypes() {
   platform::TypeRegistry& types = platform::TypeRegistry::global();
   types.add<MainMenuController>();
+  types.add<PanelSwitch>();
   types.add<ModeSelection>();
   types.add<NewLevelSelection>();
   types.add<ItemStats>();
