@@ -1,9 +1,9 @@
 #include "frontend/menu/MainMenuController.h"
 
+#include "frontend/RewardedVideo.h"
 #include "frontend/menu/CrossPromoIcons.h"
 #include "frontend/menu/MenuServices.h"
 #include "frontend/menu/SettingsPanel.h"
-#include "frontend/RewardedVideo.h"
 #include "frontend/selection/ItemSelectionManager.h"
 #include "frontend/shop/CashBundlesScreen.h"
 #include "gameplay/player/GameStat.h"
@@ -34,8 +34,7 @@ void tint(const platform::Ref<platform::Image>& image, platform::Color color) {
 }  // namespace
 
 void MainMenuController::reflect(platform::TypeBuilder<MainMenuController>& type) {
-  type
-      .field("MainMenuPanel", &MainMenuController::MainMenuPanel)
+  type.field("MainMenuPanel", &MainMenuController::MainMenuPanel)
       .field("LevelSelectionPanel", &MainMenuController::LevelSelectionPanel)
       .field("ItemSelectionPanel", &MainMenuController::ItemSelectionPanel)
       .field("gunSelectionPanel", &MainMenuController::gunSelectionPanel)
@@ -150,8 +149,10 @@ void MainMenuController::awake() {
   menu::setActive(watchVideoBtn, false);
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
   menu::setActive(ItemSelectionPanel, false);
-  if (GameStat::DummyVar == 1) menu::setActive(LevelSelectionPanel, true);
-  else menu::setActive(MainMenuPanel, true);
+  if (GameStat::DummyVar == 1)
+    menu::setActive(LevelSelectionPanel, true);
+  else
+    menu::setActive(MainMenuPanel, true);
   if (KestoSoundManager* sound = KestoSoundManager::Instance()) {
     sound->PlayBGMusic(kMenuMusic);
     if (platform::AudioSource* music = sound->_audioSourceMusic.get()) music->volume = kMenuMusicVolume;
@@ -385,7 +386,8 @@ void MainMenuController::ShowLevelSelection(bool val) {
 }
 
 void MainMenuController::ShowItemSelectionPanel(bool val) {
-  if (ItemSelectionManager* weapons = ItemSelectionManager::Instance()) menu::setActive(weapons->itemViewCamera, val);
+  if (ItemSelectionManager* weapons = ItemSelectionManager::Instance())
+    menu::setActive(weapons->itemViewCamera, val);
   menu::setActive(ItemSelectionPanel, val);
   menu::logEvent(KestoAnalyticsEvent::WeaponSelect);
 }
@@ -399,7 +401,8 @@ void MainMenuController::ShowLoadingScreen() {
 }
 
 void MainMenuController::LoadScene() {
-  const int environment = GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::kSelectedEnvironment), 0);
+  const int environment =
+      GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::kSelectedEnvironment), 0);
   engine().loadScene(chapterSceneOf(environment));
 }
 
@@ -457,8 +460,10 @@ void MainMenuController::CheckForMusic() {
   platform::GameObject* camera = engine().findObject("Main Camera");
   platform::AudioSource* source = camera ? camera->getComponent<platform::AudioSource>() : nullptr;
   if (!source) return;
-  if (GameConfiguration::GetIntegerKeyValue(GameConfiguration::MusicKey, 0) != 0) source->Play();
-  else source->Stop();
+  if (GameConfiguration::GetIntegerKeyValue(GameConfiguration::MusicKey, 0) != 0)
+    source->Play();
+  else
+    source->Stop();
 }
 
 void MainMenuController::HideIcon() {

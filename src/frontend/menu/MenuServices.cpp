@@ -16,7 +16,8 @@ void logEvent(KestoAnalyticsEvent event) {
 }
 
 void logEvent(KestoAnalyticsEvent event, int number) {
-  if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance()) analytics->LogEvent(event, number);
+  if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
+    analytics->LogEvent(event, number);
 }
 
 void showInterstitial(PlaceholderName placement) {

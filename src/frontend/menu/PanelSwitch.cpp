@@ -3,7 +3,9 @@
 #include "frontend/menu/MenuServices.h"
 
 void PanelSwitch::reflect(platform::TypeBuilder<PanelSwitch>& type) {
-  type.field("hide", &PanelSwitch::hide).field("show", &PanelSwitch::show).operation("Apply", &PanelSwitch::Apply);
+  type.field("hide", &PanelSwitch::hide)
+      .field("show", &PanelSwitch::show)
+      .operation("Apply", &PanelSwitch::Apply);
 }
 
 void PanelSwitch::Apply() {

@@ -110,8 +110,10 @@ void GernadeMedicSelection::UpdateGrenadeMediKitUI() {
 }
 
 void GernadeMedicSelection::BuyItem() {
-  if (currentItemIndex != 1) buy(gernadePrice, GameConfiguration::KEY_GRENADE, totalGernade, " 1 Gernade");
-  else buy(medicKitPrice, GameConfiguration::KEY_MEDIKIT, totalMedic, " 1 MediKit");
+  if (currentItemIndex != 1)
+    buy(gernadePrice, GameConfiguration::KEY_GRENADE, totalGernade, " 1 Gernade");
+  else
+    buy(medicKitPrice, GameConfiguration::KEY_MEDIKIT, totalMedic, " 1 MediKit");
 }
 
 // One item per press; the count shown is the profile's, so a gift received meanwhile is kept.

@@ -26,7 +26,8 @@ void setAll(const std::vector<platform::Ref<platform::GameObject>>& objects, boo
   for (const auto& object : objects) menu::setActive(object, active);
 }
 
-void setEntry(const std::vector<platform::Ref<platform::GameObject>>& objects, std::size_t index, bool active) {
+void setEntry(const std::vector<platform::Ref<platform::GameObject>>& objects, std::size_t index,
+              bool active) {
   if (index < objects.size()) menu::setActive(objects[index], active);
 }
 
@@ -84,7 +85,8 @@ void ItemSelectionManager::reflect(platform::TypeBuilder<ItemSelectionManager>& 
       .operation("OnPurchaseBtnClick", &ItemSelectionManager::OnPurchaseBtnClick)
       .operation("OnBackBtnCLick", &ItemSelectionManager::OnBackBtnCLick)
       .operation("NewGunSelectON", &ItemSelectionManager::NewGunSelectON)
-      .operation("SetGunNumbersAccordingToShooterKit", &ItemSelectionManager::SetGunNumbersAccordingToShooterKit)
+      .operation("SetGunNumbersAccordingToShooterKit",
+                 &ItemSelectionManager::SetGunNumbersAccordingToShooterKit)
       .operation("OnNextItemClick", &ItemSelectionManager::OnNextItemClick)
       .operation("OnPrevItemClick", &ItemSelectionManager::OnPrevItemClick)
       .operation("OnWatchVideoBtnClick2", &ItemSelectionManager::OnWatchVideoBtnClick2)
@@ -173,8 +175,10 @@ void ItemSelectionManager::InitItem() {
     const ItemAttributes* item = itemsList[i].get();
     if (!item) continue;
     if (item->owned()) setEntry(lockImages, i, false);
-    if (static_cast<int>(i) == counter) drawItem(*item, i);
-    else menu::setActive(item->itemObject, false);
+    if (static_cast<int>(i) == counter)
+      drawItem(*item, i);
+    else
+      menu::setActive(item->itemObject, false);
   }
 }
 

@@ -58,7 +58,8 @@ std::string NewLevelSelection::levelCaption(int environment, int level) {
   return std::to_string(environment + 1) + "-" + std::to_string(level + 1);
 }
 
-bool NewLevelSelection::unlockEarned(const std::vector<int>& thresholds, int environment, int totalOpenLevels) {
+bool NewLevelSelection::unlockEarned(const std::vector<int>& thresholds, int environment,
+                                     int totalOpenLevels) {
   if (environment <= 0 || environment >= static_cast<int>(thresholds.size())) return false;
   return totalOpenLevels >= thresholds[static_cast<std::size_t>(environment)];
 }
@@ -104,8 +105,10 @@ void NewLevelSelection::update() {
 void NewLevelSelection::openButtonsBelow(int count, bool drawLocks) {
   const auto open = static_cast<std::size_t>(std::clamp(count, 0, buttonCount()));
   for (std::size_t i = 0; i < open; ++i) {
-    if (drawLocks) setButtonOpen(i, true);
-    else if (platform::Button* button = buttonAt(i)) button->interactable = true;
+    if (drawLocks)
+      setButtonOpen(i, true);
+    else if (platform::Button* button = buttonAt(i))
+      button->interactable = true;
   }
 }
 
@@ -128,7 +131,8 @@ void NewLevelSelection::DisableLevels() {
 
 void NewLevelSelection::SetLevelsText(int environment) {
   for (std::size_t i = 0; i < levelsText.size(); ++i) {
-    if (platform::Text* label = levelsText[i].get()) label->text = levelCaption(environment, static_cast<int>(i));
+    if (platform::Text* label = levelsText[i].get())
+      label->text = levelCaption(environment, static_cast<int>(i));
   }
 }
 
@@ -161,7 +165,8 @@ void NewLevelSelection::SetCurrentEnvironment(int environment) {
   if (EnvironmentInfo && shown < EnvironmentTexts.size()) EnvironmentInfo->text = EnvironmentTexts[shown];
   if (shown >= MapLevelBoxes.size()) return;
   for (const auto& object : LevelButtons) {
-    if (auto* image = object ? object->getComponent<platform::Image>() : nullptr) image->sprite = MapLevelBoxes[shown];
+    if (auto* image = object ? object->getComponent<platform::Image>() : nullptr)
+      image->sprite = MapLevelBoxes[shown];
   }
 }
 
@@ -204,7 +209,8 @@ void NewLevelSelection::SetCallAfterWatchVideo(int environment) {
   writeInt(ProfileKeys::onceEnvironmentKey(environment), 1);
   writeInt(ProfileKeys::completeLevelKey(environment), 1);
   writeInt(kSelectedEnvironment, environment);
-  platform::DebugLog::info("Modes Unlock  : " + std::to_string(readInt(ProfileKeys::unlockedEnvironmentKey(environment))));
+  platform::DebugLog::info("Modes Unlock  : " +
+                           std::to_string(readInt(ProfileKeys::unlockedEnvironmentKey(environment))));
 }
 
 void NewLevelSelection::OnWatchVideoBtnClickLevelUnlock() {

@@ -157,7 +157,8 @@ void TeamSelection::OnPurchaseBtnClick() {
   if (cash < entry->memberPrice) return;
   GameConfiguration::setTotalCash(cash - entry->memberPrice);
   GameConfiguration::SetIntegerKeyValue(entry->memberName, 1);
-  if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance()) analytics->LogEvent(purchaseEvent(counter));
+  if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
+    analytics->LogEvent(purchaseEvent(counter));
   InitItem();
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
 }

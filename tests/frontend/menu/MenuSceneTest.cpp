@@ -105,7 +105,8 @@ TEST_F(MenuScene, SixEnvironmentsOpenOneAfterAnother) {
   ASSERT_NE(levels, nullptr);
   ASSERT_EQ(levels->levelsToPlayToUnlockNewEnvironment.size(), 6u);
   for (std::size_t e = 2; e < 6; ++e)
-    EXPECT_GT(levels->levelsToPlayToUnlockNewEnvironment[e], levels->levelsToPlayToUnlockNewEnvironment[e - 1]);
+    EXPECT_GT(levels->levelsToPlayToUnlockNewEnvironment[e],
+              levels->levelsToPlayToUnlockNewEnvironment[e - 1]);
   EXPECT_EQ(levels->EnvironmentTexts.size(), 6u);
   EXPECT_EQ(levels->MapLevelBoxes.size(), 6u);
   EXPECT_EQ(levels->LevelButtons.size(), 10u);

@@ -19,8 +19,8 @@ TEST(NewLevelSelectionRules, AnEnvironmentOpensAtItsThresholdOfOpenLevelsSummed)
   const std::vector<int> thresholds{0, 6, 14, 22, 30, 38};
   const UnlockCase cases[] = {
       {0, 100, false},  // the first environment opens at first start, never by progress
-      {1, 5, false}, {1, 6, true}, {2, 13, false}, {2, 14, true}, {5, 37, false}, {5, 38, true},
-      {6, 100, false},  // no such environment
+      {1, 5, false},    {1, 6, true},  {2, 13, false},  {2, 14, true},
+      {5, 37, false},   {5, 38, true}, {6, 100, false},  // no such environment
       {-1, 100, false},
   };
   for (const UnlockCase& c : cases)
@@ -43,7 +43,8 @@ struct WrapCase {
 TEST(ItemSelectionRules, ArrowsWrapAtBothEnds) {
   const WrapCase cases[] = {{0, 1, 1}, {15, 1, 16}, {16, 1, 0}, {0, -1, 16}, {5, -1, 4}};
   for (const WrapCase& c : cases)
-    EXPECT_EQ(ItemSelectionManager::wrapped(c.current, c.step, 17), c.expected) << c.current << " by " << c.step;
+    EXPECT_EQ(ItemSelectionManager::wrapped(c.current, c.step, 17), c.expected)
+        << c.current << " by " << c.step;
   EXPECT_EQ(ItemSelectionManager::wrapped(0, 1, 0), 0);
 }
 
@@ -62,7 +63,8 @@ TEST(TeamSelectionRules, APurchaseIsLoggedUnderTheTeamMatesNumber) {
 TEST(MainMenuRules, EachEnvironmentLoadsItsChapterAndStrayNumbersTheFirst) {
   const std::pair<int, const char*> cases[] = {
       {0, "Chapter_1"}, {2, "Chapter_3"}, {5, "Chapter_6"}, {6, "Chapter_1"}, {-1, "Chapter_1"}};
-  for (const auto& [environment, scene] : cases) EXPECT_EQ(MainMenuController::chapterSceneOf(environment), scene);
+  for (const auto& [environment, scene] : cases)
+    EXPECT_EQ(MainMenuController::chapterSceneOf(environment), scene);
 }
 
 }  // namespace
