@@ -403,6 +403,9 @@ void MainMenuController::ShowLoadingScreen() {
 void MainMenuController::LoadScene() {
   const int environment =
       GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::kSelectedEnvironment), 0);
+  if (environment < 0 || environment >= SceneTable::kEnvironmentCount)
+    platform::DebugLog::warning("SelectedEnvironment " + std::to_string(environment) +
+                                " has no chapter: Chapter_1 loads");
   engine().loadScene(chapterSceneOf(environment));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "profile/ProfileKeys.h"
 #include "profile/ShippedGame.h"
+#include "support/TraceLines.h"
 
 namespace {
 
@@ -19,7 +20,10 @@ using testing_support::ShippedGame;
 
 class MenuScene : public ::testing::Test {
  protected:
-  void TearDown() override { GameStat::DummyVar = 0; }
+  void TearDown() override {
+    GameStat::DummyVar = 0;
+    MainMenuController::CamsAreoff = false;
+  }
 
   MainMenuController& load() {
     EXPECT_EQ(game.engine.loadSceneNow("MainMenu"), "");
@@ -121,6 +125,43 @@ TEST_F(MenuScene, TheFirstTeamMateIsFreeAndTheOthersAreForSale) {
   EXPECT_EQ(team->itemsList[0]->memberPrice, 0);
   EXPECT_GT(team->itemsList[1]->memberPrice, 0);
   EXPECT_GT(team->itemsList[2]->memberPrice, team->itemsList[1]->memberPrice);
+}
+
+TEST_F(MenuScene, AfterTheExitDialogTheCamerasComeBackUnlessTheSettingsPanelHoldsThemOff) {
+  MainMenuController& menu = load();
+  platform::GameObject& backdrop = menu.otherCams.front()->gameObject();
+  menu.OnExitBtnClick();
+  game.engine.runFrame();
+  EXPECT_FALSE(backdrop.activeSelf());
+  MainMenuController::CamsAreoff = true;
+  menu.OnAllNoButtonClick(menu.ExitPanel);
+  game.engine.runFrame();
+  EXPECT_FALSE(backdrop.activeSelf());
+  MainMenuController::CamsAreoff = false;
+  game.engine.runFrame();
+  EXPECT_TRUE(backdrop.activeSelf());
+}
+
+TEST_F(MenuScene, TheBackKeyIsLeftToTheTeamScreenWhileItIsOpen) {
+  MainMenuController& menu = load();
+  menu.GoToTeamSelection();
+  game.engine.input().queueBackKey();
+  game.engine.runFrame();
+  EXPECT_FALSE(menu.ExitPanel->activeSelf());
+  menu.BackFromTeamSelection();
+  game.engine.input().queueBackKey();
+  game.engine.runFrame();
+  EXPECT_TRUE(menu.ExitPanel->activeSelf());
+}
+
+TEST_F(MenuScene, AStoredEnvironmentWithoutAChapterLoadsTheFirstWithAWarning) {
+  load();
+  platform::PreferenceStore::current().SetInt(std::string(ProfileKeys::kSelectedEnvironment), 9);
+  MainMenuController::Instance()->LoadScene();
+  game.engine.runFrame();
+  EXPECT_EQ(game.engine.activeScene().name(), "Chapter_1");
+  EXPECT_EQ(testing_support::traceLines(game.engine.trace(), "warn"),
+            std::vector<std::string>{"warn: SelectedEnvironment 9 has no chapter: Chapter_1 loads"});
 }
 
 }  // namespace
