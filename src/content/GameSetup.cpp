@@ -1,5 +1,6 @@
 #include "content/GameSetup.h"
 
+#include "frontend/MenuTypes.h"
 #include "frontend/ScreenTypes.h"
 #include "platform/core/Engine.h"
 #include "platform/StandInTypes.h"
@@ -17,6 +18,7 @@ void setUpGame(platform::Engine& engine) {
   registerProfileTypes();
   registerSdkTypes();
   registerScreenTypes();
+  registerMenuTypes();
   registerSceneTable(engine);
 }
 

@@ -1,0 +1,474 @@
+#include "frontend/menu/MainMenuController.h"
+
+#include "frontend/RewardedVideo.h"
+#include "frontend/menu/CrossPromoIcons.h"
+#include "frontend/menu/MenuServices.h"
+#include "frontend/menu/SettingsPanel.h"
+#include "frontend/selection/ItemSelectionManager.h"
+#include "frontend/shop/CashBundlesScreen.h"
+#include "gameplay/player/GameStat.h"
+#include "gameplay/player/TopBarGameplay.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/log/DebugLog.h"
+#include "profile/GameConfiguration.h"
+#include "profile/ProfileKeys.h"
+#include "profile/start/SceneTable.h"
+#include "sdk/ads/KestoAdsManager.h"
+#include "sdk/services/KestoSoundManager.h"
+
+namespace {
+
+constexpr platform::Color kWhite{1, 1, 1, 1};
+constexpr platform::Color kGray{0.5f, 0.5f, 0.5f, 1};
+constexpr const char* kStoreAddress = "https://play.google.com/store/apps/details?id=";
+
+void wire(const platform::Ref<platform::Button>& button, std::function<void()> action) {
+  if (platform::Button* target = button.get()) target->onClick.addListener(std::move(action));
+}
+
+void tint(const platform::Ref<platform::Image>& image, platform::Color color) {
+  if (platform::Image* target = image.get()) target->color = color;
+}
+
+}  // namespace
+
+void MainMenuController::reflect(platform::TypeBuilder<MainMenuController>& type) {
+  type.field("MainMenuPanel", &MainMenuController::MainMenuPanel)
+      .field("LevelSelectionPanel", &MainMenuController::LevelSelectionPanel)
+      .field("ItemSelectionPanel", &MainMenuController::ItemSelectionPanel)
+      .field("gunSelectionPanel", &MainMenuController::gunSelectionPanel)
+      .field("teamSelectionPanel", &MainMenuController::teamSelectionPanel)
+      .field("talentPanel", &MainMenuController::talentPanel)
+      .field("rankingPanel", &MainMenuController::rankingPanel)
+      .field("playerProfilePanel", &MainMenuController::playerProfilePanel)
+      .field("dailyRewardPanel", &MainMenuController::dailyRewardPanel)
+      .field("LockDailyReward", &MainMenuController::LockDailyReward)
+      .field("SettingsPanel", &MainMenuController::SettingsPanel)
+      .field("graphicsQualityPanel", &MainMenuController::graphicsQualityPanel)
+      .field("PrivacyPanel", &MainMenuController::PrivacyPanel)
+      .field("RateUsPanel", &MainMenuController::RateUsPanel)
+      .field("MoreGamesPanel", &MainMenuController::MoreGamesPanel)
+      .field("ExitPanel", &MainMenuController::ExitPanel)
+      .field("LoadingScreenObj", &MainMenuController::LoadingScreenObj)
+      .field("RewardPanel", &MainMenuController::RewardPanel)
+      .field("otherCams", &MainMenuController::otherCams)
+      .field("lowQualityImage", &MainMenuController::lowQualityImage)
+      .field("mediumQualityImage", &MainMenuController::mediumQualityImage)
+      .field("highQualityImage", &MainMenuController::highQualityImage)
+      .field("playerNameText", &MainMenuController::playerNameText)
+      .field("privacyLink", &MainMenuController::privacyLink)
+      .field("moreGamesLink", &MainMenuController::moreGamesLink)
+      .field("StartBtn", &MainMenuController::StartBtn)
+      .field("privacyBtn", &MainMenuController::privacyBtn)
+      .field("rankingBtn", &MainMenuController::rankingBtn)
+      .field("talentBtn", &MainMenuController::talentBtn)
+      .field("rateUsBtn", &MainMenuController::rateUsBtn)
+      .field("exitBtn", &MainMenuController::exitBtn)
+      .field("exitYesBtn", &MainMenuController::exitYesBtn)
+      .field("exitNoBtn", &MainMenuController::exitNoBtn)
+      .field("settingCloseBtn", &MainMenuController::settingCloseBtn)
+      .field("privacyYesBtn", &MainMenuController::privacyYesBtn)
+      .field("privacyNoBtn", &MainMenuController::privacyNoBtn)
+      .field("rateYesBtn", &MainMenuController::rateYesBtn)
+      .field("rateNoBtn", &MainMenuController::rateNoBtn)
+      .field("moreGameYesBtn", &MainMenuController::moreGameYesBtn)
+      .field("moreGameNoBtn", &MainMenuController::moreGameNoBtn)
+      .field("DailyRewardBtn", &MainMenuController::DailyRewardBtn)
+      .field("watchVideoBtn", &MainMenuController::watchVideoBtn)
+      .field("levels", &MainMenuController::levels)
+      .field("currentEnvironment", &MainMenuController::currentEnvironment)
+      .operation("OnStartBtnClick", &MainMenuController::OnStartBtnClick)
+      .operation("OnExitBtnClick", &MainMenuController::OnExitBtnClick)
+      .operation("OnExitYes", &MainMenuController::OnExitYes)
+      .operation("OnAllNoButtonClick", &MainMenuController::OnAllNoButtonClick)
+      .operation("OnSettingsBtnClick", &MainMenuController::OnSettingsBtnClick)
+      .operation("OnPrivacyBtnClick", &MainMenuController::OnPrivacyBtnClick)
+      .operation("OnPrivacyYesClick", &MainMenuController::OnPrivacyYesClick)
+      .operation("OnRateUsBtnClick", &MainMenuController::OnRateUsBtnClick)
+      .operation("OnRateYesClick", &MainMenuController::OnRateYesClick)
+      .operation("OnMoreGamesBtnClick", &MainMenuController::OnMoreGamesBtnClick)
+      .operation("OnMoreGamesYesClick", &MainMenuController::OnMoreGamesYesClick)
+      .operation("OnRankingBtnClick", &MainMenuController::OnRankingBtnClick)
+      .operation("OnTalentsBtnClick", &MainMenuController::OnTalentsBtnClick)
+      .operation("OpenPlayerProfile", &MainMenuController::OpenPlayerProfile)
+      .operation("OpenDailyRewardDialogue", &MainMenuController::OpenDailyRewardDialogue)
+      .operation("OpenStore", &MainMenuController::OpenStore)
+      .operation("GoToGunSelection", &MainMenuController::GoToGunSelection)
+      .operation("GoToTeamSelection", &MainMenuController::GoToTeamSelection)
+      .operation("BackFromTeamSelection", &MainMenuController::BackFromTeamSelection)
+      .operation("ShowLevelSelection", &MainMenuController::ShowLevelSelection)
+      .operation("ShowItemSelectionPanel", &MainMenuController::ShowItemSelectionPanel)
+      .operation("ShowLoadingScreen", &MainMenuController::ShowLoadingScreen)
+      .operation("LoadScene", &MainMenuController::LoadScene)
+      .operation("OnWatchVideoBtnClick", &MainMenuController::OnWatchVideoBtnClick)
+      .operation("AwardPanelFalse", &MainMenuController::AwardPanelFalse)
+      .operation("SetLowQuality", &MainMenuController::SetLowQuality)
+      .operation("SetMediumQuality", &MainMenuController::SetMediumQuality)
+      .operation("SetHighQuality", &MainMenuController::SetHighQuality)
+      .operation("TopBarBtnsStatus", &MainMenuController::TopBarBtnsStatus)
+      .operation("OnButtonClickSound", &MainMenuController::OnButtonClickSound)
+      .operation("CheckForMusic", &MainMenuController::CheckForMusic)
+      .operation("HideIcon", &MainMenuController::HideIcon)
+      .operation("RestoreCrossPromoIcons", &MainMenuController::RestoreCrossPromoIcons);
+}
+
+MainMenuController* MainMenuController::Instance() {
+  MainMenuController* controller = instance.get();
+  return controller && !controller->isBeingDestroyed() ? controller : nullptr;
+}
+
+std::string MainMenuController::chapterSceneOf(int environment) {
+  const bool known = environment >= 0 && environment < SceneTable::kEnvironmentCount;
+  return SceneTable::chapterScene(known ? environment : 0);
+}
+
+void MainMenuController::RestoreCrossPromoIcons() {
+  CrossPromoIcons::RestoreCrossPromoIcons();
+}
+
+void MainMenuController::setScreenFlags(int mainMenu, int itemSelection, int gamePlay) {
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::IsMainMenu, mainMenu);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::IsItemSelection, itemSelection);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::IsGamePlay, gamePlay);
+}
+
+void MainMenuController::awake() {
+  engine().input().setCursorLocked(false);
+  engine().input().setCursorVisible(true);
+  if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->hideBanner();
+  engine().time().setTimeScale(1.0f);
+  instance = std::static_pointer_cast<MainMenuController>(shared_from_this());
+  CrossPromoIcons::HideIcons();
+  CrossPromoIcons::ShowIcons(ScreeName::MainMenu);
+  if (TopBarGameplay* bar = TopBarGameplay::Instance()) {
+    bar->ShowTopBar();
+    bar->ShowExitBtn();
+  }
+  wireButtons();
+  menu::setActive(watchVideoBtn, false);
+  if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
+  menu::setActive(ItemSelectionPanel, false);
+  if (GameStat::DummyVar == 1)
+    menu::setActive(LevelSelectionPanel, true);
+  else
+    menu::setActive(MainMenuPanel, true);
+  if (KestoSoundManager* sound = KestoSoundManager::Instance()) {
+    sound->PlayBGMusic(kMenuMusic);
+    if (platform::AudioSource* music = sound->_audioSourceMusic.get()) music->volume = kMenuMusicVolume;
+  }
+}
+
+void MainMenuController::wireButtons() {
+  wire(StartBtn, [this] { OnStartBtnClick(); });
+  wire(privacyNoBtn, [this] { OnAllNoButtonClick(PrivacyPanel); });
+  wire(rateNoBtn, [this] { OnAllNoButtonClick(RateUsPanel); });
+  wire(moreGameNoBtn, [this] { OnAllNoButtonClick(MoreGamesPanel); });
+  wire(settingCloseBtn, [this] { OnAllNoButtonClick(SettingsPanel); });
+  wire(exitBtn, [this] { OnExitBtnClick(); });
+  wire(exitNoBtn, [this] { OnAllNoButtonClick(ExitPanel); });
+  wire(exitYesBtn, [this] { OnExitYes(); });
+  wire(privacyBtn, [this] { OnPrivacyBtnClick(); });
+  wire(rankingBtn, [this] { OnRankingBtnClick(); });
+  wire(talentBtn, [this] { OnTalentsBtnClick(); });
+  wire(privacyYesBtn, [this] { OnPrivacyYesClick(PrivacyPanel); });
+  wire(rateUsBtn, [this] { OnRateUsBtnClick(); });
+  wire(rateYesBtn, [this] { OnRateYesClick(RateUsPanel); });
+  wire(moreGameYesBtn, [this] { OnMoreGamesYesClick(MoreGamesPanel); });
+  wire(watchVideoBtn, [this] { OnWatchVideoBtnClick(); });
+}
+
+void MainMenuController::onEnable() {
+  engine().time().setTimeScale(1.0f);
+  setScreenFlags(1, 0, 0);
+  if (TopBarGameplay* bar = TopBarGameplay::Instance()) {
+    bar->MoreGameBtnStatus(true);
+    bar->SettingBtnStatus(true);
+    bar->WatchVideoBtnStatus(true);
+  }
+}
+
+void MainMenuController::start() {
+  if (playerNameText) playerNameText->text = GameConfiguration::GetPlayerName();
+}
+
+void MainMenuController::update() {
+  currentEnvironment = 0;
+  levels = GameConfiguration::GetIntegerKeyValue(ProfileKeys::completeLevelKey(0), 0);
+  gateDailyReward();
+  answerBackKey();
+  restoreCameras();
+  engine().input().setCursorLocked(false);
+}
+
+void MainMenuController::gateDailyReward() {
+  const bool open = levels >= kLevelsForDailyReward;
+  if (DailyRewardBtn) DailyRewardBtn->interactable = open;
+  menu::setActive(LockDailyReward, !open);
+  if (open) return;
+  if (platform::GameObject* dialog = menu::live(dailyRewardPanel)) {
+    if (!dialog->children().empty()) dialog->children().front()->setActive(false);
+    dialog->setActive(false);
+  }
+}
+
+void MainMenuController::answerBackKey() {
+  if (!engine().input().backKeyDown()) return;
+  if (!menu::isActive(MainMenuPanel)) return;
+  if (menu::isActive(LevelSelectionPanel) || menu::isActive(ItemSelectionPanel) ||
+      menu::isActive(teamSelectionPanel))
+    return;
+  OnExitBtnClick();
+}
+
+void MainMenuController::restoreCameras() {
+  if (!menu::isActive(ExitPanel) && !CamsAreoff) setCamerasActive(true);
+}
+
+void MainMenuController::setCamerasActive(bool active) {
+  for (const auto& camera : otherCams) menu::setActive(camera, active);
+}
+
+void MainMenuController::OnStartBtnClick() {
+  setScreenFlags(0, 0, 0);
+  TopBarBtnsStatus(false);
+  OnButtonClickSound();
+  CrossPromoIcons::HideIcons();
+  menu::setActive(MainMenuPanel, false);
+  menu::setActive(LevelSelectionPanel, true);
+  menu::logEvent(KestoAnalyticsEvent::PlayBtn);
+}
+
+void MainMenuController::OnExitBtnClick() {
+  OnButtonClickSound();
+  setCamerasActive(false);
+  CrossPromoIcons::HideIcons();
+  menu::setActive(ExitPanel, true);
+}
+
+void MainMenuController::OnExitYes() {
+  OnButtonClickSound();
+  engine().application().quit();
+}
+
+void MainMenuController::closeDialog(const platform::Ref<platform::GameObject>& panel) {
+  menu::setActive(panel, false);
+  RestoreCrossPromoIcons();
+}
+
+void MainMenuController::OnAllNoButtonClick(platform::Ref<platform::GameObject> panel) {
+  OnButtonClickSound();
+  closeDialog(panel);
+}
+
+// The settings panel lives for the whole run: on a later visit the scene's own copy has given way
+// to the first one, whose window is then the one to show.
+platform::GameObject* MainMenuController::settingsRoot() const {
+  if (platform::GameObject* own = menu::live(SettingsPanel)) return own;
+  ::SettingsPanel* panel = ::SettingsPanel::Instance();
+  return panel ? menu::live(panel->_UIRoot) : nullptr;
+}
+
+void MainMenuController::OnSettingsBtnClick() {
+  OnButtonClickSound();
+  CrossPromoIcons::HideIcons();
+  if (platform::GameObject* root = settingsRoot()) root->setActive(true);
+  menu::showInterstitial(PlaceholderName::SettingsBtn);
+  menu::logEvent(KestoAnalyticsEvent::SettingsBtn);
+}
+
+void MainMenuController::OnPrivacyBtnClick() {
+  OnButtonClickSound();
+  CrossPromoIcons::HideIcons();
+  menu::setActive(PrivacyPanel, true);
+}
+
+void MainMenuController::OnPrivacyYesClick(platform::Ref<platform::GameObject> panel) {
+  OnButtonClickSound();
+  engine().application().openUrl(privacyLink);
+  closeDialog(panel);
+}
+
+void MainMenuController::OnRateUsBtnClick() {
+  OnButtonClickSound();
+  CrossPromoIcons::HideIcons();
+  menu::setActive(RateUsPanel, true);
+  menu::logEvent(KestoAnalyticsEvent::RateUsBtn);
+}
+
+void MainMenuController::OnRateYesClick(platform::Ref<platform::GameObject> panel) {
+  OnButtonClickSound();
+  engine().application().openUrl(kStoreAddress + engine().application().identifier());
+  closeDialog(panel);
+  menu::logEvent(KestoAnalyticsEvent::RateUsYes);
+}
+
+void MainMenuController::OnMoreGamesBtnClick() {
+  OnButtonClickSound();
+  menu::setActive(MoreGamesPanel, true);
+  menu::logEvent(KestoAnalyticsEvent::MoreGamesBtn);
+  CrossPromoIcons::HideIcons();
+}
+
+void MainMenuController::OnMoreGamesYesClick(platform::Ref<platform::GameObject> panel) {
+  OnButtonClickSound();
+  engine().application().openUrl(moreGamesLink);
+  closeDialog(panel);
+}
+
+void MainMenuController::OnRankingBtnClick() {
+  OnButtonClickSound();
+  menu::setActive(rankingPanel, true);
+}
+
+void MainMenuController::OnTalentsBtnClick() {
+  setScreenFlags(0, 0, 0);
+  CrossPromoIcons::HideIcons();
+  if (TopBarGameplay* bar = TopBarGameplay::Instance()) {
+    bar->MoreGameBtnStatus(false);
+    bar->WatchVideoBtnStatus(false);
+  }
+  OnButtonClickSound();
+  menu::setActive(talentPanel, true);
+}
+
+void MainMenuController::OpenPlayerProfile(bool state) {
+  CrossPromoIcons::HideIcons();
+  if (!state) CrossPromoIcons::ShowIcons(ScreeName::MainMenu);
+  menu::setActive(playerProfilePanel, state);
+  OnButtonClickSound();
+}
+
+void MainMenuController::OpenDailyRewardDialogue() {
+  CrossPromoIcons::HideIcons();
+  if (platform::GameObject* dialog = menu::live(dailyRewardPanel)) {
+    dialog->setActive(true);
+    if (!dialog->children().empty()) dialog->children().front()->setActive(true);
+  }
+  menu::hideTopBar();
+}
+
+void MainMenuController::OpenStore() {
+  if (CashBundlesScreen* offers = CashBundlesScreen::Instance()) offers->ShowCashBundleScreen();
+}
+
+void MainMenuController::GoToGunSelection() {
+  isFromMainMenu = true;
+  TopBarBtnsStatus(false);
+  menu::setActive(gunSelectionPanel, true);
+  OnButtonClickSound();
+}
+
+void MainMenuController::GoToTeamSelection() {
+  setScreenFlags(0, 0, 0);
+  CrossPromoIcons::HideIcons();
+  if (TopBarGameplay* bar = TopBarGameplay::Instance()) {
+    bar->MoreGameBtnStatus(false);
+    bar->WatchVideoBtnStatus(false);
+  }
+  menu::setActive(teamSelectionPanel, true);
+  OnButtonClickSound();
+}
+
+void MainMenuController::BackFromTeamSelection() {
+  setScreenFlags(1, 0, 0);
+  RestoreCrossPromoIcons();
+  if (TopBarGameplay* bar = TopBarGameplay::Instance()) {
+    bar->MoreGameBtnStatus(true);
+    bar->WatchVideoBtnStatus(true);
+  }
+  menu::setActive(teamSelectionPanel, false);
+  OnButtonClickSound();
+}
+
+void MainMenuController::ShowLevelSelection(bool val) {
+  menu::setActive(LevelSelectionPanel, val);
+}
+
+void MainMenuController::ShowItemSelectionPanel(bool val) {
+  if (ItemSelectionManager* weapons = ItemSelectionManager::Instance())
+    menu::setActive(weapons->itemViewCamera, val);
+  menu::setActive(ItemSelectionPanel, val);
+  menu::logEvent(KestoAnalyticsEvent::WeaponSelect);
+}
+
+void MainMenuController::ShowLoadingScreen() {
+  platform::DebugLog::info("loading ");
+  CrossPromoIcons::HideIcons();
+  CrossPromoIcons::ShowIcons(ScreeName::Loading);
+  menu::setActive(LoadingScreenObj, true);
+  invoke("LoadScene", kLoadingSeconds);
+}
+
+void MainMenuController::LoadScene() {
+  const int environment =
+      GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::kSelectedEnvironment), 0);
+  if (environment < 0 || environment >= SceneTable::kEnvironmentCount)
+    platform::DebugLog::warning("SelectedEnvironment " + std::to_string(environment) +
+                                " has no chapter: Chapter_1 loads");
+  engine().loadScene(chapterSceneOf(environment));
+}
+
+// The reward goes onto the wallet as it stands when the video ends: coins earned or spent while it
+// played are kept.
+void MainMenuController::OnWatchVideoBtnClick() {
+  OnButtonClickSound();
+  showRewardedVideo(*this, PlaceholderName::MainMenuRewarded, [](MainMenuController& menuScreen) {
+    GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + kVideoCoins);
+    menu::setActive(menuScreen.RewardPanel, true);
+    menuScreen.invoke("AwardPanelFalse", kRewardPanelSeconds);
+    if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
+  });
+}
+
+void MainMenuController::AwardPanelFalse() {
+  menu::setActive(RewardPanel, false);
+}
+
+void MainMenuController::setQuality(int engineLevel, const platform::Ref<platform::Image>& chosen) {
+  for (const auto* image : {&lowQualityImage, &mediumQualityImage, &highQualityImage})
+    tint(*image, image->get() == chosen.get() ? kWhite : kGray);
+  GameConfiguration::SetIntegerKeyValue(std::string(ProfileKeys::kQualityLevel), engineLevel + 1);
+  engine().quality().setLevel(engineLevel);
+  OnButtonClickSound();
+  menu::setActive(graphicsQualityPanel, false);
+}
+
+void MainMenuController::SetLowQuality() {
+  setQuality(0, lowQualityImage);
+}
+
+void MainMenuController::SetMediumQuality() {
+  setQuality(1, mediumQualityImage);
+}
+
+void MainMenuController::SetHighQuality() {
+  setQuality(2, highQualityImage);
+}
+
+void MainMenuController::TopBarBtnsStatus(bool state) {
+  if (TopBarGameplay* bar = TopBarGameplay::Instance()) {
+    bar->MoreGameBtnStatus(state);
+    bar->SettingBtnStatus(state);
+    bar->WatchVideoBtnStatus(state);
+  }
+  platform::DebugLog::info("OnDisable");
+}
+
+void MainMenuController::OnButtonClickSound() {
+  menu::clickSound();
+}
+
+void MainMenuController::CheckForMusic() {
+  platform::GameObject* camera = engine().findObject("Main Camera");
+  platform::AudioSource* source = camera ? camera->getComponent<platform::AudioSource>() : nullptr;
+  if (!source) return;
+  if (GameConfiguration::GetIntegerKeyValue(GameConfiguration::MusicKey, 0) != 0)
+    source->Play();
+  else
+    source->Stop();
+}
+
+void MainMenuController::HideIcon() {
+  CrossPromoIcons::HideIcons();
+}
