@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "frontend/menu/GenericPopup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/DebugLog.h"
@@ -31,6 +32,10 @@ int addToKey(const std::string& key, int value) {
   const int total = addClamped(store().GetInt(key), value);
   store().SetInt(key, total);
   return total;
+}
+
+void showStockAdded(const std::string& text) {
+  if (GenericPopup* popup = GenericPopup::Instance()) popup->SetMessageText(GenericPopup::kSuccess, text);
 }
 
 }  // namespace
@@ -110,11 +115,13 @@ int GameConfiguration::getTotalCash() {
 // signal change with or without it.
 void GameConfiguration::setGrenade(int value) {
   totalGernade = addToKey(KEY_GRENADE, value);
+  showStockAdded(" Grenade X" + std::to_string(value));
   isGrenadeMediBuy = true;
 }
 
 void GameConfiguration::setMediKit(int value) {
   totalMedic = addToKey(KEY_MEDIKIT, value);
+  showStockAdded("Medikit X" + std::to_string(value));
   isGrenadeMediBuy = true;
 }
 

@@ -1,7 +1,6 @@
 #include "frontend/rewards/GiftPanel.h"
 
 #include "frontend/RewardedVideo.h"
-#include "frontend/menu/GenericPopup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "profile/GameConfiguration.h"
@@ -25,12 +24,10 @@ void GiftPanel::WatchVideoForGift() {
 }
 
 void GiftPanel::giveGift() {
-  const bool grenade = randomNumberForGift == kGrenade;
-  if (grenade)
+  // The stock setters show the success message themselves.
+  if (randomNumberForGift == kGrenade)
     GameConfiguration::setGrenade(1);
   else
     GameConfiguration::setMediKit(1);
-  if (GenericPopup* popup = GenericPopup::Instance())
-    popup->SetMessageText(GenericPopup::kSuccess, grenade ? " Grenade X1" : "Medikit X1");
   gameObject().setActive(false);
 }
