@@ -2,6 +2,7 @@
 
 #include "frontend/PersistentInstance.h"
 #include "frontend/menu/CrossPromoIcons.h"
+#include "frontend/menu/MainMenuController.h"
 #include "gameplay/player/TopBarGameplay.h"
 #include "platform/log/DebugLog.h"
 #include "platform/store/PreferenceStore.h"
@@ -89,8 +90,11 @@ void SettingsPanel::SetValues() {
 }
 
 void SettingsPanel::setCamerasActive(bool active) const {
+  if (otherCams.empty()) return;
   for (const auto& camera : otherCams)
     if (camera) camera->gameObject().setActive(active);
+  // While the panel's cameras are off, the menu must not switch its own back on under it.
+  MainMenuController::CamsAreoff = !active;
 }
 
 void SettingsPanel::drawSwitch(bool on, const platform::Ref<platform::Text>& label,

@@ -4,6 +4,7 @@
 #include "frontend/RewardedVideo.h"
 #include "frontend/menu/CrossPromoIcons.h"
 #include "frontend/menu/GenericPopup.h"
+#include "frontend/menu/MainMenuController.h"
 #include "frontend/menu/SettingsPanel.h"
 #include "frontend/shop/CashBundlesScreen.h"
 #include "platform/log/DebugLog.h"
@@ -118,7 +119,7 @@ void TopBarGameplay::OpenMainMenu() {
 
 // The more-games dialog belongs to the main menu; outside it there is nothing to open.
 void TopBarGameplay::OpenMoreGames() {
-  platform::DebugLog::info("TopBarGameplay: more games needs the main menu");
+  if (MainMenuController* menu = MainMenuController::Instance()) menu->OnMoreGamesBtnClick();
 }
 
 void TopBarGameplay::ExitBtnClick() {

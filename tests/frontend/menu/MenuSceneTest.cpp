@@ -8,6 +8,7 @@
 #include "frontend/selection/NewLevelSelection.h"
 #include "frontend/selection/TeamSelection.h"
 #include "gameplay/player/GameStat.h"
+#include "gameplay/player/TopBarGameplay.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "profile/ProfileKeys.h"
@@ -140,6 +141,13 @@ TEST_F(MenuScene, AfterTheExitDialogTheCamerasComeBackUnlessTheSettingsPanelHold
   MainMenuController::CamsAreoff = false;
   game.engine.runFrame();
   EXPECT_TRUE(backdrop.activeSelf());
+}
+
+TEST_F(MenuScene, TheTopBarsMoreGamesButtonOpensTheMenusDialog) {
+  MainMenuController& menu = load();
+  ASSERT_NE(TopBarGameplay::Instance(), nullptr);
+  TopBarGameplay::Instance()->OpenMoreGames();
+  EXPECT_TRUE(menu.MoreGamesPanel->activeSelf());
 }
 
 TEST_F(MenuScene, TheBackKeyIsLeftToTheTeamScreenWhileItIsOpen) {

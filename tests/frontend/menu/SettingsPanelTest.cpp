@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "frontend/ScreenGame.h"
+#include "frontend/menu/MainMenuController.h"
 #include "frontend/menu/SettingsPanel.h"
 #include "gameplay/player/TopBarGameplay.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Animator.h"
 
 namespace {
 
@@ -60,6 +62,19 @@ TEST_F(SettingsPanelTest, ShownJustBelowTheTopBarInDrawingOrder) {
   game.place("GenericPopup");
   panel.Show();
   EXPECT_EQ(panel.gameObject().siblingIndex() + 1, bar.gameObject().siblingIndex());
+}
+
+TEST_F(SettingsPanelTest, WhileActiveItHoldsItsCamerasOffAndTellsTheMenuSo) {
+  platform::GameObject& backdrop = game.engine.activeScene().createObject("Backdrop");
+  platform::Camera* camera = backdrop.addComponent<platform::Camera>();
+  panel.otherCams.push_back(std::static_pointer_cast<platform::Camera>(camera->shared_from_this()));
+  panel.gameObject().setActive(false);
+  panel.gameObject().setActive(true);
+  EXPECT_FALSE(backdrop.activeSelf());
+  EXPECT_TRUE(MainMenuController::CamsAreoff);
+  panel.gameObject().setActive(false);
+  EXPECT_TRUE(backdrop.activeSelf());
+  EXPECT_FALSE(MainMenuController::CamsAreoff);
 }
 
 }  // namespace
