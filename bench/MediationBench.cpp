@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
+#include "platform/backend/CurlHttpClient.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/json/JsonReader.h"
@@ -103,6 +105,7 @@ void BM_StartUpAgainstASilentServer(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     platform::Engine engine;
+    engine.setHttpClient(std::make_unique<platform::CurlHttpClient>());
     engine.application().setIdentity("com.kesto.squadfire", "1.0.0");
     auto& holder = *engine.activeScene().createObject("KestoSdk").addComponent<KestoAllPluginsDonotDestroy>();
     holder._domianNameURL = DomainName::BRELLWICK_DOT_COM;
