@@ -30,4 +30,24 @@ void BM_FrameWithThousandComponentsAndTenThousandDelayedCalls(benchmark::State& 
 }
 BENCHMARK(BM_FrameWithThousandComponentsAndTenThousandDelayedCalls)->Unit(benchmark::kMicrosecond);
 
+// The frame in which N delayed calls of one component all fall due: linear in N, not quadratic.
+void BM_FrameWhereManyCallsOfOneComponentFallDue(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    platform::Engine engine;
+    Ticker& ticker = *engine.activeScene().createObject("t").addComponent<Ticker>();
+    engine.runFrame();
+    for (int i = 0; i < state.range(0); ++i) ticker.invoke("Tick", 0.001);
+    state.ResumeTiming();
+    engine.runFrame();
+    benchmark::DoNotOptimize(ticker.ticks);
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_FrameWhereManyCallsOfOneComponentFallDue)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
 }  // namespace

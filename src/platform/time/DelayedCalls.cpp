@@ -17,7 +17,7 @@ bool DelayedCalls::dueAfter(const Slot& a, const Slot& b) {
 void DelayedCalls::add(Component& target, std::string_view name, double dueTime) {
   const Sequence sequence = nextSequence_++;
   calls_.emplace(sequence, Call{&target, target.weak_from_this(), std::string(name)});
-  byOwner_[&target].push_back(sequence);
+  byOwner_[&target].insert(sequence);
   heap_.push_back({dueTime, sequence});
   std::push_heap(heap_.begin(), heap_.end(), dueAfter);
 }
@@ -56,7 +56,7 @@ void DelayedCalls::forget(Sequence sequence, const Component* owner) {
   calls_.erase(sequence);
   const auto owned = byOwner_.find(owner);
   if (owned == byOwner_.end()) return;
-  std::erase(owned->second, sequence);
+  owned->second.erase(sequence);
   if (owned->second.empty()) byOwner_.erase(owned);
 }
 

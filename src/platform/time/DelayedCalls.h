@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,7 +48,8 @@ class DelayedCalls {
   /// Canceled calls leave their slot behind; the slot is dropped when it reaches the top.
   std::vector<Slot> heap_;
   std::unordered_map<Sequence, Call> calls_;
-  std::unordered_map<const Component*, std::vector<Sequence>> byOwner_;
+  // Ordered sets: the calls of one owner leave in any order, each at logarithmic cost.
+  std::unordered_map<const Component*, std::set<Sequence>> byOwner_;
   Sequence nextSequence_ = 0;
 };
 
