@@ -243,16 +243,23 @@ void PreferenceStore::waitForUnlock(const std::filesystem::path& file, const std
                   "saved as soon as it is free");
 }
 
-// Changes made while the file could not be read win over what it holds.
+// Changes made while the file could not be read were made from defaults, not from the player's values
+// (one more kill on top of 0, not on top of 51), so what the file holds wins: a blind change survives only
+// for a key the file lacks. Erasing the whole profile is a deliberate act and still erases it.
 PreferenceMap PreferenceStore::withPendingChanges(PreferenceMap stored) const {
   if (pending_.clearAll) return values_;
+  std::size_t dropped = 0;
   for (const std::string& key : pending_.keys) {
-    const auto found = values_.find(key);
-    if (found != values_.end()) {
-      stored.insert_or_assign(key, found->second);
-    } else {
-      stored.erase(key);
+    if (stored.contains(key)) {
+      ++dropped;
+      continue;
     }
+    const auto found = values_.find(key);
+    if (found != values_.end()) stored.insert_or_assign(key, found->second);
+  }
+  if (dropped > 0) {
+    DebugLog::warning("profile: " + std::to_string(dropped) +
+                      " change(s) made while it was locked give way to its saved values");
   }
   return stored;
 }

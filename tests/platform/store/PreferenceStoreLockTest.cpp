@@ -132,31 +132,44 @@ TEST_F(PreferenceStoreLockTest, AProfileLockedPastTheWaitIsReadAndSavedOnceItIsF
   EXPECT_EQ(reopened.GetInt("coins"), 30);
 }
 
-TEST_F(PreferenceStoreLockTest, WhileWaitingDeletesWinOverWhatTheFileHolds) {
+// Changes made while the profile could not be read come from defaults (a kill added to 0, not to the
+// player's 51), so they must not overwrite what the file holds; only a deliberate erase does.
+TEST_F(PreferenceStoreLockTest, WhileWaitingTheSavedValuesWinOverChangesMadeBlind) {
   {
     auto store = PreferenceStore::open(profile());
-    store.SetInt("coins", 5);
+    store.SetInt("kills", 51);
     store.Save();
   }
   const struct Case {
     const char* name;
     void (*change)(PreferenceStore&);
+    std::optional<int> kills;
     bool levelKept;
+    bool newKeyKept;
   } cases[] = {
-      {"one key", [](PreferenceStore& s) { s.DeleteKey("coins"); }, true},
-      {"everything", [](PreferenceStore& s) { s.DeleteAll(); }, false},
+      {"a value derived from a default", [](PreferenceStore& s) { s.SetInt("kills", s.GetInt("kills") + 1); }, 51,
+       true, true},
+      {"a key deleted", [](PreferenceStore& s) { s.DeleteKey("kills"); }, 51, true, true},
+      {"everything erased", [](PreferenceStore& s) { s.DeleteAll(); }, std::nullopt, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto holder = std::make_unique<LockHolder>(profile(), kReadAndWriteLock);
     auto store = PreferenceStore::open(profile(), 20ms);
-    store.SetInt("coins", 7);
+    store.SetInt("bonus", 3);
     c.change(store);
     holder.reset();
     store.Save();
     const auto reopened = PreferenceStore::open(profile());
-    EXPECT_FALSE(reopened.HasKey("coins"));
+    EXPECT_EQ(reopened.HasKey("kills") ? std::optional(reopened.GetInt("kills")) : std::nullopt, c.kills);
     EXPECT_EQ(reopened.HasKey("level"), c.levelKept);
+    EXPECT_EQ(reopened.HasKey("bonus"), c.newKeyKept);
+    if (c.kills) {
+      // Put the profile back for the next case.
+      auto again = PreferenceStore::open(profile());
+      again.DeleteKey("bonus");
+      again.Save();
+    }
   }
 }
 
