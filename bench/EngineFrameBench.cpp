@@ -26,7 +26,7 @@ void BM_FrameWithThousandComponentsAndTenThousandDelayedCalls(benchmark::State& 
   engine.runFrame();
   for (auto _ : state) engine.runFrame();
   benchmark::DoNotOptimize(tickers.front()->ticks);
-  state.counters["pending"] = static_cast<double>(engine.delayedCalls().pending());
+  state.counters["pending"] = static_cast<double>(engine.pendingDelayedCalls());
 }
 BENCHMARK(BM_FrameWithThousandComponentsAndTenThousandDelayedCalls)->Unit(benchmark::kMicrosecond);
 

@@ -7,6 +7,7 @@
 #include "content/GameSetup.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace app {
@@ -28,6 +29,7 @@ platform::EngineSettings engineSettings(const LaunchSettings& settings, std::uin
   engine.seed = seed;
   engine.assets = platform::Assets(settings.assets.empty() ? platform::Assets::besideExecutable()
                                                            : std::filesystem::path(settings.assets));
+  engine.http = std::make_unique<platform::CurlHttpClient>();
   return engine;
 }
 

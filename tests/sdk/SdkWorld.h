@@ -8,6 +8,7 @@
 #include "platform/core/EngineTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/DebugLog.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/store/PreferenceStore.h"
 #include "sdk/SdkTypes.h"
 #include "sdk/ads/KestoAdsManager.h"
@@ -31,7 +32,8 @@ class SdkWorld {
   /// With an empty `assetsRoot`, shipped files come from a fresh temporary folder (see ship()).
   explicit SdkWorld(const std::filesystem::path& assetsRoot = {})
       : engine_(platform::EngineSettings{
-            .assets = platform::Assets(assetsRoot.empty() ? files_.path() : assetsRoot)}) {
+            .assets = platform::Assets(assetsRoot.empty() ? files_.path() : assetsRoot),
+            .http = std::make_unique<platform::CurlHttpClient>()}) {
     platform::registerEngineTypes();
     platform::registerStandInTypes();
     registerSdkTypes();

@@ -60,7 +60,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool isInvoking(std::string_view name) const;
 
   // Timed routines. A routine runs at once until its first wait; it is stopped when the component is
-  // disabled, its object deactivated, or the component destroyed.
+  // disabled, its object deactivated, or the component destroyed. A lambda's captures do not live in
+  // its routine: wrap capturing lambdas with routineOf (see Routine.h).
   RoutineId startRoutine(Routine routine);
   void stopRoutine(RoutineId id);
   void stopAllRoutines();
@@ -77,7 +78,10 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void onDestroy() {}
   virtual void onTriggerEnter(GameObject& /*other*/) {}
   virtual void onTriggerStay(GameObject& /*other*/) {}
+  virtual void onTriggerExit(GameObject& /*other*/) {}
   virtual void onCollisionEnter(GameObject& /*other*/) {}
+  virtual void onCollisionStay(GameObject& /*other*/) {}
+  virtual void onCollisionExit(GameObject& /*other*/) {}
   virtual void onApplicationPause(bool /*paused*/) {}
   virtual void onApplicationQuit() {}
 

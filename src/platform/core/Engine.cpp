@@ -1,17 +1,17 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/core/NoHttpClient.h"
 #include "platform/scene/SceneLoader.h"
 
 namespace platform {
 
 namespace {
 Engine* currentEngine = nullptr;
-constexpr double kTimeTolerance = 1e-9;
 }  // namespace
 
 Engine* Engine::current() { return currentEngine; }
@@ -22,18 +22,19 @@ Engine::Engine(EngineSettings settings)
       device_(std::move(settings.device)),
       assets_(std::move(settings.assets)),
       trace_(time_),
-      logSink_(*this),
+      logSink_(trace_),
       persistentScene_(*this, "DontDestroyOnLoad", -1),
       activeScene_(std::make_unique<Scene>(*this, "", -1)) {
   currentEngine = this;
+  setHttpClient(std::move(settings.http));
   DebugLog::addSink(&logSink_);
   application_.setTraceHook([this](const char* kind, const std::string& details) { trace_.emit(kind, details); });
   audio_.setPlayHook([this](const char* kind, const std::string& clip) { trace_.emit(kind, clip); });
 }
 
 Engine::~Engine() {
+  tearDown();
   DebugLog::removeSink(&logSink_);
-  // Routines may refer to components: end them before the objects go.
   routines_.clear();
   pendingStart_.clear();
   activeScene_.reset();
@@ -42,13 +43,16 @@ Engine::~Engine() {
   if (currentEngine == this) currentEngine = nullptr;
 }
 
-HttpClient& Engine::http() {
-  if (!http_) http_ = std::make_unique<CurlHttpClient>();
-  return *http_;
+void Engine::tearDown() {
+  tearingDown_ = true;
+  deferSceneLoads_ = true;
+  destroyScene(*activeScene_);
+  destroyScene(persistentScene_);
+  pendingLoad_.reset();
 }
 
-void Engine::emitToTrace(LogLevel level, std::string_view message) {
-  trace_.emit(logLevelName(level), std::string(message));
+void Engine::setHttpClient(std::unique_ptr<HttpClient> client) {
+  http_ = client ? std::move(client) : std::make_unique<NoHttpClient>();
 }
 
 // --- scenes ---------------------------------------------------------------------------------------
@@ -57,21 +61,21 @@ void Engine::registerScene(std::string name, int buildIndex) {
   sceneTable_.push_back({std::move(name), buildIndex});
 }
 
-const Engine::SceneEntry* Engine::sceneByName(std::string_view name) const {
-  for (const SceneEntry& entry : sceneTable_)
-    if (entry.name == name) return &entry;
-  return nullptr;
+std::optional<std::size_t> Engine::sceneByName(std::string_view name) const {
+  for (std::size_t i = 0; i < sceneTable_.size(); ++i)
+    if (sceneTable_[i].name == name) return i;
+  return std::nullopt;
 }
 
-const Engine::SceneEntry* Engine::sceneByIndex(int buildIndex) const {
-  for (const SceneEntry& entry : sceneTable_)
-    if (entry.buildIndex == buildIndex) return &entry;
-  return nullptr;
+std::optional<std::size_t> Engine::sceneByIndex(int buildIndex) const {
+  for (std::size_t i = 0; i < sceneTable_.size(); ++i)
+    if (sceneTable_[i].buildIndex == buildIndex) return i;
+  return std::nullopt;
 }
 
 int Engine::sceneIndexOf(std::string_view name) const {
-  const SceneEntry* entry = sceneByName(name);
-  return entry ? entry->buildIndex : -1;
+  const auto entry = sceneByName(name);
+  return entry ? sceneTable_[*entry].buildIndex : -1;
 }
 
 bool Engine::loadScene(std::string_view name) {
@@ -82,7 +86,7 @@ bool Engine::loadScene(int buildIndex) {
   return requestLoad(sceneByIndex(buildIndex), "no scene has build index " + std::to_string(buildIndex));
 }
 
-bool Engine::requestLoad(const SceneEntry* entry, const std::string& unknown) {
+bool Engine::requestLoad(std::optional<std::size_t> entry, const std::string& unknown) {
   // A refused request leaves an earlier one of the frame standing.
   if (!entry) {
     DebugLog::error(unknown);
@@ -93,9 +97,9 @@ bool Engine::requestLoad(const SceneEntry* entry, const std::string& unknown) {
 }
 
 std::string Engine::loadSceneNow(std::string_view name) {
-  const SceneEntry* entry = sceneByName(name);
+  const auto entry = sceneByName(name);
   if (!entry) return "scene \"" + std::string(name) + "\" is not in the scene table";
-  if (walkingObjects_) {
+  if (deferSceneLoads_) {
     // Replacing the scene now would free the objects the frame's loops are walking.
     DebugLog::warning("scene \"" + std::string(name) +
                       "\" asked to load at once during a frame: it loads at the frame's end");
@@ -103,16 +107,16 @@ std::string Engine::loadSceneNow(std::string_view name) {
     return {};
   }
   std::string error;
-  auto next = buildScene(*entry, error);
+  auto next = buildScene(sceneTable_[*entry], error);
   if (!next) return error;
   replaceActiveScene(std::move(next));
   return {};
 }
 
 std::string Engine::loadSceneNow(int buildIndex) {
-  const SceneEntry* entry = sceneByIndex(buildIndex);
+  const auto entry = sceneByIndex(buildIndex);
   if (!entry) return "no scene has build index " + std::to_string(buildIndex);
-  return loadSceneNow(entry->name);
+  return loadSceneNow(sceneTable_[*entry].name);
 }
 
 std::unique_ptr<Scene> Engine::buildScene(const SceneEntry& entry, std::string& error) {
@@ -127,9 +131,10 @@ std::unique_ptr<Scene> Engine::buildScene(const SceneEntry& entry, std::string& 
 }
 
 void Engine::performSceneLoad() {
-  const SceneEntry* entry = std::exchange(pendingLoad_, nullptr);
+  // Copied: the table may grow while the scene is built.
+  const SceneEntry entry = sceneTable_[*std::exchange(pendingLoad_, std::nullopt)];
   std::string error;
-  auto next = buildScene(*entry, error);
+  auto next = buildScene(entry, error);
   if (!next) {
     DebugLog::error(error);
     return;
@@ -137,10 +142,18 @@ void Engine::performSceneLoad() {
   replaceActiveScene(std::move(next));
 }
 
-void Engine::replaceActiveScene(std::unique_ptr<Scene> next) {
-  if (commitHook_) commitHook_();
-  for (const auto& root : activeScene_->roots()) markDestroyed(*root);
+void Engine::destroyScene(Scene& scene) {
+  dyingScene_ = &scene;
+  const auto roots = scene.roots();
+  for (const auto& root : roots) markDestroyed(*root);
   sweep();
+  dyingScene_ = nullptr;
+}
+
+void Engine::replaceActiveScene(std::unique_ptr<Scene> next) {
+  const bool deferring = std::exchange(deferSceneLoads_, true);
+  if (commitHook_) commitHook_();
+  destroyScene(*activeScene_);
   activeScene_ = std::move(next);
   trace_.emit("scene", activeScene_->name());
   // A copy: awake may create or move roots.
@@ -149,12 +162,21 @@ void Engine::replaceActiveScene(std::unique_ptr<Scene> next) {
     root->underConstruction_ = false;
     activateTree(*root);
   }
+  deferSceneLoads_ = deferring;
+}
+
+bool Engine::isDying(const Scene& scene) const {
+  return tearingDown_ || &scene == dyingScene_;
 }
 
 GameObject* Engine::instantiate(std::string_view prefabName, GameObject* parent) {
+  Scene& target = parent ? parent->scene() : *activeScene_;
+  if (isDying(target)) {
+    DebugLog::warning("prefab '" + std::string(prefabName) + "' not copied: its scene is being unloaded");
+    return nullptr;
+  }
   std::string error;
-  GameObject* object =
-      SceneLoader(*this).buildPrefab(parent ? parent->scene() : *activeScene_, prefabName, parent, error);
+  GameObject* object = SceneLoader(*this).buildPrefab(target, prefabName, parent, error);
   if (!object) {
     DebugLog::error(error);
     return nullptr;
@@ -189,47 +211,79 @@ void Engine::componentEnabled(Component& component) {
 }
 
 void Engine::activateTree(GameObject& root) {
-  if (!root.activeInHierarchy() || root.underConstruction_ || root.destroyPending_) return;
-  // By index: hooks may add components or children.
-  for (std::size_t i = 0; i < root.components_.size(); ++i) {
-    Component& component = *root.components_[i];
-    if (component.destroyPending_) continue;
-    if (!component.awoken_) {
-      component.awoken_ = true;
-      component.awake();
+  // Depth first, parents before children, with an explicit stack: trees may be very deep. Owners are
+  // held so that a hook destroying or moving objects cannot free one that is still to be visited, and
+  // loads asked by the hooks wait for the frame's end.
+  const bool deferring = std::exchange(deferSceneLoads_, true);
+  std::vector<std::shared_ptr<GameObject>> stack{root.shared_from_this()};
+  while (!stack.empty()) {
+    const auto object = std::move(stack.back());
+    stack.pop_back();
+    if (!object->activeInHierarchy() || object->underConstruction_ || object->destroyPending_) continue;
+    // By index: hooks may add components or children.
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+      Component& component = *object->components_[i];
+      if (component.destroyPending_) continue;
+      if (!component.awoken_) {
+        component.awoken_ = true;
+        component.awake();
+      }
+      if (component.enabled_) componentEnabled(component);
     }
-    if (component.enabled_) componentEnabled(component);
+    const auto& children = object->children_;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) stack.push_back(*child);
   }
-  for (std::size_t i = 0; i < root.children_.size(); ++i) {
-    auto child = root.children_[i];
-    activateTree(*child);
-  }
+  deferSceneLoads_ = deferring;
 }
 
 void Engine::deactivateTree(GameObject& root) {
-  for (std::size_t i = 0; i < root.components_.size(); ++i) {
-    Component& component = *root.components_[i];
-    if (!component.enabledCalled_) continue;
-    component.enabledCalled_ = false;
-    routines_.stopAll(&component);
-    component.onDisable();
+  const bool deferring = std::exchange(deferSceneLoads_, true);
+  std::vector<std::shared_ptr<GameObject>> stack{root.shared_from_this()};
+  while (!stack.empty()) {
+    const auto object = std::move(stack.back());
+    stack.pop_back();
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+      Component& component = *object->components_[i];
+      if (!component.enabledCalled_) continue;
+      component.enabledCalled_ = false;
+      routines_.stopAll(&component);
+      component.onDisable();
+    }
+    const auto& children = object->children_;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) stack.push_back(*child);
   }
-  for (std::size_t i = 0; i < root.children_.size(); ++i) {
-    auto child = root.children_[i];
-    deactivateTree(*child);
-  }
+  deferSceneLoads_ = deferring;
 }
 
-void Engine::markDestroyed(GameObject& object) {
-  if (object.destroyPending_) return;
-  object.destroyPending_ = true;
-  for (const auto& component : object.components_) {
-    component->destroyPending_ = true;
-    routines_.stopAll(component.get());
-    delayedCalls_.cancel(component.get(), {});
+void Engine::markDestroyed(GameObject& root) {
+  if (root.destroyPending_) return;
+  // Queued children before parents, siblings in order: the order of the sweep's hooks.
+  struct Visit {
+    GameObject* object;
+    std::size_t nextChild;
+  };
+  std::vector<Visit> stack{{&root, 0}};
+  root.destroyPending_ = true;
+  while (!stack.empty()) {
+    Visit& visit = stack.back();
+    GameObject& object = *visit.object;
+    if (visit.nextChild == 0) {
+      for (const auto& component : object.components_) {
+        component->destroyPending_ = true;
+        routines_.stopAll(component.get());
+        delayedCalls_.cancel(component.get(), {});
+      }
+    }
+    if (visit.nextChild < object.children_.size()) {
+      GameObject& child = *object.children_[visit.nextChild++];
+      if (child.destroyPending_) continue;
+      child.destroyPending_ = true;
+      stack.push_back({&child, 0});
+      continue;
+    }
+    destroyQueue_.push_back(object.shared_from_this());
+    stack.pop_back();
   }
-  for (const auto& child : object.children_) markDestroyed(*child);
-  destroyQueue_.push_back(object.shared_from_this());
 }
 
 void Engine::destroy(GameObject& object) { markDestroyed(object); }
@@ -253,30 +307,103 @@ void Engine::dontDestroyOnLoad(GameObject& object) {
   persistentScene_.adoptRoot(std::move(owned));
 }
 
-GameObject* Engine::findObject(std::string_view name) const {
+template <class Visit>
+void Engine::visitLiveObjects(Visit visit) const {
   for (const Scene* scene : {&persistentScene_, static_cast<const Scene*>(activeScene_.get())})
     for (GameObject* object : scene->objects())
-      if (!object->isBeingDestroyed() && object->name() == name) return object;
-  return nullptr;
+      if (!object->isBeingDestroyed() && visit(*object)) return;
+}
+
+GameObject* Engine::findObject(std::string_view name) const {
+  GameObject* found = nullptr;
+  visitLiveObjects([&](GameObject& object) { return object.name() == name && (found = &object); });
+  return found;
+}
+
+GameObject* Engine::findWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  visitLiveObjects([&](GameObject& object) { return object.tag() == tag && (found = &object); });
+  return found;
+}
+
+std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
+  std::vector<GameObject*> found;
+  visitLiveObjects([&](GameObject& object) {
+    if (object.tag() == tag) found.push_back(&object);
+    return false;
+  });
+  return found;
 }
 
 Component* Engine::findFirst(const TypeInfo& type) const {
-  for (const Scene* scene : {&persistentScene_, static_cast<const Scene*>(activeScene_.get())})
-    for (GameObject* object : scene->objects())
-      if (!object->isBeingDestroyed())
-        for (const auto& component : object->components())
-          if (!component->isBeingDestroyed() && type.isInstance(*component)) return component.get();
-  return nullptr;
+  Component* found = nullptr;
+  visitLiveObjects([&](GameObject& object) {
+    for (const auto& component : object.components())
+      if (!component->isBeingDestroyed() && type.isInstance(*component))
+        return (found = component.get()) != nullptr;
+    return false;
+  });
+  return found;
+}
+
+std::vector<Component*> Engine::findAll(const TypeInfo& type) const {
+  std::vector<Component*> found;
+  visitLiveObjects([&](GameObject& object) {
+    for (const auto& component : object.components())
+      if (!component->isBeingDestroyed() && type.isInstance(*component)) found.push_back(component.get());
+    return false;
+  });
+  return found;
+}
+
+// --- contacts -------------------------------------------------------------------------------------
+
+void Engine::report(Contact::Kind kind, GameObject& self, GameObject& other) {
+  contacts_.push_back({kind, self.shared_from_this(), other.shared_from_this()});
 }
 
 void Engine::reportTriggerEnter(GameObject& self, GameObject& other) {
-  contacts_.push_back({Contact::Kind::TriggerEnter, self.shared_from_this(), other.shared_from_this()});
+  report(Contact::Kind::TriggerEnter, self, other);
 }
 void Engine::reportTriggerStay(GameObject& self, GameObject& other) {
-  contacts_.push_back({Contact::Kind::TriggerStay, self.shared_from_this(), other.shared_from_this()});
+  report(Contact::Kind::TriggerStay, self, other);
+}
+void Engine::reportTriggerExit(GameObject& self, GameObject& other) {
+  report(Contact::Kind::TriggerExit, self, other);
 }
 void Engine::reportCollisionEnter(GameObject& self, GameObject& other) {
-  contacts_.push_back({Contact::Kind::CollisionEnter, self.shared_from_this(), other.shared_from_this()});
+  report(Contact::Kind::CollisionEnter, self, other);
+}
+void Engine::reportCollisionStay(GameObject& self, GameObject& other) {
+  report(Contact::Kind::CollisionStay, self, other);
+}
+void Engine::reportCollisionExit(GameObject& self, GameObject& other) {
+  report(Contact::Kind::CollisionExit, self, other);
+}
+
+void Engine::dispatchContacts() {
+  auto contacts = std::move(contacts_);
+  contacts_.clear();
+  for (const Contact& contact : contacts) {
+    auto self = contact.self.lock();
+    auto other = contact.other.lock();
+    if (!self || !other || !self->activeInHierarchy()) continue;
+    for (std::size_t i = 0; i < self->components_.size(); ++i) {
+      Component& component = *self->components_[i];
+      if (component.isActiveAndEnabled() && !component.destroyPending_) deliver(contact, component, *other);
+    }
+  }
+}
+
+void Engine::deliver(const Contact& contact, Component& component, GameObject& other) {
+  switch (contact.kind) {
+    case Contact::Kind::TriggerEnter: component.onTriggerEnter(other); break;
+    case Contact::Kind::TriggerStay: component.onTriggerStay(other); break;
+    case Contact::Kind::TriggerExit: component.onTriggerExit(other); break;
+    case Contact::Kind::CollisionEnter: component.onCollisionEnter(other); break;
+    case Contact::Kind::CollisionStay: component.onCollisionStay(other); break;
+    case Contact::Kind::CollisionExit: component.onCollisionExit(other); break;
+  }
 }
 
 // --- the loop -------------------------------------------------------------------------------------
@@ -292,7 +419,7 @@ void Engine::forEachWithHook(std::vector<Component*>& list, Hook hook) {
 }
 
 void Engine::runFrame() {
-  const bool walking = std::exchange(walkingObjects_, true);
+  const bool deferring = std::exchange(deferSceneLoads_, true);
   time_.beginFrame(clock_->nextFrameDelta());
   input_.beginFrame();
   startPending();
@@ -304,7 +431,7 @@ void Engine::runFrame() {
   forEachWithHook(animatorIKList_, [](Component& c) { c.onAnimatorIK(0); });
   forEachWithHook(lateUpdateList_, [](Component& c) { c.lateUpdate(); });
   endOfFrame();
-  walkingObjects_ = walking;
+  deferSceneLoads_ = deferring;
 }
 
 void Engine::startPending() {
@@ -323,29 +450,16 @@ void Engine::startPending() {
 
 void Engine::fixedSteps() {
   fixedAccumulator_ += time_.deltaTime();
-  while (fixedAccumulator_ + kTimeTolerance >= Time::kFixedDeltaTime) {
+  int steps = 0;
+  while (fixedAccumulator_ + Time::kTolerance >= Time::kFixedDeltaTime) {
+    if (steps++ == kMaxFixedStepsPerFrame) {
+      fixedAccumulator_ = 0;  // the stall's excess is dropped, not carried into the next frames
+      return;
+    }
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     forEachWithHook(fixedUpdateList_, [](Component& c) { c.fixedUpdate(); });
+    for (std::size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->fixedStep();
     dispatchContacts();
-  }
-}
-
-void Engine::dispatchContacts() {
-  auto contacts = std::move(contacts_);
-  contacts_.clear();
-  for (const Contact& contact : contacts) {
-    auto self = contact.self.lock();
-    auto other = contact.other.lock();
-    if (!self || !other || !self->activeInHierarchy()) continue;
-    for (std::size_t i = 0; i < self->components_.size(); ++i) {
-      Component& component = *self->components_[i];
-      if (!component.isActiveAndEnabled() || component.destroyPending_) continue;
-      switch (contact.kind) {
-        case Contact::Kind::TriggerEnter: component.onTriggerEnter(*other); break;
-        case Contact::Kind::TriggerStay: component.onTriggerStay(*other); break;
-        case Contact::Kind::CollisionEnter: component.onCollisionEnter(*other); break;
-      }
-    }
   }
 }
 
@@ -357,15 +471,17 @@ void Engine::endOfFrame() {
 }
 
 void Engine::sweep() {
+  // Hooks may destroy more (or make objects born destroyed): sweep until nothing is left.
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     auto objects = std::move(destroyQueue_);
     destroyQueue_.clear();
     auto components = std::move(componentDestroyQueue_);
     componentDestroyQueue_.clear();
 
-    for (const auto& component : components) finalHooks(*component);
+    for (const auto& component : components) runDisableAndDestroy(*component);
     for (const auto& object : objects)
-      for (std::size_t i = 0; i < object->components_.size(); ++i) finalHooks(*object->components_[i]);
+      for (std::size_t i = 0; i < object->components_.size(); ++i)
+        runDisableAndDestroy(*object->components_[i]);
 
     auto dead = [](Component* c) { return c->destroyPending_; };
     std::erase_if(allComponents_, dead);
@@ -379,16 +495,29 @@ void Engine::sweep() {
       auto& list = component->owner_->components_;
       std::erase_if(list, [&](const auto& c) { return c == component; });
     }
-    for (const auto& object : objects) {
-      object->scene().untrack(*object);
+    removeFromScenes(objects);
+    for (const auto& object : objects)
       if (object->parent_ && !object->parent_->destroyPending_) object->detachFromParent();
-      else if (!object->parent_) object->scene().releaseRoot(*object);
-    }
     // The last shared owners go here; weak references now read as absent.
   }
 }
 
-void Engine::finalHooks(Component& component) {
+void Engine::removeFromScenes(const std::vector<std::shared_ptr<GameObject>>& objects) {
+  // One pass per scene, not one per object: a big sweep would otherwise cost its size squared.
+  std::unordered_set<const GameObject*> gone;
+  std::vector<Scene*> scenes;
+  for (const auto& object : objects) {
+    gone.insert(object.get());
+    if (std::find(scenes.begin(), scenes.end(), &object->scene()) == scenes.end())
+      scenes.push_back(&object->scene());
+  }
+  for (Scene* scene : scenes) {
+    std::erase_if(scene->objects_, [&](const GameObject* o) { return gone.contains(o); });
+    std::erase_if(scene->roots_, [&](const auto& root) { return gone.contains(root.get()); });
+  }
+}
+
+void Engine::runDisableAndDestroy(Component& component) {
   if (component.enabledCalled_) {
     component.enabledCalled_ = false;
     component.onDisable();
@@ -398,7 +527,7 @@ void Engine::finalHooks(Component& component) {
 }
 
 void Engine::broadcast(const std::function<void(Component&)>& call) {
-  const bool walking = std::exchange(walkingObjects_, true);
+  const bool deferring = std::exchange(deferSceneLoads_, true);
   for (Scene* scene : {&persistentScene_, activeScene_.get()}) {
     const auto objects = scene->objects();
     for (GameObject* object : objects) {
@@ -407,7 +536,7 @@ void Engine::broadcast(const std::function<void(Component&)>& call) {
         if (component->awoken_ && !component->destroyPending_) call(*component);
     }
   }
-  walkingObjects_ = walking;
+  deferSceneLoads_ = deferring;
 }
 
 void Engine::setApplicationPaused(bool paused) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -12,14 +13,15 @@
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/EngineService.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/LaunchOptions.h"
 #include "platform/core/Random.h"
+#include "platform/core/TraceLogSink.h"
 #include "platform/device/Application.h"
 #include "platform/device/DeviceClock.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/QualitySettings.h"
 #include "platform/input/Input.h"
-#include "platform/log/DebugLog.h"
 #include "platform/net/HttpClient.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Scene.h"
@@ -40,10 +42,16 @@ class GameObject;
 ///   1. Clocks advance (the first frame runs at time 0); queued input becomes this frame's input.
 ///   2. start() of every enabled component, active in the hierarchy, that has not started yet and was
 ///      created (or enabled) before this phase began, in creation order.
-///   3. Fixed steps: as many as the accumulated game time holds (0.02 s each): fixedUpdate() of every
-///      component, then the trigger and collision reports queued during the step.
+///   3. Fixed steps: as many as the accumulated game time holds (0.02 s each), at most
+///      kMaxFixedStepsPerFrame; after a stall that would need more, the excess accumulated time is
+///      dropped, so a long stall costs one slow frame instead of a spiral of ever longer ones. Each step:
+///      fixedUpdate() of every component, then fixedStep() of the engine services (in the order they
+///      were first used; a physics service moves bodies and posts its contacts there), then the contacts
+///      posted since the previous step: onTriggerEnter/Stay/Exit and onCollisionEnter/Stay/Exit, in the
+///      order they were posted, on the active, enabled components of the object they name.
 ///   4. update() of every started, enabled component active in the hierarchy, in creation order.
-///   5. Delayed calls due on game time, earliest first.
+///   5. Delayed calls due on game time that were posted before this phase began, earliest first; those
+///      they post wait for the next frame, even with no delay.
 ///   6. Routines whose wait has ended (game time, real time or next frame), in start order.
 ///   7. Engine services' per-frame work (in the order they were first used), e.g. simulated ad loads.
 ///   8. onAnimatorIK(0), then lateUpdate().
@@ -65,15 +73,18 @@ class GameObject;
 /// the old scene's objects are destroyed (except those marked to survive loads), then the new scene's
 /// objects run awake() and onEnable(); their start() comes in the next frame. The last request of a
 /// frame for a scene in the table wins.
-struct EngineSettings {
-  std::unique_ptr<FrameClock> clock = nullptr;  ///< simulated 60 frames per second when empty
-  std::uint32_t seed = 1;
-  Assets assets = {};
-  DeviceInfo device = {};
-};
-
+///
+/// Teardown: a scene being unloaded, and the whole engine when it is destroyed, is dying. Its objects'
+/// onDisable() and onDestroy() run (on engine destruction: the active scene's, then the survivors'). A
+/// dying scene refuses what its hooks make: an object given a component there is born destroyed (its
+/// hooks never run) and instantiate() returns null with a warning. Loads asked from teardown hooks wait
+/// for the next frame's end (on engine destruction they never happen); delayed calls and routines asked
+/// for by dying components are refused.
 class Engine {
  public:
+  /// See step 3 of the frame order.
+  static constexpr int kMaxFixedStepsPerFrame = 8;
+
   Engine() : Engine(EngineSettings{}) {}
   explicit Engine(EngineSettings settings);
   ~Engine();
@@ -97,9 +108,11 @@ class Engine {
   Trace& trace() { return trace_; }
   /// Options the application was started with (e.g. "config-server"), for services that honour them.
   LaunchOptions& launchOptions() { return launchOptions_; }
-  /// The blocking web requests of the game (libcurl unless replaced, e.g. by a test's fake).
-  HttpClient& http();
-  void setHttpClient(std::unique_ptr<HttpClient> client) { http_ = std::move(client); }
+  /// The blocking web requests of the game: the client given in the settings or installed here; until
+  /// then a NoHttpClient, which fails every request saying that none is installed.
+  HttpClient& http() { return *http_; }
+  /// Installs the web client; null puts back the failing one.
+  void setHttpClient(std::unique_ptr<HttpClient> client);
 
   /// Runs at every commit point: end of frame, scene load, pause and quit.
   void setCommitHook(std::function<void()> hook) { commitHook_ = std::move(hook); }
@@ -121,7 +134,7 @@ class Engine {
   bool loadScene(std::string_view name);
   bool loadScene(int buildIndex);
   /// Loads at once (at launch, between frames); returns the error text, empty on success. Asked during
-  /// a frame, it warns and loads at the frame's end, as loadScene does.
+  /// a frame or a teardown, it warns and loads at the frame's end, as loadScene does.
   std::string loadSceneNow(std::string_view name);
   std::string loadSceneNow(int buildIndex);
   Scene& activeScene() { return *activeScene_; }
@@ -130,7 +143,7 @@ class Engine {
   int sceneIndexOf(std::string_view name) const;
 
   /// Copies a prefab file into the active scene (under `parent` when given); null and an error logged
-  /// when the prefab cannot be built.
+  /// when the prefab cannot be built, null and a warning when the target scene is dying.
   GameObject* instantiate(std::string_view prefabName, GameObject* parent = nullptr);
 
   // Objects.
@@ -140,17 +153,33 @@ class Engine {
   void dontDestroyOnLoad(GameObject& object);
   /// The first live object with that name: survivors first, then the active scene, in creation order.
   GameObject* findObject(std::string_view name) const;
+  /// The first live object with that tag, searched as findObject does.
+  GameObject* findWithTag(std::string_view tag) const;
+  /// Every live object with that tag, in findObject's order.
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
   /// The first live component of that type (or a derived one), searched as findObject does.
   Component* findFirst(const TypeInfo& type) const;
   template <class T>
   T* findFirst() const {
     return static_cast<T*>(findFirst(typeInfoOf<T>()));
   }
+  /// Every live component of that type (or a derived one), in findObject's order, then component order.
+  std::vector<Component*> findAll(const TypeInfo& type) const;
+  template <class T>
+  std::vector<T*> findAll() const {
+    std::vector<T*> typed;
+    for (Component* component : findAll(typeInfoOf<T>())) typed.push_back(static_cast<T*>(component));
+    return typed;
+  }
 
-  /// Queues a contact for dispatch after the next fixed step.
+  /// Posts a contact to `self`'s components, dispatched after the current fixed step (from a service's
+  /// fixedStep) or else after the next one.
   void reportTriggerEnter(GameObject& self, GameObject& other);
   void reportTriggerStay(GameObject& self, GameObject& other);
+  void reportTriggerExit(GameObject& self, GameObject& other);
   void reportCollisionEnter(GameObject& self, GameObject& other);
+  void reportCollisionStay(GameObject& self, GameObject& other);
+  void reportCollisionExit(GameObject& self, GameObject& other);
 
   // The loop.
   void runFrame();
@@ -160,7 +189,16 @@ class Engine {
   void quit();
   bool hasQuit() const { return hasQuit_; }
 
-  // Used by objects and components.
+  // Counts, for tests and diagnostics.
+  std::size_t componentCount() const { return allComponents_.size(); }
+  std::size_t pendingDelayedCalls() const { return delayedCalls_.pending(); }
+
+ private:
+  // Objects, components and scenes drive the lifecycle through the members below; nothing else may.
+  friend class Component;
+  friend class GameObject;
+  friend class Scene;
+
   std::uint64_t nextSerial() { return nextSerial_++; }
   DelayedCalls& delayedCalls() { return delayedCalls_; }
   RoutineRunner& routines() { return routines_; }
@@ -169,11 +207,13 @@ class Engine {
   /// Runs awake/onEnable on the subtree's components that have become active.
   void activateTree(GameObject& root);
   void deactivateTree(GameObject& root);
-  std::size_t componentCount() const { return allComponents_.size(); }
+  /// True while `scene` is being unloaded or the engine torn down: what is made there is refused.
+  bool isDying(const Scene& scene) const;
+  void markDestroyed(GameObject& object);
 
- private:
   struct Contact {
-    enum class Kind { TriggerEnter, TriggerStay, CollisionEnter } kind;
+    enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit };
+    Kind kind;
     Ref<GameObject> self;
     Ref<GameObject> other;
   };
@@ -184,30 +224,28 @@ class Engine {
 
   void startPending();
   void fixedSteps();
+  void report(Contact::Kind kind, GameObject& self, GameObject& other);
   void dispatchContacts();
+  static void deliver(const Contact& contact, Component& component, GameObject& other);
   template <class Hook>
   void forEachWithHook(std::vector<Component*>& list, Hook hook);
   void endOfFrame();
   void sweep();
-  static void finalHooks(Component& component);
-  bool requestLoad(const SceneEntry* entry, const std::string& unknown);
+  /// Drops swept objects from their scenes' object and root lists, one pass per scene.
+  void removeFromScenes(const std::vector<std::shared_ptr<GameObject>>& objects);
+  static void runDisableAndDestroy(Component& component);
+  bool requestLoad(std::optional<std::size_t> entry, const std::string& unknown);
   void performSceneLoad();
   std::unique_ptr<Scene> buildScene(const SceneEntry& entry, std::string& error);
   void replaceActiveScene(std::unique_ptr<Scene> next);
-  void markDestroyed(GameObject& object);
+  void destroyScene(Scene& scene);
+  void tearDown();
   void broadcast(const std::function<void(Component&)>& call);
-  const SceneEntry* sceneByName(std::string_view name) const;
-  const SceneEntry* sceneByIndex(int buildIndex) const;
-  void emitToTrace(LogLevel level, std::string_view message);
-
-  class TraceLogSink : public LogSink {
-   public:
-    explicit TraceLogSink(Engine& engine) : engine_(engine) {}
-    void write(LogLevel level, std::string_view message) override { engine_.emitToTrace(level, message); }
-
-   private:
-    Engine& engine_;
-  };
+  /// Visits live objects in findObject's order until `visit` returns true.
+  template <class Visit>
+  void visitLiveObjects(Visit visit) const;
+  std::optional<std::size_t> sceneByName(std::string_view name) const;
+  std::optional<std::size_t> sceneByIndex(int buildIndex) const;
 
   std::unique_ptr<FrameClock> clock_;
   Time time_;
@@ -231,7 +269,8 @@ class Engine {
   Scene persistentScene_;
   std::unique_ptr<Scene> activeScene_;
   std::vector<SceneEntry> sceneTable_;
-  const SceneEntry* pendingLoad_ = nullptr;
+  /// By position in the table, which may grow while the request waits.
+  std::optional<std::size_t> pendingLoad_;
 
   std::vector<Component*> allComponents_;
   std::vector<Component*> pendingStart_;
@@ -246,8 +285,12 @@ class Engine {
   DelayedCalls delayedCalls_;
   RoutineRunner routines_;
   bool hasQuit_ = false;
-  /// True during a frame or a broadcast, when the scene must not be replaced under the loops.
-  bool walkingObjects_ = false;
+  /// True during a frame, a broadcast or a teardown, when the scene must not be replaced under the loops
+  /// walking it: loads then wait for the frame's end.
+  bool deferSceneLoads_ = false;
+  /// The scene being unloaded, if any.
+  const Scene* dyingScene_ = nullptr;
+  bool tearingDown_ = false;
 };
 
 }  // namespace platform

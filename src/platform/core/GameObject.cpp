@@ -29,7 +29,17 @@ GameObject::GameObject(Engine& engine, Scene& scene, std::string name, std::uint
     : engine_(engine), scene_(&scene), name_(std::move(name)), serial_(serial), transform_(*this) {}
 
 GameObject::~GameObject() {
-  for (auto& child : children_) child->parent_ = nullptr;
+  // Frees a deep chain level by level instead of one nested destructor per level: a child that this
+  // object alone owns hands its own children over before it goes.
+  std::vector<std::shared_ptr<GameObject>> releasing = std::move(children_);
+  while (!releasing.empty()) {
+    std::shared_ptr<GameObject> child = std::move(releasing.back());
+    releasing.pop_back();
+    child->parent_ = nullptr;
+    if (child.use_count() != 1) continue;
+    for (auto& grandchild : child->children_) releasing.push_back(std::move(grandchild));
+    child->children_.clear();
+  }
 }
 
 void GameObject::setActive(bool active) {
@@ -44,7 +54,15 @@ void GameObject::setActive(bool active) {
 
 void GameObject::refreshActiveInHierarchy(bool parentActive) {
   activeInHierarchy_ = parentActive && activeSelf_;
-  for (const auto& child : children_) child->refreshActiveInHierarchy(activeInHierarchy_);
+  std::vector<GameObject*> stack{this};
+  while (!stack.empty()) {
+    const GameObject* object = stack.back();
+    stack.pop_back();
+    for (const auto& child : object->children_) {
+      child->activeInHierarchy_ = object->activeInHierarchy_ && child->activeSelf_;
+      stack.push_back(child.get());
+    }
+  }
 }
 
 int GameObject::siblingIndex() const {
@@ -67,10 +85,12 @@ void GameObject::detachFromParent() {
   if (!parent_) return;
   std::erase_if(parent_->children_, [this](const auto& child) { return child.get() == this; });
   parent_ = nullptr;
+  transform_.invalidate();
 }
 
 void GameObject::attachTo(GameObject* parent) {
   parent_ = parent;
+  transform_.invalidate();
 }
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
@@ -111,23 +131,55 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
 }
 
 GameObject* GameObject::findChild(std::string_view path) const {
-  const auto slash = path.find('/');
-  const std::string_view first = path.substr(0, slash);
-  for (const auto& child : children_) {
-    if (child->name_ != first || child->destroyPending_) continue;
-    if (slash == std::string_view::npos) return child.get();
-    if (GameObject* found = child->findChild(path.substr(slash + 1))) return found;
+  // Depth first, the first matching sibling first, trying the next one when a branch fails; an explicit
+  // stack, since a path may be as deep as the tree.
+  struct Step {
+    GameObject* object;
+    std::string_view rest;
+    bool arrived;
+  };
+  std::vector<Step> stack;
+  const auto pushMatches = [&stack](const GameObject& from, std::string_view rest) {
+    const auto slash = rest.find('/');
+    const std::string_view first = rest.substr(0, slash);
+    const bool last = slash == std::string_view::npos;
+    for (auto child = from.children_.rbegin(); child != from.children_.rend(); ++child)
+      if ((*child)->name_ == first && !(*child)->destroyPending_)
+        stack.push_back({child->get(), last ? std::string_view{} : rest.substr(slash + 1), last});
+  };
+  pushMatches(*this, path);
+  while (!stack.empty()) {
+    const Step step = stack.back();
+    stack.pop_back();
+    if (step.arrived) return step.object;
+    pushMatches(*step.object, step.rest);
   }
   return nullptr;
 }
 
-std::string GameObject::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+std::string GameObject::path() const {
+  std::vector<const std::string*> names;
+  std::size_t length = 0;
+  for (const GameObject* object = this; object; object = object->parent_) {
+    names.push_back(&object->name_);
+    length += object->name_.size() + 1;
+  }
+  std::string joined;
+  joined.reserve(length);
+  for (auto name = names.rbegin(); name != names.rend(); ++name) {
+    if (name != names.rbegin()) joined += '/';
+    joined += **name;
+  }
+  return joined;
+}
 
 Component* GameObject::addComponent(const TypeInfo& type) {
   if (!type.create) {
     DebugLog::error("component type " + type.name + " cannot be created");
     return nullptr;
   }
+  // A dying scene refuses new life: the object goes with the scene, its new component's hooks unrun.
+  if (!destroyPending_ && engine_.isDying(*scene_)) engine_.markDestroyed(*this);
   auto component = type.create();
   component->owner_ = this;
   component->serial_ = engine_.nextSerial();

@@ -82,10 +82,15 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   /// Depth first, this object included; inactive objects only when asked.
   template <class T>
   T* getComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !activeInHierarchy_) return nullptr;
-    if (T* own = getComponent<T>()) return own;
-    for (const auto& child : children_)
-      if (T* found = child->getComponentInChildren<T>(includeInactive)) return found;
+    std::vector<const GameObject*> stack{this};
+    while (!stack.empty()) {
+      const GameObject* object = stack.back();
+      stack.pop_back();
+      if (!includeInactive && !object->activeInHierarchy_) continue;
+      if (T* own = object->getComponent<T>()) return own;
+      for (auto child = object->children_.rbegin(); child != object->children_.rend(); ++child)
+        stack.push_back(child->get());
+    }
     return nullptr;
   }
   Component* getComponent(const TypeInfo& type) const;

@@ -3,21 +3,25 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
+#include <functional>
+#include <type_traits>
 #include <utility>
 
-namespace platform {
+#include "platform/time/RoutineWait.h"
 
-/// What a suspended routine waits for.
-struct RoutineWait {
-  enum class Kind { NextFrame, GameSeconds, RealSeconds };
-  Kind kind = Kind::NextFrame;
-  double seconds = 0;
-};
+namespace platform {
 
 /// A timed routine written as a C++20 coroutine that waits with `co_await`:
 ///   Routine Blink() { while (true) { co_await WaitSeconds(0.5f); ... } }
 /// The engine owns a started routine, resumes it from the frame loop, and destroys it when it ends, when
 /// it is stopped, or when its component is deactivated or destroyed.
+///
+/// Lifetimes: a coroutine's frame keeps copies of its by-value parameters (and `this` for a member
+/// function), nothing else. A lambda's captures live in the lambda object, not in the frame, so
+///   startRoutine([&, count]() -> Routine { co_await NextFrame(); use(count); }());   // WRONG
+/// reads a destroyed temporary after its first wait. Write routines as member functions or free
+/// functions taking values, or wrap a lambda with routineOf(lambda, args...), which moves the lambda and
+/// its arguments into the routine's own frame.
 class Routine {
  public:
   struct promise_type {
@@ -46,6 +50,9 @@ class Routine {
   Handle release() { return std::exchange(handle_, {}); }
 
  private:
+  template <class Callable, class... Args>
+  friend Routine routineOf(Callable callable, Args... args);
+
   explicit Routine(Handle handle) : handle_(handle) {}
   void reset() {
     if (handle_) handle_.destroy();
@@ -73,6 +80,17 @@ inline detail::WaitAwaiter WaitRealSeconds(double seconds) {
 }
 /// Waits until the next frame.
 inline detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::NextFrame, 0}}; }
+
+/// A routine that owns `callable` and `args` (copied or moved into its frame) and runs
+/// `callable(args...)` inside it, forwarding each wait; safe for capturing lambdas (see Routine).
+template <class Callable, class... Args>
+Routine routineOf(Callable callable, Args... args) {
+  static_assert(std::is_same_v<std::invoke_result_t<Callable&, Args&...>, Routine>,
+                "routineOf runs a callable that returns a Routine");
+  Routine inner = std::invoke(callable, args...);
+  Routine::Handle step = inner.handle_;
+  while (step && (step.resume(), !step.done())) co_await detail::WaitAwaiter{step.promise().wait};
+}
 
 /// Identifies a started routine so that it can be stopped; 0 is none.
 using RoutineId = std::uint64_t;

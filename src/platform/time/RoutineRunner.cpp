@@ -6,10 +6,6 @@
 
 namespace platform {
 
-namespace {
-constexpr double kTimeTolerance = 1e-9;
-}
-
 RoutineRunner::~RoutineRunner() { clear(); }
 
 void RoutineRunner::clear() {
@@ -18,9 +14,12 @@ void RoutineRunner::clear() {
 }
 
 void RoutineRunner::destroy(Entry& entry) {
-  if (entry.handle) entry.handle.destroy();
-  entry.handle = {};
   entry.stopped = true;
+  if (!entry.handle) return;
+  entry.handle.destroy();
+  entry.handle = {};
+  const auto owned = liveByOwner_.find(entry.owner);
+  if (owned != liveByOwner_.end() && --owned->second == 0) liveByOwner_.erase(owned);
 }
 
 RoutineId RoutineRunner::start(Component& owner, Routine routine, const Time& time) {
@@ -28,6 +27,7 @@ RoutineId RoutineRunner::start(Component& owner, Routine routine, const Time& ti
   if (!handle) return 0;
   const RoutineId id = nextId_++;
   entries_.push_back({id, &owner, handle, time.frameCount(), 0.0, false, false});
+  ++liveByOwner_[&owner];
   // Resume through an index: the routine may start others, which grows the vector.
   const std::size_t index = entries_.size() - 1;
   if (!resume(entries_[index], time)) destroy(entries_[index]);
@@ -53,9 +53,10 @@ bool RoutineRunner::isDue(const Entry& entry, const Time& time) const {
   const RoutineWait& wait = entry.handle.promise().wait;
   switch (wait.kind) {
     case RoutineWait::Kind::NextFrame: return true;
-    case RoutineWait::Kind::GameSeconds: return time.time() + kTimeTolerance >= entry.suspendedAt + wait.seconds;
+    case RoutineWait::Kind::GameSeconds:
+      return time.time() + Time::kTolerance >= entry.suspendedAt + wait.seconds;
     case RoutineWait::Kind::RealSeconds:
-      return time.unscaledTime() + kTimeTolerance >= entry.suspendedAt + wait.seconds;
+      return time.unscaledTime() + Time::kTolerance >= entry.suspendedAt + wait.seconds;
   }
   return false;
 }
@@ -70,6 +71,7 @@ void RoutineRunner::stop(RoutineId id) {
 }
 
 void RoutineRunner::stopAll(const Component* owner) {
+  if (!liveByOwner_.contains(owner)) return;
   for (Entry& entry : entries_)
     if (entry.owner == owner) stop(entry.id);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "platform/time/Routine.h"
@@ -41,9 +42,12 @@ class RoutineRunner {
   /// Resumes one routine; returns false once it has finished or was stopped.
   bool resume(Entry& entry, const Time& time);
   bool isDue(const Entry& entry, const Time& time) const;
-  static void destroy(Entry& entry);
+  void destroy(Entry& entry);
 
   std::vector<Entry> entries_;
+  /// Live routines per owner, so that stopping a component without routines (most of those destroyed
+  /// or deactivated) costs nothing, however many routines others run.
+  std::unordered_map<const Component*, std::size_t> liveByOwner_;
   RoutineId nextId_ = 1;
 };
 

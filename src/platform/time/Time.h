@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include "platform/time/FrameClock.h"
+#include "platform/time/SimulatedFrameClock.h"
+
 namespace platform {
 
 /// The engine's clocks for the current frame. Game time advances by the real frame time multiplied by
@@ -9,6 +12,8 @@ namespace platform {
 class Time {
  public:
   static constexpr double kFixedDeltaTime = 0.02;  ///< seconds of game time per fixed step
+  /// Slack for comparing times: equal times reached by different sums may differ in the last bits.
+  static constexpr double kTolerance = 1e-9;
 
   double time() const { return gameTime_; }
   double deltaTime() const { return gameDelta_; }
@@ -31,25 +36,6 @@ class Time {
   double realDelta_ = 0;
   float timeScale_ = 1.0f;
   std::uint64_t frameCount_ = 0;
-};
-
-/// Where frame times come from: simulated (deterministic) in headless runs, the wall clock on a desktop.
-class FrameClock {
- public:
-  virtual ~FrameClock() = default;
-  /// Seconds of real time between the previous frame and the next one.
-  virtual double nextFrameDelta() = 0;
-};
-
-/// A fixed frame rate on a simulated clock.
-class SimulatedFrameClock : public FrameClock {
- public:
-  explicit SimulatedFrameClock(double framesPerSecond = 60) : delta_(1.0 / framesPerSecond) {}
-  double nextFrameDelta() override { return delta_; }
-  double frameDelta() const { return delta_; }
-
- private:
-  double delta_;
 };
 
 }  // namespace platform

@@ -40,10 +40,9 @@ class LifecycleTest : public ::testing::Test {
   /// Adds a probe whose label is set before its hooks run, as scene data would.
   Probe& buildProbe(const std::string& objectName, GameObject* parent = nullptr) {
     GameObject& object = engine.activeScene().createObject(objectName, parent);
-    object.beginConstruction();
+    object.setActive(false);
     Probe& probe = addProbe(object, objectName);
-    object.endConstruction();
-    engine.activateTree(object);
+    object.setActive(true);
     return probe;
   }
 

@@ -84,6 +84,16 @@ TEST_F(SceneLoadingTest, TheLastValidRequestOfAFrameWins) {
   EXPECT_EQ(log.lines().size(), 2u);
 }
 
+TEST_F(SceneLoadingTest, ARequestSurvivesTheSceneTableGrowing) {
+  writeScene("First", R"({"name": "One"})");
+  writeScene("Second", R"({"name": "Two"})");
+  ASSERT_EQ(engine.loadSceneNow("First"), "");
+  ASSERT_TRUE(engine.loadScene("Second"));
+  for (int i = 0; i < 64; ++i) engine.registerScene("Extra" + std::to_string(i), 10 + i);
+  engine.runFrame();
+  EXPECT_EQ(engine.activeScene().name(), "Second");
+}
+
 TEST_F(SceneLoadingTest, AnImmediateLoadAskedDuringAFrameWaitsForItsEnd) {
   writeScene("First", R"({"name": "Asker", "components": [{"type": "HastyLoader"}]},
     {"name": "Later", "components": [{"type": "Probe"}]})");

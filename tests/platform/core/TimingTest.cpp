@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "support/Probe.h"
@@ -102,6 +105,23 @@ TEST_F(TimingTest, RoutineThatStopsItsOwnComponentEndsSafely) {
   EXPECT_EQ(afterWait, 0);
 }
 
+TEST_F(TimingTest, RoutineOfKeepsALambdasCapturesAndArgumentsAliveAcrossWaits) {
+  Probe& probe = makeProbe();
+  std::vector<std::string> seen;
+  // Temporaries: the lambda and the argument are gone once startRoutine returns.
+  probe.startRoutine(routineOf(
+      [&seen, word = std::string(64, 'w')](std::string suffix) -> Routine {
+        co_await NextFrame();
+        seen.push_back(word + suffix);
+        co_await WaitSeconds(0.1);
+        seen.push_back(suffix);
+      },
+      std::string(64, 's')));
+  runUntil(0.5);
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{std::string(64, 'w') + std::string(64, 's'), std::string(64, 's')}));
+}
+
 TEST_F(TimingTest, FixedStepsFollowGameTime) {
   makeProbe();
   std::vector<std::string> journal;
@@ -131,7 +151,55 @@ TEST_F(TimingTest, ADestroyedComponentCannotQueueDelayedCalls) {
   engine.runFrame();
   engine.destroy(wishing->gameObject());
   engine.runFrame();
-  EXPECT_EQ(engine.delayedCalls().pending(), 0u);
+  EXPECT_EQ(engine.pendingDelayedCalls(), 0u);
+}
+
+/// Asks for its own call again each time it is called, as a ticking loop does.
+class SelfRearming : public Component {
+  SF_COMPONENT(SelfRearming)
+
+ public:
+  int calls = 0;
+  static void reflect(TypeBuilder<SelfRearming>& type) { type.operation("Tick", &SelfRearming::Tick); }
+  void Tick() {
+    ++calls;
+    invoke("Tick", 0.0);
+    invoke("Tick", -1.0);  // even one due in the past waits for the next pass
+  }
+};
+
+TEST_F(TimingTest, ADelayedCallPostedDuringThePassWaitsForTheNextFrame) {
+  auto* ticking = engine.activeScene().createObject("t").addComponent<SelfRearming>();
+  ticking->invoke("Tick", 0.0);
+  engine.runFrame();
+  EXPECT_EQ(ticking->calls, 1);
+  engine.runFrame();
+  EXPECT_EQ(ticking->calls, 3) << "both calls posted in the first pass, none of the ones they posted";
+}
+
+/// Frames of 1/60 s, with one long stall.
+class StallingClock : public FrameClock {
+ public:
+  double stall = 0;
+  double nextFrameDelta() override { return std::exchange(stall, 0.0) + 1.0 / 60; }
+};
+
+TEST_F(TimingTest, AStallRunsAtMostTheCappedFixedStepsAndDropsTheRest) {
+  auto clock = std::make_unique<StallingClock>();
+  StallingClock& stalling = *clock;
+  Engine stalled(EngineSettings{.clock = std::move(clock)});
+  stalled.activeScene().createObject("p").addComponent<Probe>();
+  std::vector<std::string> journal;
+  Probe::journal = &journal;
+  stalled.runFrame();
+  stalling.stall = 5.0;
+  stalled.runFrame();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "probe:fixedUpdate"), Engine::kMaxFixedStepsPerFrame);
+  journal.clear();
+  for (int i = 0; i < 3; ++i) stalled.runFrame();
+  EXPECT_LE(std::count(journal.begin(), journal.end(), "probe:fixedUpdate"), 3)
+      << "the stall's excess is gone";
+  Probe::journal = nullptr;
 }
 
 TEST(RandomTest, SameSeedSameSequenceAndRangesHold) {

@@ -41,5 +41,80 @@ TEST(TransformTest, SiblingOrderIsDrawingOrderAndCyclesAreRefused) {
   EXPECT_EQ(root.parent(), nullptr) << "an object cannot go under its own child";
 }
 
+TEST(TransformTest, LossyScaleOfARotatedChildUnderANonUniformParentFollowsTheChildsAxes) {
+  Engine engine;
+  GameObject& parent = engine.activeScene().createObject("parent");
+  GameObject& child = engine.activeScene().createObject("child", &parent);
+  parent.transform().setLocalScale({2, 1, 1});
+  child.transform().setLocalEulerAngles({0, 90, 0});
+  child.transform().setLocalScale({1, 3, 1});
+  EXPECT_TRUE(near(child.transform().lossyScale(), {1, 3, 2})) << "the child's Z lies along the parent's X";
+}
+
+TEST(TransformTest, PointsDirectionsAndVectorsGoToTheWorldAndBack) {
+  Engine engine;
+  GameObject& parent = engine.activeScene().createObject("parent");
+  GameObject& child = engine.activeScene().createObject("child", &parent);
+  parent.transform().setLocalPosition({5, 0, 0});
+  parent.transform().setLocalEulerAngles({0, 90, 0});
+  parent.transform().setLocalScale({2, 2, 2});
+  child.transform().setLocalPosition({0, 1, 0});
+  const Transform& t = child.transform();
+  EXPECT_TRUE(near(t.transformPoint({0, 0, 1}), {7, 2, 0}));
+  EXPECT_TRUE(near(t.inverseTransformPoint({7, 2, 0}), {0, 0, 1}));
+  EXPECT_TRUE(near(t.transformDirection({0, 0, 1}), {1, 0, 0})) << "a direction keeps its length";
+  EXPECT_TRUE(near(t.inverseTransformDirection({1, 0, 0}), {0, 0, 1}));
+  EXPECT_TRUE(near(t.transformVector({0, 0, 1}), {2, 0, 0})) << "a vector is scaled, not moved";
+  EXPECT_TRUE(near(t.inverseTransformVector({2, 0, 0}), {0, 0, 1}));
+}
+
+TEST(TransformTest, CachedWorldValuesFollowEveryChangeAboveThem) {
+  Engine engine;
+  GameObject& root = engine.activeScene().createObject("root");
+  GameObject& middle = engine.activeScene().createObject("middle", &root);
+  GameObject& leaf = engine.activeScene().createObject("leaf", &middle);
+  GameObject& elsewhere = engine.activeScene().createObject("elsewhere");
+  elsewhere.transform().setLocalPosition({0, 0, 100});
+  leaf.transform().setLocalPosition({1, 0, 0});
+  EXPECT_TRUE(near(leaf.transform().position(), {1, 0, 0}));
+  root.transform().setLocalPosition({10, 0, 0});
+  EXPECT_TRUE(near(leaf.transform().position(), {11, 0, 0})) << "a grandparent moved";
+  middle.transform().setLocalScale({3, 3, 3});
+  EXPECT_TRUE(near(leaf.transform().position(), {13, 0, 0})) << "a parent scaled";
+  root.transform().setLocalEulerAngles({0, 0, 90});
+  EXPECT_TRUE(near(leaf.transform().position(), {10, 3, 0})) << "a grandparent turned";
+  middle.setParent(&elsewhere, false);
+  EXPECT_TRUE(near(leaf.transform().position(), {3, 0, 100})) << "the parent moved to another object";
+  middle.setParent(nullptr, true);
+  EXPECT_TRUE(near(leaf.transform().position(), {3, 0, 100})) << "detached, keeping its world place";
+}
+
+TEST(TransformTest, LookAtAndRotate) {
+  Engine engine;
+  GameObject& gun = engine.activeScene().createObject("gun");
+  Transform& t = gun.transform();
+  t.setPosition({1, 1, 1});
+  t.lookAt({1, 1, 11});
+  EXPECT_TRUE(near(t.forward(), {0, 0, 1}));
+  t.lookAt({11, 1, 1});
+  EXPECT_TRUE(near(t.forward(), {1, 0, 0}));
+  EXPECT_TRUE(near(t.up(), {0, 1, 0})) << "up stays up";
+  t.lookAt({1, 11, 1});
+  EXPECT_TRUE(near(t.forward(), {0, 1, 0})) << "straight up still turns, with another up";
+  EXPECT_FALSE(glm::any(glm::isnan(t.up())));
+  t.lookAt({1, 1, 1});
+  EXPECT_TRUE(near(t.forward(), {0, 1, 0})) << "a target at the object's place leaves it as it was";
+
+  t.setRotation(glm::quat(1, 0, 0, 0));
+  t.rotate(glm::vec3(0, 90, 0));
+  EXPECT_TRUE(near(t.forward(), {1, 0, 0}));
+  t.rotate(glm::vec3(90, 0, 0), Transform::Space::Self);
+  EXPECT_TRUE(near(t.up(), {1, 0, 0})) << "about its own X, which points along world -Z";
+  t.setRotation(glm::quat(1, 0, 0, 0));
+  t.rotate({0, 90, 0});
+  t.rotate(glm::vec3(0, 0, 1), 90, Transform::Space::World);
+  EXPECT_TRUE(near(t.forward(), {0, 1, 0})) << "about the world's Z";
+}
+
 }  // namespace
 }  // namespace platform
