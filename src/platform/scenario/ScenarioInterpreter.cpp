@@ -9,6 +9,7 @@
 #include "platform/scenario/ScenarioPreferences.h"
 #include "platform/scenario/ScenarioValues.h"
 #include "platform/text/NumberText.h"
+#include "platform/touch/TouchControls.h"
 #include "platform/ui/Widgets.h"
 
 namespace platform {
@@ -205,7 +206,7 @@ ScenarioOutcome ScenarioInterpreter::pointer(ScenarioWords) {
 
 ScenarioOutcome ScenarioInterpreter::touch(ScenarioWords words) {
   if (words[1] != "down" && words[1] != "up") return bad("usage: touch NAME down|up");
-  engine_.input().queueTouchButton(words[0], words[1] == "down");
+  engine_.service<TouchControls>().queue(words[0], words[1] == "down");
   return ScenarioOutcome::ok();
 }
 
