@@ -144,7 +144,10 @@ void ShooterKit::reportDamage() {
   for (const DeathEvent& death : events.deaths) {
     GameObject* agent = objectOf(death.agent);
     if (!agent) continue;
-    events_.died.emit(KitDeath{agent, objectOf(death.killer), death.headshot, death.faction});
+    GameObject* killer = objectOf(death.killer);
+    engine_.trace().emit("kit", agent->name() + " died" + (killer ? ", killed by " + killer->name() : std::string()) +
+                                    (death.headshot ? " (headshot)" : ""));
+    events_.died.emit(KitDeath{agent, killer, death.headshot, death.faction});
     if (player_ && player_->agentId() == death.agent) events_.playerDied.emit(agent);
     if (KitBody* body = bodyOf(death.agent)) body->bodyDied(death);
   }
