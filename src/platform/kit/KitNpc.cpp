@@ -54,7 +54,7 @@ void KitNpc::onEnable() {
     return;
   }
   readWaypoints();
-  ShooterKit& kit = engine().service<ShooterKit>();
+  ShooterKit& kit = this->kit();
   AgentDesc desc;
   desc.feet = transform().position();
   desc.maxHitPoints = std::max(1.0f, damage_->hitPoints);
@@ -73,7 +73,7 @@ void KitNpc::onEnable() {
 
 void KitNpc::onDisable() {
   if (agent_.isNull()) return;
-  ShooterKit& kit = engine().service<ShooterKit>();
+  ShooterKit& kit = this->kit();
   kit.discharge(*this);
   kit.removeBody(agent_);
   agent_ = {};
@@ -89,13 +89,19 @@ void KitNpc::readWaypoints() {
   if (!waypoints_.empty()) waypoint = std::clamp(waypoint, 0, static_cast<int>(waypoints_.size()) - 1);
 }
 
+ShooterKit& KitNpc::kit() const {
+  // Cached: a service lookup hashes a type, and NPCs ask many times a step.
+  if (!kit_) kit_ = &engine().service<ShooterKit>();
+  return *kit_;
+}
+
 void KitNpc::placeAt(glm::vec3 feet) {
   transform().setPosition(feet);
-  engine().service<ShooterKit>().world().setFeet(agent_, feet);
+  kit().world().setFeet(agent_, feet);
 }
 
 bool KitNpc::alive() const {
-  const Agent* agent = engine().service<ShooterKit>().world().findAgent(agent_);
+  const Agent* agent = kit().world().findAgent(agent_);
   return agent && agent->alive;
 }
 
@@ -107,7 +113,7 @@ void KitNpc::assignTarget(AgentId target) {
 }
 
 void KitNpc::fixedUpdate() {
-  ShooterKit& kit = engine().service<ShooterKit>();
+  ShooterKit& kit = this->kit();
   Agent* self = kit.world().findAgent(agent_);
   if (!self || !self->alive) return;
   if (!announced_) {
@@ -137,7 +143,7 @@ void KitNpc::fixedUpdate() {
 }
 
 void KitNpc::think(const Agent& self) {
-  World& world = engine().service<ShooterKit>().world();
+  World& world = kit().world();
   const Agent* current = world.findAgent(target_);
   const bool stillThere = current && hostile(*current);
   if (stillThere && glm::distance(self.headCenter(), current->chest()) <= sightRange && world.canSee(agent_, target_)) {
@@ -148,22 +154,37 @@ void KitNpc::think(const Agent& self) {
   if (engaged) return;
   if (stillThere && hunt) return;  // a hunter keeps after what it lost sight of
   target_ = {};
-  const KitPlayer* player = engine().service<ShooterKit>().player();
+  const KitPlayer* player = kit().player();
   const Agent* prey = player ? world.findAgent(player->agentId()) : nullptr;
   if (hunt && prey && hostile(*prey)) target_ = player->agentId();
 }
 
 bool KitNpc::findTarget(const Agent& self) {
-  World& world = engine().service<ShooterKit>().world();
-  static thread_local std::vector<RadiusHit> nearby;
-  world.agentsInRadius(self.headCenter(), sightRange, false, nearby);
-  for (const RadiusHit& near : nearby) {
-    const Agent* other = world.findAgent(near.agent);
-    if (near.agent == agent_ || !other || !hostile(*other)) continue;
-    const glm::vec3 to = other->chest() - self.headCenter();
-    if (std::abs(angleBetween(yaw_, flatYawOf(to))) > 0.5f * viewCone) continue;
-    if (!world.canSee(agent_, near.agent)) continue;
-    target_ = near.agent;
+  // Candidates come from the kit's lists, not a radius query: a sight range spans many broad-phase
+  // cells while an enemy has few foes (the player and companions), so this stays linear overall.
+  ShooterKit& kit = this->kit();
+  World& world = kit.world();
+  static thread_local std::vector<RadiusHit> seen;
+  seen.clear();
+  const glm::vec3 eye = self.headCenter();
+  const auto consider = [&](AgentId id) {
+    const Agent* other = world.findAgent(id);
+    if (id == agent_ || !other || !hostile(*other)) return;
+    const glm::vec3 to = other->chest() - eye;
+    const float distance = glm::length(to);
+    if (distance > sightRange || std::abs(angleBetween(yaw_, flatYawOf(to))) > 0.5f * viewCone) return;
+    seen.push_back({id, distance});
+  };
+  if (const KitPlayer* player = kit.player()) consider(player->agentId());
+  for (const KitNpc* npc : kit.companions()) consider(npc->agentId());
+  if (!kit.allEnemiesOfFaction(faction))
+    for (const KitNpc* npc : kit.enemies()) consider(npc->agentId());
+  std::sort(seen.begin(), seen.end(), [](const RadiusHit& a, const RadiusHit& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.agent < b.agent;
+  });
+  for (const RadiusHit& candidate : seen) {
+    if (!world.canSee(agent_, candidate.agent)) continue;
+    target_ = candidate.agent;
     return true;
   }
   return false;
@@ -221,7 +242,7 @@ void KitNpc::turnTowards(glm::vec3 direction) {
 }
 
 void KitNpc::shoot(const Agent& self, const Agent& target) {
-  ShooterKit& kit = engine().service<ShooterKit>();
+  ShooterKit& kit = this->kit();
   cooldown_ = fireInterval;
   ++shotsFired;
   const float spread = (1.0f - std::clamp(accuracy, 0.0f, 1.0f)) * kMaxSpread;
@@ -246,12 +267,12 @@ void KitNpc::bodyHit(const DamageEvent& hit) {
     ++hurt->hitsTaken;
     hurt->lastHitHeadshot = hit.headshot;
   }
-  const Agent* shooter = engine().service<ShooterKit>().world().findAgent(hit.source);
+  const Agent* shooter = kit().world().findAgent(hit.source);
   if (shooter && hostile(*shooter) && !engaged) target_ = hit.source;
 }
 
 void KitNpc::bodyDied(const DeathEvent&) {
-  ShooterKit& kit = engine().service<ShooterKit>();
+  ShooterKit& kit = this->kit();
   KitNpcDamage* hurt = damage_.get();
   if (hurt) {
     hurt->dead = true;

@@ -9,6 +9,8 @@
 
 namespace platform::kit {
 
+class ShooterKit;
+
 /// An AI agent: a capsule of `faction` (1 is the player's side: a companion; any other: an enemy, in
 /// the kit's registry) that engages any living agent of another faction it sees: within sightRange,
 /// inside its viewCone (full angle, degrees, around where it faces) and in line of sight. It turns
@@ -80,6 +82,7 @@ class KitNpc : public Component, public KitBody {
   void turnTowards(glm::vec3 direction);
   void shoot(const Agent& self, const Agent& target);
   void readWaypoints();
+  ShooterKit& kit() const;
 
   Ref<KitNpcDamage> damage_;
   AgentId agent_;
@@ -90,6 +93,7 @@ class KitNpc : public Component, public KitBody {
   float thinkLeft_ = 0.0f;
   float mirrored_ = -1.0f;
   bool announced_ = false;
+  mutable ShooterKit* kit_ = nullptr;
 };
 
 }  // namespace platform::kit

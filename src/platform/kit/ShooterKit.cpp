@@ -69,14 +69,19 @@ void ShooterKit::retire(Table& table, std::uint64_t key) {
 
 void ShooterKit::enlist(KitNpc& npc) {
   auto& list = npc.faction == kPlayerFaction ? companions_ : enemies_;
-  if (std::find(list.begin(), list.end(), &npc) == list.end()) list.push_back(&npc);
+  if (std::find(list.begin(), list.end(), &npc) != list.end()) return;
+  list.push_back(&npc);
+  if (&list == &enemies_) ++enemyFactions_[npc.faction];
 }
 
 void ShooterKit::discharge(KitNpc& npc) {
   std::erase(companions_, &npc);
   const auto before = enemies_.size();
   std::erase(enemies_, &npc);
-  if (enemies_.size() != before) events_.leftRegistry.emit(&npc.gameObject());
+  if (enemies_.size() == before) return;
+  if (auto count = enemyFactions_.find(npc.faction); count != enemyFactions_.end() && --count->second == 0)
+    enemyFactions_.erase(count);
+  events_.leftRegistry.emit(&npc.gameObject());
 }
 
 float ShooterKit::damage(AgentId target, float amount, AgentId source, bool headshot) {

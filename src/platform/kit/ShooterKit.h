@@ -71,6 +71,10 @@ class ShooterKit : public EngineService {
   void discharge(KitNpc& npc);
   const std::vector<KitNpc*>& enemies() const { return enemies_; }
   const std::vector<KitNpc*>& companions() const { return companions_; }
+  /// True when every enemy in the registry is of `faction` (so none of them is another's foe).
+  bool allEnemiesOfFaction(int faction) const {
+    return enemyFactions_.empty() || (enemyFactions_.size() == 1 && enemyFactions_.begin()->first == faction);
+  }
 
   /// Damage through the world's path: events and hooks follow in the next hand-out.
   float damage(AgentId target, float amount, AgentId source, bool headshot = false);
@@ -114,6 +118,7 @@ class ShooterKit : public EngineService {
   KitPlayer* player_ = nullptr;
   std::vector<KitNpc*> enemies_;
   std::vector<KitNpc*> companions_;
+  std::map<int, int> enemyFactions_;  // how many registered enemies each faction has
   bool aiEnabled_ = true;
   bool godMode_ = false;
 };
