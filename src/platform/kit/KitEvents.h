@@ -8,11 +8,11 @@ class GameObject;
 
 namespace platform::kit {
 
-/// A hit that took hit points (or would have, on an invulnerable agent).
+/// A hit on a living agent (an invulnerable one loses nothing: hitPointsBefore stays).
 struct KitHit {
   GameObject* target = nullptr;
   GameObject* source = nullptr;  ///< null for damage from nowhere (a script, a fall)
-  float amount = 0.0f;           ///< hit points taken
+  float amount = 0.0f;           ///< the hit's damage (may exceed what the target had)
   float hitPointsBefore = 0.0f;
   bool headshot = false;
 };

@@ -143,7 +143,7 @@ void ShooterKit::reportDamage() {
   for (const DamageEvent& hit : events.damage) {
     GameObject* target = objectOf(hit.target);
     if (!target) continue;
-    events_.hit.emit(KitHit{target, objectOf(hit.source), hit.amount, hit.hitPointsLeft + hit.amount, hit.headshot});
+    events_.hit.emit(KitHit{target, objectOf(hit.source), hit.amount, hit.hitPointsBefore, hit.headshot});
     if (KitBody* body = bodyOf(hit.target)) body->bodyHit(hit);
   }
   for (const DeathEvent& death : events.deaths) {
