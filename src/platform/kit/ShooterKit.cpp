@@ -84,6 +84,11 @@ void ShooterKit::discharge(KitNpc& npc) {
   events_.leftRegistry.emit(&npc.gameObject());
 }
 
+void ShooterKit::setGodMode(bool on) {
+  godMode_ = on;
+  if (Agent* agent = player_ ? world_.findAgent(player_->agentId()) : nullptr) agent->invulnerable = on;
+}
+
 float ShooterKit::damage(AgentId target, float amount, AgentId source, bool headshot) {
   return world_.applyDamage(target, amount, source, headshot);
 }

@@ -82,9 +82,9 @@ class ShooterKit : public EngineService {
   /// While off, NPCs neither move, turn nor shoot.
   bool aiEnabled() const { return aiEnabled_; }
   void setAiEnabled(bool on) { aiEnabled_ = on; }
-  /// While on, the player loses no hit points.
+  /// While on, the player loses no hit points (from this call on, not from its next step).
   bool godMode() const { return godMode_; }
-  void setGodMode(bool on) { godMode_ = on; }
+  void setGodMode(bool on);
 
   void fixedStep() override;
 
