@@ -196,7 +196,7 @@ void KitNpc::fight(Agent& self, const Agent& target) {
   const float distance = glm::length(to);
   if (hunt && (!engaged || distance > attackRange))
     moveTowards(self, target.feet);
-  else
+  else if (!keepUp(self))
     self.desiredVelocity = {};
   if (engaged && cooldown_ <= 0.0f && distance <= sightRange &&
       std::abs(angleBetween(yaw_, flatYawOf(to))) <= kAimTolerance)
@@ -206,10 +206,8 @@ void KitNpc::fight(Agent& self, const Agent& target) {
 void KitNpc::roam(Agent& self) {
   engaged = false;
   self.desiredVelocity = {};
-  if (const GameObject* leader = follow.get()) {
-    const glm::vec3 at = leader->transform().position();
-    const glm::vec3 gap = at - self.feet;
-    if (std::sqrt(gap.x * gap.x + gap.z * gap.z) > followDistance) moveTowards(self, at);
+  if (follow) {
+    keepUp(self);
     return;
   }
   if (!patrol || waypoints_.empty()) return;
@@ -220,6 +218,16 @@ void KitNpc::roam(Agent& self) {
     return;
   }
   moveTowards(self, goal);
+}
+
+bool KitNpc::keepUp(Agent& self) {
+  const GameObject* leader = follow.get();
+  if (!leader) return false;
+  const glm::vec3 at = leader->transform().position();
+  const glm::vec3 gap = at - self.feet;
+  if (std::sqrt(gap.x * gap.x + gap.z * gap.z) <= followDistance) return false;
+  moveTowards(self, at);
+  return true;
 }
 
 void KitNpc::moveTowards(Agent& self, glm::vec3 point) {

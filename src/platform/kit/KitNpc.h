@@ -21,8 +21,8 @@ class ShooterKit;
 ///   hunt        knows where the player is: closes in until within attackRange and in sight, then shoots
 ///   standWatch  stays where it stands and engages what enters its cone
 ///   patrol      walks the children of waypointGroup in order, round and round; engages on the way
-/// With none set it stands watch. A squad captain may set `follow`: when not fighting it keeps within
-/// followDistance of that object. Targets are chosen every 0.1 s (staggered), not every step.
+/// With none set it stands watch. A squad captain may set `follow`: it keeps within followDistance of
+/// that object, fighting on the way (a hunter closing in on its target excepted). Targets are chosen every 0.1 s (staggered), not every step.
 /// Needs a KitNpcDamage on its object: without one it logs an error naming the object and stays out
 /// of the world. Patrol without waypoints (no group, or a group with no children) logs an error and
 /// stands watch.
@@ -78,6 +78,8 @@ class KitNpc : public Component, public KitBody {
   bool findTarget(const Agent& self);
   void fight(Agent& self, const Agent& target);
   void roam(Agent& self);
+  /// Walks towards the squad leader when farther than followDistance; false when it need not.
+  bool keepUp(Agent& self);
   void moveTowards(Agent& self, glm::vec3 point);
   void turnTowards(glm::vec3 direction);
   void shoot(const Agent& self, const Agent& target);
