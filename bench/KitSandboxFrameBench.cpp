@@ -73,18 +73,23 @@ struct Sandbox {
     SeededRandom random(7);
     const float h = 40.0f * scale;
     solid({0, -0.5f, 0}, {2 * h, 1, 2 * h});
-    for (glm::vec3 wall : {glm::vec3(h, 0, 0), glm::vec3(-h, 0, 0)}) solid(wall + glm::vec3(0, 1.5f, 0), {1, 3, 2 * h});
-    for (glm::vec3 wall : {glm::vec3(0, 0, h), glm::vec3(0, 0, -h)}) solid(wall + glm::vec3(0, 1.5f, 0), {2 * h, 3, 1});
+    for (glm::vec3 wall : {glm::vec3(h, 0, 0), glm::vec3(-h, 0, 0)})
+      solid(wall + glm::vec3(0, 1.5f, 0), {1, 3, 2 * h});
+    for (glm::vec3 wall : {glm::vec3(0, 0, h), glm::vec3(0, 0, -h)})
+      solid(wall + glm::vec3(0, 1.5f, 0), {2 * h, 3, 1});
     const int crates = static_cast<int>(std::lround(60 * scale * scale));
     for (int i = 0; i < crates; ++i)
-      solid({random.range(4 - h, h - 4), 0.6f, random.range(4 - h, h - 4)}, glm::vec3(random.range(0.8f, 2.0f)));
+      solid({random.range(4 - h, h - 4), 0.6f, random.range(4 - h, h - 4)},
+            glm::vec3(random.range(0.8f, 2.0f)));
     GameObject& route = make("Route", {0, 0, 0});
-    for (int i = 0; i < 4; ++i) make("Point", {random.range(-h / 2, h / 2), 0, random.range(-h / 2, h / 2)}, 0, &route).setActive(true);
+    for (int i = 0; i < 4; ++i)
+      make("Point", {random.range(-h / 2, h / 2), 0, random.range(-h / 2, h / 2)}, 0, &route).setActive(true);
     route.setActive(true);
     player();
     npc({2, 0, -1}, 0.0f, kPlayerFaction, 1, &route);
     for (int i = 0; i < enemies; ++i)
-      npc({random.range(2 - h, h - 2), 0, random.range(2 - h, h - 2)}, random.range(-180.0f, 180.0f), 2, i % 3, &route);
+      npc({random.range(2 - h, h - 2), 0, random.range(2 - h, h - 2)}, random.range(-180.0f, 180.0f), 2,
+          i % 3, &route);
     engine.service<ShooterKit>().setGodMode(true);
     for (int i = 0; i < 100; ++i) engine.runFrame();  // start, settle and engage
   }
@@ -108,7 +113,9 @@ void frame(benchmark::State& state, float scale) {
   for (auto _ : state) sandbox.engine.runFrame();
 }
 
-void BM_KitSandboxFrame(benchmark::State& state) { frame(state, 1.0f); }
+void BM_KitSandboxFrame(benchmark::State& state) {
+  frame(state, 1.0f);
+}
 void BM_KitSandboxFrameSameCrowding(benchmark::State& state) {
   frame(state, std::sqrt(static_cast<float>(state.range(0)) / 50.0f));
 }

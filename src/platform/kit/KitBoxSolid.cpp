@@ -15,7 +15,8 @@ void KitBoxSolid::reflect(TypeBuilder<KitBoxSolid>& type) {
 void KitBoxSolid::onEnable() {
   const glm::vec3 scale = glm::abs(transform().lossyScale());
   const glm::vec3 middle = transform().position() + center * scale;
-  solid_ = engine().service<ShooterKit>().addSolid(gameObject(), Aabb::fromCenter(middle, 0.5f * glm::abs(size) * scale));
+  solid_ = engine().service<ShooterKit>().addSolid(gameObject(),
+                                                   Aabb::fromCenter(middle, 0.5f * glm::abs(size) * scale));
 }
 
 void KitBoxSolid::onDisable() {

@@ -28,14 +28,14 @@ struct KitDeath {
 /// waves, inside the hook that caused them); they may create and destroy objects. Pointers are valid
 /// for the call only: keep a Ref to keep one.
 struct KitEvents {
-  Signal<GameObject*> agentStarted;         ///< an NPC's first physics step (again after pooling)
-  Signal<KitHit> hit;                       ///< player or NPC hit
-  Signal<KitDeath> died;                    ///< player or NPC reached 0 hit points
-  Signal<GameObject*> leftRegistry;         ///< an enemy NPC left the registry (died or went inactive)
-  Signal<GameObject*> playerDied;           ///< the player's object
-  Signal<int> fieldWeaponPickedUp;          ///< the weapon number picked up from the field
-  Signal<float> healthPickedUp;             ///< hit points a pickup gave
-  Signal<GameObject*> lastWaveCleared;      ///< the wave spawner's object
+  Signal<GameObject*> agentStarted;     ///< an NPC's first physics step (again after pooling)
+  Signal<KitHit> hit;                   ///< player or NPC hit
+  Signal<KitDeath> died;                ///< player or NPC reached 0 hit points
+  Signal<GameObject*> leftRegistry;     ///< an enemy NPC left the registry (died or went inactive)
+  Signal<GameObject*> playerDied;       ///< the player's object
+  Signal<int> fieldWeaponPickedUp;      ///< the weapon number picked up from the field
+  Signal<float> healthPickedUp;         ///< hit points a pickup gave
+  Signal<GameObject*> lastWaveCleared;  ///< the wave spawner's object
 };
 
 }  // namespace platform::kit

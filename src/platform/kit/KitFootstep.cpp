@@ -31,7 +31,8 @@ void KitFootstep::fixedUpdate() {
   ShooterKit& kit = engine().service<ShooterKit>();
   RayFilter solidsOnly;
   solidsOnly.agents = false;
-  const auto ground = kit.world().raycast(now + glm::vec3(0.0f, 0.1f, 0.0f), {0.0f, -1.0f, 0.0f}, kProbe, solidsOnly);
+  const auto ground =
+      kit.world().raycast(now + glm::vec3(0.0f, 0.1f, 0.0f), {0.0f, -1.0f, 0.0f}, kProbe, solidsOnly);
   if (!ground) return;  // in the air: no steps
   walked_ += std::sqrt(moved.x * moved.x + moved.z * moved.z);
   if (walked_ < stride) return;

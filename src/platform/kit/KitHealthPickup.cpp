@@ -17,7 +17,8 @@ void KitHealthPickup::reflect(TypeBuilder<KitHealthPickup>& type) {
 
 void KitHealthPickup::awake() {
   if (!gameObject().getComponent<KitTrigger>())
-    DebugLog::error("KitHealthPickup on '" + gameObject().path() + "': no KitTrigger on the object; nobody can pick it up");
+    DebugLog::error("KitHealthPickup on '" + gameObject().path() +
+                    "': no KitTrigger on the object; nobody can pick it up");
 }
 
 void KitHealthPickup::onTriggerEnter(GameObject& other) {

@@ -19,10 +19,14 @@ namespace {
 
 constexpr float kArrival = 0.6f;  // m from a waypoint that counts as reached
 
-float flatYawOf(glm::vec3 direction) { return glm::degrees(std::atan2(direction.x, direction.z)); }
+float flatYawOf(glm::vec3 direction) {
+  return glm::degrees(std::atan2(direction.x, direction.z));
+}
 
 /// Signed difference b − a folded into (−180, 180].
-float angleBetween(float a, float b) { return std::remainder(b - a, 360.0f); }
+float angleBetween(float a, float b) {
+  return std::remainder(b - a, 360.0f);
+}
 
 }  // namespace
 
@@ -50,7 +54,8 @@ void KitNpc::reflect(TypeBuilder<KitNpc>& type) {
 void KitNpc::onEnable() {
   damage_ = refTo(gameObject().getComponent<KitNpcDamage>());
   if (!damage_) {
-    DebugLog::error("KitNpc on '" + gameObject().path() + "': no KitNpcDamage on the object; it stays out of the fight");
+    DebugLog::error("KitNpc on '" + gameObject().path() +
+                    "': no KitNpcDamage on the object; it stays out of the fight");
     return;
   }
   readWaypoints();
@@ -85,7 +90,8 @@ void KitNpc::readWaypoints() {
     for (const auto& child : group->children()) waypoints_.push_back(child->transform().position());
   if (patrol && waypoints_.empty())
     DebugLog::error("KitNpc on '" + gameObject().path() + "': patrol has no waypoints (" +
-                    (waypointGroup ? "the group has no children" : "no waypointGroup") + "); it stands watch");
+                    (waypointGroup ? "the group has no children" : "no waypointGroup") +
+                    "); it stands watch");
   if (!waypoints_.empty()) waypoint = std::clamp(waypoint, 0, static_cast<int>(waypoints_.size()) - 1);
 }
 
@@ -105,7 +111,9 @@ bool KitNpc::alive() const {
   return agent && agent->alive;
 }
 
-bool KitNpc::hostile(const Agent& other) const { return other.alive && other.desc.faction != faction; }
+bool KitNpc::hostile(const Agent& other) const {
+  return other.alive && other.desc.faction != faction;
+}
 
 void KitNpc::assignTarget(AgentId target) {
   if (!target_.isNull() && engaged) return;
@@ -121,7 +129,8 @@ void KitNpc::fixedUpdate() {
     kit.events().agentStarted.emit(&gameObject());
   }
   if (KitNpcDamage* hurt = damage_.get()) {
-    if (hurt->hitPoints != mirrored_) self->hitPoints = std::clamp(hurt->hitPoints, 0.0f, self->desc.maxHitPoints);
+    if (hurt->hitPoints != mirrored_)
+      self->hitPoints = std::clamp(hurt->hitPoints, 0.0f, self->desc.maxHitPoints);
     self->invulnerable = hurt->invulnerable;
   }
   if (!kit.aiEnabled()) {
@@ -146,7 +155,8 @@ void KitNpc::think(const Agent& self) {
   World& world = kit().world();
   const Agent* current = world.findAgent(target_);
   const bool stillThere = current && hostile(*current);
-  if (stillThere && glm::distance(self.headCenter(), current->chest()) <= sightRange && world.canSee(agent_, target_)) {
+  if (stillThere && glm::distance(self.headCenter(), current->chest()) <= sightRange &&
+      world.canSee(agent_, target_)) {
     engaged = true;
     return;
   }

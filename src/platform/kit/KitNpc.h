@@ -22,10 +22,10 @@ class ShooterKit;
 ///   standWatch  stays where it stands and engages what enters its cone
 ///   patrol      walks the children of waypointGroup in order, round and round; engages on the way
 /// With none set it stands watch. A squad captain may set `follow`: it keeps within followDistance of
-/// that object, fighting on the way (a hunter closing in on its target excepted). Targets are chosen every 0.1 s (staggered), not every step.
-/// Needs a KitNpcDamage on its object: without one it logs an error naming the object and stays out
-/// of the world. Patrol without waypoints (no group, or a group with no children) logs an error and
-/// stands watch.
+/// that object, fighting on the way (a hunter closing in on its target excepted). Targets are chosen every
+/// 0.1 s (staggered), not every step. Needs a KitNpcDamage on its object: without one it logs an error naming
+/// the object and stays out of the world. Patrol without waypoints (no group, or a group with no children)
+/// logs an error and stands watch.
 class KitNpc : public Component, public KitBody {
   SF_COMPONENT(KitNpc)
 

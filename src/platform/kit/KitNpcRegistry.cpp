@@ -6,10 +6,13 @@
 namespace platform::kit {
 
 void KitNpcRegistry::reflect(TypeBuilder<KitNpcRegistry>& type) {
-  type.operation("Count", &KitNpcRegistry::Count).operation("CompanionCount", &KitNpcRegistry::CompanionCount);
+  type.operation("Count", &KitNpcRegistry::Count)
+      .operation("CompanionCount", &KitNpcRegistry::CompanionCount);
 }
 
-int KitNpcRegistry::Count() const { return static_cast<int>(engine().service<ShooterKit>().enemies().size()); }
+int KitNpcRegistry::Count() const {
+  return static_cast<int>(engine().service<ShooterKit>().enemies().size());
+}
 
 int KitNpcRegistry::CompanionCount() const {
   return static_cast<int>(engine().service<ShooterKit>().companions().size());

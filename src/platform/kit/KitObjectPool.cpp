@@ -22,8 +22,8 @@ void KitObjectPool::awake() {
 
 int KitObjectPool::checked(int pool) const {
   if (pool == 0 || knows(pool)) return pool;
-  DebugLog::error("KitObjectPool on '" + gameObject().path() + "': no pool " + std::to_string(pool) + " (it has " +
-                  std::to_string(pools_.size()) + "); not pooled instead");
+  DebugLog::error("KitObjectPool on '" + gameObject().path() + "': no pool " + std::to_string(pool) +
+                  " (it has " + std::to_string(pools_.size()) + "); not pooled instead");
   return 0;
 }
 
@@ -31,7 +31,8 @@ GameObject* KitObjectPool::spawn(int pool, const std::string& prefab) {
   const int index = checked(pool);
   if (index > 0) return pools_[static_cast<std::size_t>(index - 1)]->take();
   if (prefab.empty()) {
-    DebugLog::error("KitObjectPool on '" + gameObject().path() + "': nothing to spawn (pool 0 and no prefab)");
+    DebugLog::error("KitObjectPool on '" + gameObject().path() +
+                    "': nothing to spawn (pool 0 and no prefab)");
     return nullptr;
   }
   return engine().instantiate(prefab);

@@ -41,8 +41,7 @@ void KitPlayer::reflect(TypeBuilder<KitPlayer>& type) {
 void KitPlayer::awake() {
   const std::string where = "KitPlayer on '" + gameObject().path() + "': ";
   if (!look) look = refTo(gameObject().getComponentInChildren<KitLookController>(true));
-  if (!inventory)
-    inventory = refTo(gameObject().getComponentInChildren<KitWeaponInventory>(true));
+  if (!inventory) inventory = refTo(gameObject().getComponentInChildren<KitWeaponInventory>(true));
   if (!look) DebugLog::error(where + "no look controller; it looks along its object's forward");
   if (!inventory) DebugLog::error(where + "no weapon inventory; it cannot shoot");
 }
@@ -54,7 +53,8 @@ void KitPlayer::onEnable() {
   desc.maxHitPoints = std::max(1.0f, maxHitPoints);
   desc.faction = kPlayerFaction;
   agent_ = kit.addBody(gameObject(), *this, desc);
-  if (Agent* agent = kit.world().findAgent(agent_)) agent->hitPoints = std::clamp(hitPoints, 0.0f, desc.maxHitPoints);
+  if (Agent* agent = kit.world().findAgent(agent_))
+    agent->hitPoints = std::clamp(hitPoints, 0.0f, desc.maxHitPoints);
   mirrored_ = hitPoints;
   kit.setPlayer(this);
 }
@@ -103,7 +103,8 @@ void KitPlayer::walk(Agent& agent) const {
   glm::vec2 stick(stickX, stickY);
   if (!std::isfinite(stick.x) || !std::isfinite(stick.y)) stick = {0.0f, 0.0f};
   if (glm::dot(stick, stick) > 1.0f) stick = glm::normalize(stick);
-  const glm::vec3 forward = look ? look->flatForward() : glm::normalize(transform().forward() * glm::vec3(1, 0, 1));
+  const glm::vec3 forward =
+      look ? look->flatForward() : glm::normalize(transform().forward() * glm::vec3(1, 0, 1));
   const glm::vec3 right = glm::vec3(forward.z, 0.0f, -forward.x);
   const glm::vec3 move = (forward * stick.y + right * stick.x) * moveSpeed;
   agent.desiredVelocity = {move.x, 0.0f, move.z};
@@ -140,9 +141,13 @@ glm::vec3 KitPlayer::eye() const {
   return feet + glm::vec3(0.0f, eyeHeight, 0.0f);
 }
 
-glm::vec3 KitPlayer::aimDirection() const { return look ? look->direction() : transform().forward(); }
+glm::vec3 KitPlayer::aimDirection() const {
+  return look ? look->direction() : transform().forward();
+}
 
-ShotRequest KitPlayer::aim() const { return {eye(), aimDirection(), agent_}; }
+ShotRequest KitPlayer::aim() const {
+  return {eye(), aimDirection(), agent_};
+}
 
 bool KitPlayer::crosshairOnEnemy() const {
   const KitWeapon* weapon = inventory ? inventory->current.get() : nullptr;
@@ -168,7 +173,8 @@ void KitPlayer::bodyDied(const DeathEvent&) {
 }
 
 void KitPlayer::refreshHealthBar() {
-  if (Image* fill = newHealthBarFillImage.get()) fill->fillAmount = std::clamp(hitPoints / maxHitPoints, 0.0f, 1.0f);
+  if (Image* fill = newHealthBarFillImage.get())
+    fill->fillAmount = std::clamp(hitPoints / maxHitPoints, 0.0f, 1.0f);
 }
 
 }  // namespace platform::kit

@@ -17,7 +17,9 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-ScenarioOutcome bad(std::string why) { return ScenarioOutcome::badScript(std::move(why)); }
+ScenarioOutcome bad(std::string why) {
+  return ScenarioOutcome::badScript(std::move(why));
+}
 
 /// The player and its live agent, or the failure to report.
 struct PlayerAt {
@@ -30,7 +32,9 @@ std::optional<PlayerAt> livePlayer(ShooterKit& kit) {
   if (!agent) return std::nullopt;
   return PlayerAt{player, agent};
 }
-ScenarioOutcome noPlayer() { return ScenarioOutcome::failed("a live KitPlayer", "none"); }
+ScenarioOutcome noPlayer() {
+  return ScenarioOutcome::failed("a live KitPlayer", "none");
+}
 
 /// The agent on an object: its player's or NPC's.
 const Agent* agentOn(ShooterKit& kit, const GameObject& object) {
@@ -85,7 +89,8 @@ ScenarioOutcome aim(Engine& engine, const Words& words) {
   if (!target.object) return target.outcome;
   const Agent* agent = agentOn(kit, *target.object);
   const bool head = words.size() == 3;
-  const glm::vec3 point = agent ? (head ? agent->headCenter() : agent->chest()) : target.object->transform().position();
+  const glm::vec3 point =
+      agent ? (head ? agent->headCenter() : agent->chest()) : target.object->transform().position();
   at->player->look->aimAt(at->player->eye(), point);
   return ScenarioOutcome::ok();
 }
@@ -175,7 +180,8 @@ ScenarioOutcome damage(Engine& engine, const Words& words) {
   return ScenarioOutcome::ok();
 }
 
-ScenarioOutcome toggle(const Words& words, const char* usage, void (ShooterKit::*set)(bool), ShooterKit& kit) {
+ScenarioOutcome toggle(const Words& words, const char* usage, void (ShooterKit::*set)(bool),
+                       ShooterKit& kit) {
   if (words.size() != 2 || (words[1] != "on" && words[1] != "off")) return bad(usage);
   (kit.*set)(words[1] == "on");
   return ScenarioOutcome::ok();

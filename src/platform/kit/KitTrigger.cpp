@@ -9,15 +9,17 @@
 namespace platform::kit {
 
 void KitTrigger::reflect(TypeBuilder<KitTrigger>& type) {
-  type.field("sphere", &KitTrigger::sphere).field("size", &KitTrigger::size).field("radius", &KitTrigger::radius);
+  type.field("sphere", &KitTrigger::sphere)
+      .field("size", &KitTrigger::size)
+      .field("radius", &KitTrigger::radius);
 }
 
 void KitTrigger::onEnable() {
   const glm::vec3 middle = transform().position();
   const glm::vec3 scale = glm::abs(transform().lossyScale());
-  Trigger volume = sphere ? Trigger::makeSphere(middle, radius * scale.x, gameObject().tag())
-                          : Trigger::makeBox(Aabb::fromCenter(middle, 0.5f * glm::abs(size) * scale),
-                                             gameObject().tag());
+  Trigger volume =
+      sphere ? Trigger::makeSphere(middle, radius * scale.x, gameObject().tag())
+             : Trigger::makeBox(Aabb::fromCenter(middle, 0.5f * glm::abs(size) * scale), gameObject().tag());
   trigger_ = engine().service<ShooterKit>().addTrigger(gameObject(), std::move(volume));
 }
 

@@ -49,7 +49,8 @@ void KitWaveSpawner::fixedUpdate() {
 }
 
 int KitWaveSpawner::countAlive() {
-  std::erase_if(wave_, [](const Ref<KitNpc>& npc) { return !npc || !npc->isActiveAndEnabled() || !npc->alive(); });
+  std::erase_if(wave_,
+                [](const Ref<KitNpc>& npc) { return !npc || !npc->isActiveAndEnabled() || !npc->alive(); });
   return static_cast<int>(wave_.size());
 }
 

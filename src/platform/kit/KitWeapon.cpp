@@ -24,8 +24,8 @@ void KitWeapon::reflect(TypeBuilder<KitWeapon>& type) {
 void KitWeapon::awake() {
   tuning_ = engine().service<ShooterKit>().weapons().find(weaponNumber);
   if (!tuning_) {
-    DebugLog::error("KitWeapon on '" + gameObject().path() + "': weapon number " + std::to_string(weaponNumber) +
-                    " is not in the weapons table; the weapon is not usable");
+    DebugLog::error("KitWeapon on '" + gameObject().path() + "': weapon number " +
+                    std::to_string(weaponNumber) + " is not in the weapons table; the weapon is not usable");
     haveWeapon = false;
     return;
   }

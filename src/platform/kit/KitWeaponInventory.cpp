@@ -32,7 +32,8 @@ void KitWeaponInventory::start() {
     for (KitWeapon* weapon : gameObject().getComponents<KitWeapon>()) weapons.push_back(refTo(weapon));
   std::erase_if(weapons, [this](const Ref<KitWeapon>& weapon) {
     if (weapon) return false;
-    DebugLog::error("KitWeaponInventory on '" + gameObject().path() + "': a weapon reference is missing; skipped");
+    DebugLog::error("KitWeaponInventory on '" + gameObject().path() +
+                    "': a weapon reference is missing; skipped");
     return true;
   });
   if (!grenade)
@@ -47,8 +48,8 @@ void KitWeaponInventory::start() {
   if (first != 0) {
     KitWeapon* chosen = weaponNumbered(first);
     if (!chosen || !chosen->weaponTuning() || chosen->isGrenade())
-      DebugLog::error("KitWeaponInventory on '" + gameObject().path() + "': first weapon " + std::to_string(first) +
-                      " is not a weapon it holds; the first carried one is used");
+      DebugLog::error("KitWeaponInventory on '" + gameObject().path() + "': first weapon " +
+                      std::to_string(first) + " is not a weapon it holds; the first carried one is used");
     else if (!chosen->haveWeapon && chosen->Give())
       chosen->setModifiers(TalentBonus::weaponModifiers(ammoLvl, fireRateLvl, reloadLvl));
     if (chosen && selectable(chosen)) select(chosen);

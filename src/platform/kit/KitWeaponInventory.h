@@ -18,9 +18,9 @@ class KitWeaponInventory : public Component {
  public:
   std::vector<Ref<KitWeapon>> weapons;
   Ref<KitWeapon> grenade;
-  Ref<KitWeapon> current;   ///< the weapon in hand (read it; select to change it)
-  int currentWeapon = 0;    ///< its number, 0 for none
-  int firstWeapon = 0;      ///< 0: the first carried
+  Ref<KitWeapon> current;  ///< the weapon in hand (read it; select to change it)
+  int currentWeapon = 0;   ///< its number, 0 for none
+  int firstWeapon = 0;     ///< 0: the first carried
   int ammoLvl = 0;
   int fireRateLvl = 0;
   int reloadLvl = 0;

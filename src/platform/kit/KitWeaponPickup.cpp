@@ -17,7 +17,8 @@ void KitWeaponPickup::reflect(TypeBuilder<KitWeaponPickup>& type) {
 
 void KitWeaponPickup::awake() {
   if (!gameObject().getComponent<KitTrigger>())
-    DebugLog::error("KitWeaponPickup on '" + gameObject().path() + "': no KitTrigger on the object; nobody can pick it up");
+    DebugLog::error("KitWeaponPickup on '" + gameObject().path() +
+                    "': no KitTrigger on the object; nobody can pick it up");
 }
 
 void KitWeaponPickup::onTriggerEnter(GameObject& other) {
@@ -26,8 +27,8 @@ void KitWeaponPickup::onTriggerEnter(GameObject& other) {
   KitWeaponInventory& inventory = *player->inventory;
   KitWeapon* weapon = inventory.weaponNumbered(weaponNumber);
   if (!weapon || !weapon->weaponTuning()) {
-    DebugLog::error("KitWeaponPickup on '" + gameObject().path() + "': the player's inventory has no weapon " +
-                    std::to_string(weaponNumber));
+    DebugLog::error("KitWeaponPickup on '" + gameObject().path() +
+                    "': the player's inventory has no weapon " + std::to_string(weaponNumber));
     taken = true;
     return;
   }

@@ -155,7 +155,8 @@ void ShooterKit::reportDamage() {
     GameObject* agent = objectOf(death.agent);
     if (!agent) continue;
     GameObject* killer = objectOf(death.killer);
-    engine_.trace().emit("kit", agent->name() + " died" + (killer ? ", killed by " + killer->name() : std::string()) +
+    engine_.trace().emit("kit", agent->name() + " died" +
+                                    (killer ? ", killed by " + killer->name() : std::string()) +
                                     (death.headshot ? " (headshot)" : ""));
     events_.died.emit(KitDeath{agent, killer, death.headshot, death.faction});
     if (player_ && player_->agentId() == death.agent) events_.playerDied.emit(agent);

@@ -18,7 +18,9 @@ class Signal {
     handlers_.push_back({++lastId_, std::move(handler)});
     return lastId_;
   }
-  void unsubscribe(int id) { std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; }); }
+  void unsubscribe(int id) {
+    std::erase_if(handlers_, [id](const Entry& e) { return e.id == id; });
+  }
   void emit(const Args&... args) const {
     const auto snapshot = handlers_;
     for (const Entry& entry : snapshot)

@@ -19,10 +19,18 @@ constexpr Table kReload{0.0f, 0.10f, 0.20f, 0.30f, 0.40f};
 
 }  // namespace
 
-float TalentBonus::health(int level) { return lookUp(kHealth, level); }
-float TalentBonus::ammo(int level) { return lookUp(kAmmo, level); }
-float TalentBonus::fireRate(int level) { return lookUp(kFireRate, level); }
-float TalentBonus::reload(int level) { return lookUp(kReload, level); }
+float TalentBonus::health(int level) {
+  return lookUp(kHealth, level);
+}
+float TalentBonus::ammo(int level) {
+  return lookUp(kAmmo, level);
+}
+float TalentBonus::fireRate(int level) {
+  return lookUp(kFireRate, level);
+}
+float TalentBonus::reload(int level) {
+  return lookUp(kReload, level);
+}
 
 WeaponModifiers TalentBonus::weaponModifiers(int ammoLvl, int fireRateLvl, int reloadLvl) {
   return {1.0f + ammo(ammoLvl), 1.0f + fireRate(fireRateLvl), 1.0f + reload(reloadLvl)};

@@ -47,12 +47,15 @@ void SquadCaptain::AddFollower(Ref<kit::KitNpc> follower) {
 void SquadCaptain::onEnable() {
   auto authored = std::exchange(followers, {});
   for (auto& follower : authored) {
-    if (!follower) DebugLog::error("SquadCaptain on '" + gameObject().path() + "': a follower reference is missing");
+    if (!follower)
+      DebugLog::error("SquadCaptain on '" + gameObject().path() + "': a follower reference is missing");
     AddFollower(follower);
   }
   subscription_ = engine().service<kit::ShooterKit>().events().hit.subscribe([this](const kit::KitHit& hit) {
-    if (hit.target == &gameObject()) order(agentOn(hit.source));
-    else if (hit.source == &gameObject()) order(agentOn(hit.target));
+    if (hit.target == &gameObject())
+      order(agentOn(hit.source));
+    else if (hit.source == &gameObject())
+      order(agentOn(hit.target));
   });
 }
 
@@ -75,7 +78,8 @@ void SquadCaptain::fixedUpdate() {
     npc->follow = gameObject().shared_from_this();
     npc->followDistance = followDistance;
   }
-  if (const auto* self = gameObject().getComponent<kit::KitNpc>(); self && self->engaged) order(self->target());
+  if (const auto* self = gameObject().getComponent<kit::KitNpc>(); self && self->engaged)
+    order(self->target());
 }
 
 }  // namespace platform

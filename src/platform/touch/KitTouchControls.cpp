@@ -19,13 +19,23 @@ void KitTouchControls::start() {
   if (lockCursorOnStart) LockCursor();
 }
 
-void KitTouchControls::Press(std::string name) { engine().service<TouchControls>().queue(std::move(name), true); }
-void KitTouchControls::Release(std::string name) { engine().service<TouchControls>().queue(std::move(name), false); }
+void KitTouchControls::Press(std::string name) {
+  engine().service<TouchControls>().queue(std::move(name), true);
+}
+void KitTouchControls::Release(std::string name) {
+  engine().service<TouchControls>().queue(std::move(name), false);
+}
 void KitTouchControls::LockButton(std::string name, bool locked) {
   engine().service<TouchControls>().lock(name, locked);
 }
-bool KitTouchControls::IsHeld(std::string name) const { return engine().service<TouchControls>().held(name); }
-void KitTouchControls::LockCursor() { engine().service<TouchControls>().lockCursor(); }
-void KitTouchControls::ReleaseCursor() { engine().service<TouchControls>().releaseCursor(); }
+bool KitTouchControls::IsHeld(std::string name) const {
+  return engine().service<TouchControls>().held(name);
+}
+void KitTouchControls::LockCursor() {
+  engine().service<TouchControls>().lockCursor();
+}
+void KitTouchControls::ReleaseCursor() {
+  engine().service<TouchControls>().releaseCursor();
+}
 
 }  // namespace platform

@@ -22,7 +22,8 @@ TEST_P(KitBadDataTest, LogsAnErrorNamingTheObjectAndRunsOn) {
   KitRig rig;
   c.build(rig);
   rig.seconds(1);
-  EXPECT_TRUE(log.contains(c.error)) << "logged instead: " << (log.lines().empty() ? "" : log.lines()[0].message);
+  EXPECT_TRUE(log.contains(c.error)) << "logged instead: "
+                                     << (log.lines().empty() ? "" : log.lines()[0].message);
 }
 
 KitNpc& npcWithoutDamage(KitRig& rig) {
@@ -34,51 +35,52 @@ KitNpc& npcWithoutDamage(KitRig& rig) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KitBadDataTest,
-    ::testing::Values(
-        BadCase{"NpcWithoutDamage", [](KitRig& rig) { npcWithoutDamage(rig); },
-                "KitNpc on 'Unhurtable': no KitNpcDamage"},
-        BadCase{"PatrolWithoutGroup",
-                [](KitRig& rig) { rig.npc("Walker", {0, 0, 5}, 0, 2, [](KitNpc& npc) { npc.patrol = true; }); },
-                "KitNpc on 'Walker': patrol has no waypoints (no waypointGroup)"},
-        BadCase{"PatrolWithEmptyGroup",
-                [](KitRig& rig) {
-                  GameObject& group = rig.make("Route", {0, 0, 0});
-                  group.setActive(true);
-                  rig.npc("Walker", {0, 0, 5}, 0, 2, [&](KitNpc& npc) {
-                    npc.patrol = true;
-                    npc.waypointGroup = group.shared_from_this();
-                  });
-                },
-                "KitNpc on 'Walker': patrol has no waypoints (the group has no children)"},
-        BadCase{"WeaponNumberOutsideTheTable",
-                [](KitRig& rig) {
-                  GameObject& object = rig.make("Rack", {0, 0, 0});
-                  object.addComponent<KitWeapon>()->weaponNumber = 42;
-                  object.setActive(true);
-                },
-                "KitWeapon on 'Rack': weapon number 42 is not in the weapons table"},
-        BadCase{"PlayerWithoutLookOrWeapons",
-                [](KitRig& rig) {
-                  GameObject& object = rig.make("Bare", {0, 0, 0});
-                  object.addComponent<KitPlayer>();
-                  object.setActive(true);
-                },
-                "KitPlayer on 'Bare': no weapon inventory"},
-        BadCase{"FirstWeaponNotHeld",
-                [](KitRig& rig) {
-                  rig.kit.settings().firstWeapon = 12;
-                  rig.player();
-                },
-                "KitWeaponInventory on 'Player': first weapon 12 is not a weapon it holds"},
-        BadCase{"WaveTemplateWithoutNpc",
-                [](KitRig& rig) {
-                  GameObject& object = rig.make("Waves", {0, 0, 0});
-                  auto* spawner = object.addComponent<KitWaveSpawner>();
-                  spawner->templates = {"Kit/SoldierBody"};
-                  spawner->waveSizes = {1};
-                  object.setActive(true);
-                },
-                "KitWaveSpawner on 'Waves': template 'Kit/SoldierBody' has no KitNpc"}),
+    ::testing::Values(BadCase{"NpcWithoutDamage", [](KitRig& rig) { npcWithoutDamage(rig); },
+                              "KitNpc on 'Unhurtable': no KitNpcDamage"},
+                      BadCase{"PatrolWithoutGroup",
+                              [](KitRig& rig) {
+                                rig.npc("Walker", {0, 0, 5}, 0, 2, [](KitNpc& npc) { npc.patrol = true; });
+                              },
+                              "KitNpc on 'Walker': patrol has no waypoints (no waypointGroup)"},
+                      BadCase{"PatrolWithEmptyGroup",
+                              [](KitRig& rig) {
+                                GameObject& group = rig.make("Route", {0, 0, 0});
+                                group.setActive(true);
+                                rig.npc("Walker", {0, 0, 5}, 0, 2, [&](KitNpc& npc) {
+                                  npc.patrol = true;
+                                  npc.waypointGroup = group.shared_from_this();
+                                });
+                              },
+                              "KitNpc on 'Walker': patrol has no waypoints (the group has no children)"},
+                      BadCase{"WeaponNumberOutsideTheTable",
+                              [](KitRig& rig) {
+                                GameObject& object = rig.make("Rack", {0, 0, 0});
+                                object.addComponent<KitWeapon>()->weaponNumber = 42;
+                                object.setActive(true);
+                              },
+                              "KitWeapon on 'Rack': weapon number 42 is not in the weapons table"},
+                      BadCase{"PlayerWithoutLookOrWeapons",
+                              [](KitRig& rig) {
+                                GameObject& object = rig.make("Bare", {0, 0, 0});
+                                object.addComponent<KitPlayer>();
+                                object.setActive(true);
+                              },
+                              "KitPlayer on 'Bare': no weapon inventory"},
+                      BadCase{"FirstWeaponNotHeld",
+                              [](KitRig& rig) {
+                                rig.kit.settings().firstWeapon = 12;
+                                rig.player();
+                              },
+                              "KitWeaponInventory on 'Player': first weapon 12 is not a weapon it holds"},
+                      BadCase{"WaveTemplateWithoutNpc",
+                              [](KitRig& rig) {
+                                GameObject& object = rig.make("Waves", {0, 0, 0});
+                                auto* spawner = object.addComponent<KitWaveSpawner>();
+                                spawner->templates = {"Kit/SoldierBody"};
+                                spawner->waveSizes = {1};
+                                object.setActive(true);
+                              },
+                              "KitWaveSpawner on 'Waves': template 'Kit/SoldierBody' has no KitNpc"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(KitBadDataTest, AnNpcWithoutDamageStaysOutOfTheFightAndTheRegistry) {

@@ -7,7 +7,9 @@
 namespace platform::kit::testing {
 namespace {
 
-float flatDistance(glm::vec3 a, glm::vec3 b) { return glm::length(glm::vec2(a.x - b.x, a.z - b.z)); }
+float flatDistance(glm::vec3 a, glm::vec3 b) {
+  return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
+}
 
 TEST(KitNpcBehaviourTest, AHunterClosesInOnThePlayerAndShootsIt) {
   KitRig rig;
@@ -98,7 +100,8 @@ TEST(KitNpcBehaviourTest, APatrollerWalksItsWaypointsInOrderThenEngages) {
 
 TEST(KitNpcBehaviourTest, FactionsFightEachOtherAndNeverTheirOwnSide) {
   KitRig rig;
-  KitNpc& companion = rig.npc("Companion", {0, 0, 0}, 0.0f, kPlayerFaction, [](KitNpc& npc) { npc.attackDamage = 25; });
+  KitNpc& companion =
+      rig.npc("Companion", {0, 0, 0}, 0.0f, kPlayerFaction, [](KitNpc& npc) { npc.attackDamage = 25; });
   KitNpc& friendA = rig.npc("EnemyA", {0, 0, 10}, 180.0f, 2, [](KitNpc& npc) { npc.attackDamage = 1; });
   KitNpc& friendB = rig.npc("EnemyB", {3, 0, 10}, 180.0f, 2, [](KitNpc& npc) {
     npc.viewCone = 359.0f;  // sees its own side, and must leave it alone

@@ -15,9 +15,8 @@ struct PlayerTest : ::testing::Test {
 
   void SetUp() override {
     player = &rig.player();
-    enemy = &rig.npc("Enemy", {0, 0, 15}, 180, 2, [](KitNpc& npc) {
-      npc.gameObject().getComponent<KitNpcDamage>()->hitPoints = 1000;
-    });
+    enemy = &rig.npc("Enemy", {0, 0, 15}, 180, 2,
+                     [](KitNpc& npc) { npc.gameObject().getComponent<KitNpcDamage>()->hitPoints = 1000; });
     rig.kit.setAiEnabled(false);
     rig.seconds(0.05);
   }

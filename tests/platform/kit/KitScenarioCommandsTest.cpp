@@ -36,8 +36,10 @@ struct KitScenarioTest : ::testing::Test {
 
 TEST_F(KitScenarioTest, KillEnemyGoesThroughTheDamagePathAndEmptiesTheRegistry) {
   int deaths = 0;
-  rig.kit.events().died.subscribe([&](const KitDeath& death) { deaths += death.killer == &player->gameObject(); });
-  const ScenarioResult result = run("frames 2\nexpect enemies 1\nkit kill enemy headshot\nframes 2\nexpect enemies 0\n");
+  rig.kit.events().died.subscribe(
+      [&](const KitDeath& death) { deaths += death.killer == &player->gameObject(); });
+  const ScenarioResult result =
+      run("frames 2\nexpect enemies 1\nkit kill enemy headshot\nframes 2\nexpect enemies 0\n");
   EXPECT_TRUE(result.ok()) << result.outcome.message;
   EXPECT_EQ(deaths, 1);
   EXPECT_TRUE(enemy->damage()->lastHitHeadshot);
@@ -47,9 +49,13 @@ TEST_F(KitScenarioTest, KillEnemyGoesThroughTheDamagePathAndEmptiesTheRegistry) 
 }
 
 TEST_F(KitScenarioTest, KillCompanionDamageAndGod) {
-  EXPECT_EQ(kind("frames 2\nkit god on\nkit damage player 50\nframes 2\nexpect field KitPlayer.hitPoints 100\n"), Kind::Ok);
-  EXPECT_EQ(kind("kit god off\nkit damage player 30\nframes 2\nexpect field KitPlayer.hitPoints 70\n"), Kind::Ok);
-  EXPECT_EQ(kind("kit damage companion 40\nframes 2\nexpect field #Buddy.KitNpcDamage.hitPoints 60\n"), Kind::Ok);
+  EXPECT_EQ(
+      kind("frames 2\nkit god on\nkit damage player 50\nframes 2\nexpect field KitPlayer.hitPoints 100\n"),
+      Kind::Ok);
+  EXPECT_EQ(kind("kit god off\nkit damage player 30\nframes 2\nexpect field KitPlayer.hitPoints 70\n"),
+            Kind::Ok);
+  EXPECT_EQ(kind("kit damage companion 40\nframes 2\nexpect field #Buddy.KitNpcDamage.hitPoints 60\n"),
+            Kind::Ok);
   EXPECT_EQ(kind("kit kill companion\nframes 2\nexpect field #Buddy.KitNpcDamage.dead true\n"), Kind::Ok);
   EXPECT_EQ(kind("kit kill companion\n"), Kind::Failed);
 }
@@ -74,11 +80,13 @@ TEST_F(KitScenarioTest, WalkGotoAndCollideMoveThePlayerAsItsBodyWould) {
   zone.setActive(true);
   int entered = 0;
   EXPECT_TRUE(run("kit goto @Goal\nframes 3\n").ok());
-  for (const auto& event : rig.kit.world().events().triggers) entered += event.phase == TriggerEvent::Phase::Stay;
+  for (const auto& event : rig.kit.world().events().triggers)
+    entered += event.phase == TriggerEvent::Phase::Stay;
   EXPECT_EQ(entered, 1) << "in the zone, staying";
   EXPECT_TRUE(run("kit collide #Crate\nframes 2\n").ok());
   const glm::vec3 feet = rig.agent(*player).feet;
-  EXPECT_NEAR(std::max(std::abs(feet.x - 5.0f), std::abs(feet.z - 5.0f)), 0.6f + 0.4f, 0.05f) << "against a side";
+  EXPECT_NEAR(std::max(std::abs(feet.x - 5.0f), std::abs(feet.z - 5.0f)), 0.6f + 0.4f, 0.05f)
+      << "against a side";
 }
 
 TEST_F(KitScenarioTest, AiOffFreezesNpcsAndSetWritesFieldsAtOnce) {
@@ -95,10 +103,10 @@ TEST_F(KitScenarioTest, AiOffFreezesNpcsAndSetWritesFieldsAtOnce) {
 }
 
 TEST_F(KitScenarioTest, BadWordsAreBadScript) {
-  for (const char* line : {"kit", "kit fly", "kit walk 1", "kit walk fast 0", "kit aim", "kit aim enemy chest",
-                           "kit kill", "kit kill everyone", "kit kill enemy twice", "kit damage player 0",
-                           "kit damage boss 10", "kit ai maybe", "kit god", "expect enemies many",
-                           "expect enemies -1"})
+  for (const char* line :
+       {"kit", "kit fly", "kit walk 1", "kit walk fast 0", "kit aim", "kit aim enemy chest", "kit kill",
+        "kit kill everyone", "kit kill enemy twice", "kit damage player 0", "kit damage boss 10",
+        "kit ai maybe", "kit god", "expect enemies many", "expect enemies -1"})
     EXPECT_EQ(kind(std::string(line) + "\n"), Kind::BadScript) << line;
 }
 
@@ -107,7 +115,8 @@ TEST_F(KitScenarioTest, TagTargetsSkipObjectsInactiveInTheHierarchy) {
   enemy->gameObject().setActive(false);
   const ScenarioResult hidden = run("expect active @Enemy\n");
   EXPECT_EQ(hidden.outcome.kind, Kind::Failed);
-  EXPECT_EQ(hidden.outcome.message, "expected a live object active in the hierarchy tagged \"Enemy\" found none");
+  EXPECT_EQ(hidden.outcome.message,
+            "expected a live object active in the hierarchy tagged \"Enemy\" found none");
   EXPECT_EQ(kind("print enemies\nexpect enemies 0\n"), Kind::Ok) << "an inactive NPC has left the registry";
 }
 

@@ -32,7 +32,9 @@ struct EventsTest : ::testing::Test {
   KitRig rig;
   void SetUp() override { journal = &lines; }
   void TearDown() override { journal = nullptr; }
-  int count(const std::string& line) const { return static_cast<int>(std::count(lines.begin(), lines.end(), line)); }
+  int count(const std::string& line) const {
+    return static_cast<int>(std::count(lines.begin(), lines.end(), line));
+  }
 };
 
 TEST_F(EventsTest, ATriggerReportsEnterStayAndExitOnceEachToBothObjects) {
@@ -76,8 +78,10 @@ TEST_F(EventsTest, HitsCarryTheHitPointsBeforeAndADeathLeavesTheRegistry) {
   std::vector<KitHit> hits;
   std::vector<std::string> order;
   rig.kit.events().hit.subscribe([&](const KitHit& hit) { hits.push_back(hit); });
-  rig.kit.events().died.subscribe([&](const KitDeath& death) { order.push_back("died:" + death.agent->name()); });
-  rig.kit.events().leftRegistry.subscribe([&](GameObject* const& npc) { order.push_back("left:" + npc->name()); });
+  rig.kit.events().died.subscribe(
+      [&](const KitDeath& death) { order.push_back("died:" + death.agent->name()); });
+  rig.kit.events().leftRegistry.subscribe(
+      [&](GameObject* const& npc) { order.push_back("left:" + npc->name()); });
   rig.kit.damage(enemy.agentId(), 30, player.agentId());
   rig.seconds(0.05);
   ASSERT_EQ(hits.size(), 1u);
@@ -132,7 +136,8 @@ TEST_F(EventsTest, PickupsHealTheHurtPlayerAndGiveFieldWeapons) {
   KitPlayer& player = rig.player();
   auto* launcher = player.gameObject().addComponent<KitWeapon>();
   launcher->weaponNumber = 17;
-  player.inventory->weapons.push_back(Ref<KitWeapon>(std::static_pointer_cast<KitWeapon>(launcher->shared_from_this())));
+  player.inventory->weapons.push_back(
+      Ref<KitWeapon>(std::static_pointer_cast<KitWeapon>(launcher->shared_from_this())));
   GameObject& pack = rig.make("Pack", {0, 0.3f, 3});
   pack.addComponent<KitTrigger>()->sphere = true;
   auto* heal = pack.addComponent<KitHealthPickup>();

@@ -2,8 +2,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/kit/KitRig.h"
 #include "platform/kit/KitRefs.h"
+#include "platform/kit/KitRig.h"
 #include "platform/log/DebugLog.h"
 #include "platform/squad/SquadCaptain.h"
 
@@ -13,7 +13,8 @@ namespace {
 TEST(SquadCaptainTest, FollowersKeepNearTheCaptainAndFightWhoeverHitsIt) {
   KitRig rig;
   KitPlayer& player = rig.player();
-  KitNpc& follower = rig.npc("Follower", {0, 0, -20}, 0, kPlayerFaction, [](KitNpc& npc) { npc.viewCone = 10; });
+  KitNpc& follower =
+      rig.npc("Follower", {0, 0, -20}, 0, kPlayerFaction, [](KitNpc& npc) { npc.viewCone = 10; });
   // Out of the follower's narrow cone: only the captain's order sends it after the attacker.
   KitNpc& attacker = rig.npc("Attacker", {15, 0, 0}, -90, 2, [](KitNpc& npc) { npc.attackDamage = 1; });
   auto* captain = player.gameObject().addComponent<SquadCaptain>();
@@ -23,7 +24,8 @@ TEST(SquadCaptainTest, FollowersKeepNearTheCaptainAndFightWhoeverHitsIt) {
   rig.kit.setAiEnabled(true);
   attacker.damage()->invulnerable = true;
   rig.seconds(8);
-  EXPECT_LT(glm::distance(rig.agent(follower).feet, rig.agent(player).feet), 4.5f) << "it came to the captain";
+  EXPECT_LT(glm::distance(rig.agent(follower).feet, rig.agent(player).feet), 4.5f)
+      << "it came to the captain";
   EXPECT_EQ(follower.target(), attacker.agentId()) << "the attacker hit the captain";
   EXPECT_GT(follower.shotsFired, 0);
 }
