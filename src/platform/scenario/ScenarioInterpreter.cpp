@@ -290,7 +290,8 @@ ScenarioOutcome ScenarioInterpreter::print(ScenarioWords words) {
 }
 
 ScenarioOutcome ScenarioInterpreter::load(ScenarioWords words) {
-  if (engine_.sceneIndexOf(words[0]) < 0) return bad("no scene named " + inQuotes(words[0]) + " in the scene table");
+  if (engine_.sceneIndexOf(words[0]) < 0)
+    return bad("no scene named " + inQuotes(words[0]) + " in the scene table");
   engine_.loadScene(words[0]);
   return ScenarioOutcome::ok();
 }
@@ -312,10 +313,10 @@ std::optional<Value> fieldValue(Value::Kind kind, const std::string& word, std::
       if (auto real = NumberText::toFloat(word)) return Value(*real);
       why = "expected a number (a finite float)";
       break;
-    case Value::Kind::Text:
-      return Value(word);
+    case Value::Kind::Text: return Value(word);
     default:
-      why = "a " + std::string(valueKindName(kind)) + " field cannot be set from a scenario (numbers, true/false, text)";
+      why = "a " + std::string(valueKindName(kind)) +
+            " field cannot be set from a scenario (numbers, true/false, text)";
   }
   return std::nullopt;
 }
@@ -331,7 +332,9 @@ ScenarioOutcome ScenarioInterpreter::set(ScenarioWords words) {
   if (!owner.ok()) return owner.outcome;
   const std::string fieldName = target.substr(dot + 1);
   Component* component = TargetResolver::componentWithField(owner.value, fieldName);
-  if (!component) return ScenarioOutcome::failed("a component with field " + fieldName + " at " + target.substr(0, dot), "none");
+  if (!component)
+    return ScenarioOutcome::failed("a component with field " + fieldName + " at " + target.substr(0, dot),
+                                   "none");
   const FieldInfo* field = component->typeInfo().field(fieldName);
   if (!field) return bad(std::string(component->typeName()) + " has no field " + inQuotes(fieldName));
   std::string why;
