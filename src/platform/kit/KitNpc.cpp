@@ -62,11 +62,16 @@ void KitNpc::onEnable() {
   ShooterKit& kit = this->kit();
   AgentDesc desc;
   desc.feet = transform().position();
-  desc.maxHitPoints = std::max(1.0f, damage_->hitPoints);
+  KitNpcDamage& hurt = *damage_;
+  if (hurt.maxHitPoints <= 0.0f) hurt.maxHitPoints = std::max(1.0f, hurt.hitPoints);
+  if (hurt.dead || hurt.hitPoints <= 0.0f) hurt.hitPoints = hurt.maxHitPoints;
+  desc.maxHitPoints = hurt.maxHitPoints;
   desc.faction = faction;
   agent_ = kit.addBody(gameObject(), *this, desc);
-  damage_->dead = false;
-  mirrored_ = damage_->hitPoints;
+  if (Agent* agent = kit.world().findAgent(agent_))
+    agent->hitPoints = std::min(hurt.hitPoints, hurt.maxHitPoints);
+  hurt.dead = false;
+  mirrored_ = hurt.hitPoints;
   yaw_ = transform().eulerAngles().y;
   target_ = {};
   engaged = false;

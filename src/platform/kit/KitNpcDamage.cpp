@@ -4,6 +4,7 @@ namespace platform::kit {
 
 void KitNpcDamage::reflect(TypeBuilder<KitNpcDamage>& type) {
   type.field("hitPoints", &KitNpcDamage::hitPoints)
+      .field("maxHitPoints", &KitNpcDamage::maxHitPoints)
       .field("invulnerable", &KitNpcDamage::invulnerable)
       .field("ragdollDeath", &KitNpcDamage::ragdollDeath)
       .field("bodyPrefab", &KitNpcDamage::bodyPrefab)

@@ -10,12 +10,14 @@ namespace platform::kit {
 /// carry the weapon's head multiplier). On death: with `ragdollDeath` the NPC's own object stays where
 /// it fell as the ragdoll (no replacement body); otherwise the object is destroyed and `bodyPrefab`
 /// (when named) is placed where it stood, the body it leaves. `invulnerable` NPCs take hits but no
-/// hit points (scripted ones).
+/// hit points (scripted ones). `maxHitPoints` 0 takes the authored hitPoints; an NPC that comes back
+/// (from a pool) comes back with them.
 class KitNpcDamage : public Component {
   SF_COMPONENT(KitNpcDamage)
 
  public:
   float hitPoints = 100.0f;
+  float maxHitPoints = 0.0f;
   bool invulnerable = false;
   bool ragdollDeath = true;
   std::string bodyPrefab;

@@ -45,16 +45,30 @@ void KitWaveSpawner::fixedUpdate() {
     return;
   }
   cleared = true;
+  recycle();
   engine().service<ShooterKit>().events().lastWaveCleared.emit(&gameObject());
 }
 
 int KitWaveSpawner::countAlive() {
-  std::erase_if(wave_,
-                [](const Ref<KitNpc>& npc) { return !npc || !npc->isActiveAndEnabled() || !npc->alive(); });
+  // Gone once its death has been handed out (its agent is dropped then), not when the blow lands: the
+  // NPC's own death hooks must run before the wave moves on and recycles it.
+  std::erase_if(wave_, [](const Ref<KitNpc>& npc) {
+    return !npc || !npc->isActiveAndEnabled() || npc->agentId().isNull();
+  });
   return static_cast<int>(wave_.size());
 }
 
+void KitWaveSpawner::recycle() {
+  // The fallen of a cleared wave go back to their pools (a destroyed one is simply gone).
+  KitObjectPool* objects = pool.get();
+  for (const auto& [npc, poolIndex] : spawned_)
+    if (GameObject* object = npc ? &npc->gameObject() : nullptr; object && objects && poolIndex > 0)
+      objects->release(*object, poolIndex);
+  spawned_.clear();
+}
+
 void KitWaveSpawner::spawnWave() {
+  recycle();
   wave_.clear();
   const int size = waveSizes[static_cast<std::size_t>(currentWave)];
   for (int i = 0; i < size; ++i) {
@@ -68,15 +82,20 @@ void KitWaveSpawner::spawnWave() {
     }
     if (!npc) continue;
     npc->placeAt(spawnPoint(i));
-    if (npc->alive()) wave_.push_back(refTo(npc));
+    spawned_.emplace_back(refTo(npc), poolIndexOf(i));
+    if (!npc->agentId().isNull()) wave_.push_back(refTo(npc));
   }
   aliveInWave = static_cast<int>(wave_.size());
 }
 
+int KitWaveSpawner::poolIndexOf(int index) const {
+  const std::size_t which = static_cast<std::size_t>(index) % templates.size();
+  return which < poolIndices.size() ? poolIndices[which] : 0;
+}
+
 GameObject* KitWaveSpawner::spawnOne(int index) {
   const std::size_t which = static_cast<std::size_t>(index) % templates.size();
-  const int poolIndex = which < poolIndices.size() ? poolIndices[which] : 0;
-  if (KitObjectPool* objects = pool.get()) return objects->spawn(poolIndex, templates[which]);
+  if (KitObjectPool* objects = pool.get()) return objects->spawn(poolIndexOf(index), templates[which]);
   return engine().instantiate(templates[which]);
 }
 

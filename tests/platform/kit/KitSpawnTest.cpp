@@ -112,5 +112,32 @@ TEST(KitWaveSpawnerTest, AWaveIsNotClearedWhileOneOfItsNpcsLives) {
   EXPECT_EQ(waves.cleared, 1);
 }
 
+TEST(KitWaveSpawnerTest, PooledNpcsOfAClearedWaveAreReusedByTheNext) {
+  KitRig rig;
+  KitObjectPool& pool = soldierPool(rig);
+  GameObject& object = rig.make("Waves", {0, 0, 20});
+  auto* spawner = object.addComponent<KitWaveSpawner>();
+  spawner->templates = {"Kit/Soldier"};
+  spawner->poolIndices = {1};
+  spawner->waveSizes = {1, 1};
+  spawner->pool = Ref<KitObjectPool>(std::static_pointer_cast<KitObjectPool>(pool.shared_from_this()));
+  rig.kit.setAiEnabled(false);
+  object.setActive(true);
+  rig.seconds(0.1);
+  ASSERT_EQ(rig.kit.enemies().size(), 1u);
+  KitNpc* first = rig.kit.enemies()[0];
+  first->gameObject().getComponent<KitNpcDamage>()->ragdollDeath = true;  // it stays where it falls
+  Ref<GameObject> kept(first->gameObject().shared_from_this());
+  rig.kit.damage(first->agentId(), 1000, {});
+  rig.seconds(0.1);
+  EXPECT_EQ(first->damage()->hitsTaken, 1) << "its own hit and death hooks ran before it was recycled";
+  EXPECT_TRUE(kept);
+  ASSERT_EQ(spawner->currentWave, 1);
+  ASSERT_EQ(rig.kit.enemies().size(), 1u);
+  EXPECT_EQ(rig.kit.enemies()[0], first) << "the fallen soldier went back to the pool and came out again";
+  EXPECT_FALSE(first->damage()->dead);
+  EXPECT_FLOAT_EQ(first->damage()->hitPoints, 80.0f) << "back at full health";
+}
+
 }  // namespace
 }  // namespace platform::kit::testing
