@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
@@ -52,16 +53,13 @@ class TreeBuilder {
     if (depth >= SceneLoader::kMaxObjectDepth)
       fail(parent, "objects nested deeper than " + std::to_string(SceneLoader::kMaxObjectDepth) + " levels");
     if (data.has("prefab")) return buildPrefabInstance(data, parent, depth);
+    requireKnownMembers(data, {"name", "tag", "active", "position", "rotation", "scale", "components", "children"},
+                        parent, "an object entry");
     GameObject& object = scene_.createObject(std::string(text(data, "name", parent)), parent);
     object.beginConstruction();
     if (data.has("tag")) object.setTag(std::string(text(data, "tag", &object)));
     if (data.has("active")) object.setActive(flag(data, "active", &object));
-    if (const JsonNode position = data.member("position"); position.exists())
-      object.transform().setLocalPosition(vector3(position, &object, "position"));
-    if (const JsonNode rotation = data.member("rotation"); rotation.exists())
-      object.transform().setLocalEulerAngles(vector3(rotation, &object, "rotation"));
-    if (const JsonNode scale = data.member("scale"); scale.exists())
-      object.transform().setLocalScale(vector3(scale, &object, "scale"));
+    placeFrom(data, object);
     if (const JsonNode components = data.member("components"); components.exists())
       addComponents(object, components);
     if (const JsonNode children = data.member("children"); children.exists()) {
@@ -88,6 +86,16 @@ class TreeBuilder {
 
   void setPrefabRoot(GameObject* root) { prefabRoot_ = root; }
 
+  /// A member the format does not know is a typing error ("childern"), not something to skip.
+  void requireKnownMembers(const JsonNode& data, std::initializer_list<std::string_view> known,
+                           const GameObject* object, std::string_view what) const {
+    for (std::size_t i = 0; i < data.size(); ++i) {
+      const std::string_view name = data.nameAt(i);
+      if (std::find(known.begin(), known.end(), name) == known.end())
+        fail(object, std::string(what) + " has an unknown member \"" + std::string(name) + "\"");
+    }
+  }
+
   [[noreturn]] void fail(const GameObject* object, const std::string& message) const {
     throw LoadError{fileName_ + ": object '" + pathOf(object) + "': " + message};
   }
@@ -97,9 +105,12 @@ class TreeBuilder {
   }
 
  private:
-  /// {"prefab": name, "name"?: text, "active"?: bool}: a copy of the prefab at this place, its own
-  /// references resolved inside it.
+  /// {"prefab": name, "name"?: text, "active"?: bool, "position"?/"rotation"?/"scale"?: [x, y, z]}: a
+  /// copy of the prefab at this place, its own references resolved inside it; the placement's
+  /// transform replaces the prefab root's.
   GameObject& buildPrefabInstance(const JsonNode& data, GameObject* parent, int depth) {
+    requireKnownMembers(data, {"prefab", "name", "active", "position", "rotation", "scale"}, parent,
+                        "a prefab placement");
     const std::string prefabName(text(data, "prefab", parent));
     const bool cycle = std::find(prefabChain_.begin(), prefabChain_.end(), prefabName) != prefabChain_.end();
     prefabChain_.push_back(prefabName);
@@ -113,7 +124,17 @@ class TreeBuilder {
     prefabChain_.pop_back();
     if (data.has("name")) root.setName(std::string(text(data, "name", parent)));
     if (data.has("active")) root.setActive(flag(data, "active", parent));
+    placeFrom(data, root);
     return root;
+  }
+
+  void placeFrom(const JsonNode& data, GameObject& object) {
+    if (const JsonNode position = data.member("position"); position.exists())
+      object.transform().setLocalPosition(vector3(position, &object, "position"));
+    if (const JsonNode rotation = data.member("rotation"); rotation.exists())
+      object.transform().setLocalEulerAngles(vector3(rotation, &object, "rotation"));
+    if (const JsonNode scale = data.member("scale"); scale.exists())
+      object.transform().setLocalScale(vector3(scale, &object, "scale"));
   }
 
   std::string chainText() const {
@@ -127,6 +148,7 @@ class TreeBuilder {
     for (std::size_t i = 0; i < list.size(); ++i) {
       const JsonNode entry = list.at(i);
       if (!entry.isObject()) fail(&object, "a component entry is not a JSON object");
+      requireKnownMembers(entry, {"type", "enabled", "fields"}, &object, "a component entry");
       const std::string_view typeName = text(entry, "type", &object);
       const TypeInfo* type = TypeRegistry::global().find(typeName);
       if (!type) fail(&object, "unknown component type '" + std::string(typeName) + "'");

@@ -18,7 +18,8 @@ class Scene;
 /// first fault is returned as one error naming the file, the object and the field.
 ///
 /// Scene file: {"objects": [OBJECT...]}; prefab file: {"object": OBJECT}. Where an OBJECT may stand,
-/// {"prefab": name, "name"?: text, "active"?: bool} places a copy of a prefab.
+/// {"prefab": name, "name"?: text, "active"?: bool, "position"?/"rotation"?/"scale"?: [x, y, z]} places a
+/// copy of a prefab (the placement's transform replaces the prefab root's).
 /// OBJECT: {"name": text, "tag"?: text, "active"?: bool, "position"?/"rotation"?/"scale"?: [x, y, z]
 ///          (rotation as Euler degrees), "components"?: [COMPONENT...], "children"?: [OBJECT...]}
 /// COMPONENT: {"type": registered type name, "enabled"?: bool, "fields"?: {name: VALUE}}
@@ -29,6 +30,8 @@ class Scene;
 ///
 /// Rules every file follows (scene and prefab files are read by the same JSON reader as the SDK's):
 /// - Strict JSON in UTF-8, at most kMaxFileBytes; a syntax or encoding fault names its line and column.
+/// - An object entry, prefab placement or component entry holds only the members written above: an
+///   unknown one (a typo such as "childern") is an error, not something skipped.
 /// - Containers nested at most kMaxJsonDepth deep in one file (shipped scenes need 13), and objects at
 ///   most kMaxObjectDepth deep counting prefab copies, so no file can exhaust the stack.
 /// - A member name repeated within one JSON object keeps its first value (as in the SDK's files).

@@ -124,6 +124,10 @@ TEST_F(SceneLoaderTest, FaultsNameTheFileTheObjectAndTheField) {
       {R"({"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "fields": {"onClick": [
           {"target": "A", "component": "Probe", "operation": "Fly"}]}}]})",
        "'Probe' has no operation 'Fly'"},
+      {R"({"name": "A", "childern": []})", "First.json: object '(root)': an object entry has an unknown member \"childern\""},
+      {R"({"name": "A", "components": [{"type": "Probe", "feilds": {}}]})",
+       "object 'A': a component entry has an unknown member \"feilds\""},
+      {R"({"prefab": "Card", "tag": "Enemy"})", "a prefab placement has an unknown member \"tag\""},
   };
   for (const Case& c : cases) {
     writeScene("First", c.objects);
@@ -137,10 +141,11 @@ TEST_F(SceneLoaderTest, PrefabCopiesResolveTheirOwnReferences) {
   dir.write("scenes/prefabs/Card.json", R"({"object": {"name": "Card", "children": [{"name": "Title",
     "components": [{"type": "Text", "fields": {"text": "card"}}]}],
     "components": [{"type": "Wiring", "fields": {"label": "Title", "panel": "."}}]}})");
-  writeScene("First", R"({"prefab": "Card", "name": "Placed"})");
+  writeScene("First", R"({"prefab": "Card", "name": "Placed", "position": [1, 2, 3]})");
   ASSERT_EQ(engine.loadSceneNow("First"), "");
   auto* placed = engine.findObject("Placed");
   ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->transform().localPosition(), glm::vec3(1, 2, 3)) << "the placement sets where the copy stands";
   EXPECT_EQ(placed->getComponent<Wiring>()->panel.get(), placed);
   GameObject* copy = engine.instantiate("Card");
   ASSERT_NE(copy, nullptr);
