@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
+#include "platform/touch/TouchControls.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
 #include "profile/start/SceneTable.h"
@@ -198,7 +199,8 @@ void MainMenuController::update() {
   gateDailyReward();
   answerBackKey();
   restoreCameras();
-  engine().input().setCursorLocked(false);
+  // Not a phone build: the touch kit's cursor lock goes too, which also frees the engine's.
+  engine().service<platform::TouchControls>().releaseCursor();
 }
 
 void MainMenuController::gateDailyReward() {
