@@ -30,9 +30,11 @@ const char* nameOf(Outcome outcome) {
   return "?";
 }
 
-// Start-up waits for one time-out (1.4 s) whatever the server does; the bound leaves room for a
-// loaded machine, and is well under the two time-outs of downloads made one after the other.
-constexpr auto kStartUpBound = milliseconds(2500);
+// Start-up waits for one time-out (1.4 s) whatever the server does. A fault the time-outs failed to cut
+// (a drip, endless headers) would hold it for minutes; the bound catches that and leaves room for a
+// loaded two-core machine running twenty starts at once under the sanitizers. How long start-up takes
+// is measured by the benchmark, and that the two downloads overlap is checked by StartUpDownloadsTest.
+constexpr auto kStartUpBound = milliseconds(10000);
 constexpr std::size_t kHugeBody = 100u * 1024 * 1024;
 
 constexpr const char* kValidAds = R"({"KestoLogs": true, "AllEnabled": true, "AdType": {}})";
