@@ -11,10 +11,11 @@ set(SQUADFIRE_LAYER_base platform/log platform/json platform/text platform/asset
 # built from. These know one another (a component has a type, the engine builds scenes), so they form
 # one layer.
 set(SQUADFIRE_LAYER_core platform/core platform/reflect platform/time platform/trace platform/scene)
-set(SQUADFIRE_LAYER_media platform/ui platform/render platform/audio platform/EngineTypes)
+# The touch controls are an input device the runner drives, so they sit below the scenario tool.
+set(SQUADFIRE_LAYER_media platform/ui platform/render platform/audio platform/touch platform/EngineTypes)
 set(SQUADFIRE_LAYER_scenario platform/scenario)
 # The kit sits above the scenario tool only for its own console commands.
-set(SQUADFIRE_LAYER_kit platform/kit platform/touch platform/minimap platform/squad)
+set(SQUADFIRE_LAYER_kit platform/kit platform/minimap platform/squad)
 set(SQUADFIRE_LAYER_standins platform/ads platform/analytics platform/crosspromo platform/native
   platform/StandIn)
 set(SQUADFIRE_LAYER_game profile sdk frontend gameplay)

@@ -5,6 +5,7 @@
 #include "app/Launcher.h"
 #include "app/ScriptFile.h"
 #include "platform/ads/AdScenarioCommands.h"
+#include "platform/kit/KitScenarioCommands.h"
 
 namespace app {
 
@@ -38,6 +39,7 @@ bool HeadlessRun::readScript() {
 int HeadlessRun::drive(platform::Engine& engine) const {
   // The lines that services add to the language.
   platform::registerAdScenarioCommands();
+  platform::kit::registerKitScenarioCommands();
   platform::ScenarioInterpreter interpreter(engine, settings_.framesPerSecond);
   platform::ScenarioResult result = interpreter.run(script_);
   if (result.ok() && settings_.seconds) result = interpreter.advance(*settings_.seconds);

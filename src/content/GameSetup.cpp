@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/StandInTypes.h"
 #include "platform/EngineTypes.h"
+#include "platform/kit/KitTypes.h"
 #include "profile/ProfileTypes.h"
 #include "profile/start/SceneTable.h"
 #include "sdk/SdkTypes.h"
@@ -15,6 +16,7 @@ void setUpGame(platform::Engine& engine) {
   engine.application().setIdentity(kPackageIdentifier, kVersion);
   platform::registerEngineTypes();
   platform::registerStandInTypes();
+  platform::kit::registerKitTypes();
   registerProfileTypes();
   registerSdkTypes();
   registerScreenTypes();

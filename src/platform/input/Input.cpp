@@ -4,11 +4,6 @@
 
 namespace platform {
 
-bool Input::touchButtonHeld(std::string_view name) const {
-  const auto found = touchHeld_.find(name);
-  return found != touchHeld_.end() && found->second;
-}
-
 void Input::queuePointerButton(int button, bool down) {
   if (validButton(button)) queued_.push_back({pointerSlot(button), down});
 }
@@ -33,8 +28,6 @@ void Input::beginFrame() {
   for (const Change& change : std::exchange(queued_, {})) apply(change);
   pendingRelease_ = std::exchange(releaseNextFrame_, {});
   pointerPosition_ = queuedPointerPosition_;
-  for (auto& [name, held] : queuedTouch_) touchHeld_[name] = held;
-  queuedTouch_.clear();
 }
 
 }  // namespace platform

@@ -2,9 +2,6 @@
 
 #include <bitset>
 #include <cstddef>
-#include <map>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -13,8 +10,9 @@
 
 namespace platform {
 
-/// Player input as the frame sees it. A backend (or the scenario runner) queues key, pointer and
-/// touch-button changes between frames; they become visible together at the start of the next frame.
+/// Player input as the frame sees it. A backend (or the scenario runner) queues key and
+/// pointer changes between frames; they become visible together at the start of the next frame.
+/// Touch-controls buttons by name are the touch kit's (platform/touch/TouchControls.h).
 /// "Down" and "up" are true for the one frame in which the change became visible, "held" from the
 /// press to the release. A press queued without a release (queueKeyPress) is released one frame later,
 /// as a tap is.
@@ -34,9 +32,6 @@ class Input {
   bool pointerHeld(int button = 0) const { return testPointer(held_, button); }
   bool pointerUp(int button = 0) const { return testPointer(up_, button); }
 
-  /// A touch-controls button held down ("Fire", ...).
-  bool touchButtonHeld(std::string_view name) const;
-
   bool cursorLocked() const { return cursorLocked_; }
   void setCursorLocked(bool locked) { cursorLocked_ = locked; }
   bool cursorVisible() const { return cursorVisible_; }
@@ -51,7 +46,6 @@ class Input {
   void queuePointerButton(int button, bool down);
   /// The primary pointer button taps at the current position.
   void queuePointer() { queuePress(pointerSlot(0)); }
-  void queueTouchButton(std::string name, bool held) { queuedTouch_[std::move(name)] = held; }
 
   void beginFrame();
 
@@ -84,8 +78,6 @@ class Input {
   glm::vec2 queuedPointerPosition_{0, 0};
   bool cursorLocked_ = false;
   bool cursorVisible_ = true;
-  std::map<std::string, bool, std::less<>> touchHeld_;
-  std::map<std::string, bool, std::less<>> queuedTouch_;
 };
 
 }  // namespace platform

@@ -114,9 +114,10 @@ void World::step(float dt) {
 float World::applyDamage(AgentId target, float amount, AgentId source, bool headshot) {
   Agent* agent = findAgent(target);
   if (!agent || !agent->alive || !(amount > 0.0f)) return 0.0f;
-  const float taken = agent->invulnerable ? 0.0f : std::min(amount, agent->hitPoints);
+  const float before = agent->hitPoints;
+  const float taken = agent->invulnerable ? 0.0f : std::min(amount, before);
   agent->hitPoints -= taken;
-  pending_.damage.push_back({target, source, amount, headshot, agent->hitPoints});
+  pending_.damage.push_back({target, source, amount, headshot, agent->hitPoints, before});
   if (agent->hitPoints <= 0.0f) {
     agent->alive = false;
     pending_.deaths.push_back({target, source, headshot, agent->desc.faction});

@@ -27,9 +27,10 @@ struct CollisionEvent {
 struct DamageEvent {
   AgentId target;
   AgentId source;  ///< null for damage from nowhere
-  float amount = 0.0f;
+  float amount = 0.0f;  ///< the hit's damage, as asked (more than the agent had, on a killing blow)
   bool headshot = false;
   float hitPointsLeft = 0.0f;
+  float hitPointsBefore = 0.0f;
 };
 
 struct DeathEvent {

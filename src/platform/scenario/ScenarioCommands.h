@@ -38,6 +38,14 @@ class ScenarioCommands {
   void addExpectation(std::string subject, ScenarioCommand command) {
     expectations_[std::move(subject)] = std::move(command);
   }
+  /// A subject of "print SUBJECT" that is no target (e.g. "print enemies"); the text follows " = ".
+  void addPrint(std::string subject, std::function<std::string(Engine& engine)> describe) {
+    prints_[std::move(subject)] = std::move(describe);
+  }
+  const std::function<std::string(Engine&)>* print(std::string_view subject) const {
+    const auto found = prints_.find(subject);
+    return found == prints_.end() ? nullptr : &found->second;
+  }
   const ScenarioCommand* command(std::string_view name) const { return find(commands_, name); }
   const ScenarioCommand* expectation(std::string_view subject) const { return find(expectations_, subject); }
 
@@ -49,6 +57,7 @@ class ScenarioCommands {
   }
   Table commands_;
   Table expectations_;
+  std::map<std::string, std::function<std::string(Engine&)>, std::less<>> prints_;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/scenario/ScenarioPreferences.h"
 #include "platform/scenario/ScenarioValues.h"
 #include "platform/text/NumberText.h"
+#include "platform/touch/TouchControls.h"
 #include "platform/ui/Widgets.h"
 
 namespace platform {
@@ -93,7 +94,7 @@ ScenarioResult ScenarioInterpreter::advance(double seconds) {
 }
 
 ScenarioOutcome ScenarioInterpreter::dispatch(ScenarioWords words) {
-  static const std::array<Verb, 15> kVerbs{{
+  static const std::array<Verb, 17> kVerbs{{
       {"wait", 1, 1, "wait SECONDS", &ScenarioInterpreter::wait},
       {"frames", 1, 1, "frames N", &ScenarioInterpreter::frames},
       {"click", 1, 1, "click TARGET", &ScenarioInterpreter::click},
@@ -109,6 +110,8 @@ ScenarioOutcome ScenarioInterpreter::dispatch(ScenarioWords words) {
       {"clock", 2, 2, "clock set TIME, or clock advance HOURS", &ScenarioInterpreter::clock},
       {"print", 1, 2, "print TARGET, or print pref KEY", &ScenarioInterpreter::print},
       {"expect", 1, Verb::kAnyCount, "expect SUBJECT ...", &ScenarioInterpreter::expect},
+      {"load", 1, 1, "load SCENE", &ScenarioInterpreter::load},
+      {"set", 2, 2, "set TARGET.field VALUE", &ScenarioInterpreter::set},
   }};
   if (auto outcome = runVerb(*this, kVerbs, words)) return *outcome;
   if (const ScenarioCommand* added = ScenarioCommands::global().command(words.front()))
@@ -205,7 +208,7 @@ ScenarioOutcome ScenarioInterpreter::pointer(ScenarioWords) {
 
 ScenarioOutcome ScenarioInterpreter::touch(ScenarioWords words) {
   if (words[1] != "down" && words[1] != "up") return bad("usage: touch NAME down|up");
-  engine_.input().queueTouchButton(words[0], words[1] == "down");
+  engine_.service<TouchControls>().queue(words[0], words[1] == "down");
   return ScenarioOutcome::ok();
 }
 
@@ -215,7 +218,7 @@ ScenarioOutcome ScenarioInterpreter::call(ScenarioWords words) {
   const std::string& target = words[0];
   const std::string& operation = words[1];
   // A bare type name may reach a class-level operation even with no live instance.
-  if (target.find_first_of("#.[") == std::string::npos) {
+  if (target.find_first_of("#@.[") == std::string::npos) {
     const TypeInfo* typeInfo = TypeRegistry::global().find(target);
     if (!typeInfo) return bad("unknown component type " + inQuotes(target));
     return invoke(*typeInfo, engine_.findFirst(*typeInfo), operation, words.subspan(2));
@@ -275,10 +278,66 @@ ScenarioOutcome ScenarioInterpreter::print(ScenarioWords words) {
     engine_.trace().emit("print", "pref " + words[1] + " = " + ScenarioPreferences::describe(words[1]));
     return ScenarioOutcome::ok();
   }
+  if (const auto* describe = ScenarioCommands::global().print(words[0])) {
+    engine_.trace().emit("print", words[0] + " = " + (*describe)(engine_));
+    return ScenarioOutcome::ok();
+  }
   const ResolvedTarget resolved = targets_.resolve(words[0]);
   if (resolved.outcome.kind == ScenarioOutcome::Kind::BadScript) return resolved.outcome;
   engine_.trace().emit("print",
                        words[0] + " = " + (resolved.ok() ? describeForPrint(resolved.value) : "absent"));
+  return ScenarioOutcome::ok();
+}
+
+ScenarioOutcome ScenarioInterpreter::load(ScenarioWords words) {
+  if (engine_.sceneIndexOf(words[0]) < 0) return bad("no scene named " + inQuotes(words[0]) + " in the scene table");
+  engine_.loadScene(words[0]);
+  return ScenarioOutcome::ok();
+}
+
+namespace {
+
+/// The word as a value of `kind`, or the reason it is not one.
+std::optional<Value> fieldValue(Value::Kind kind, const std::string& word, std::string& why) {
+  switch (kind) {
+    case Value::Kind::Bool:
+      if (word == "true" || word == "false") return Value(word == "true");
+      why = "expected true or false";
+      break;
+    case Value::Kind::Int:
+      if (auto whole = NumberText::toWhole<int>(word)) return Value(*whole);
+      why = "expected a whole number " + NumberText::wholeRange<int>();
+      break;
+    case Value::Kind::Float:
+      if (auto real = NumberText::toFloat(word)) return Value(*real);
+      why = "expected a number (a finite float)";
+      break;
+    case Value::Kind::Text:
+      return Value(word);
+    default:
+      why = "a " + std::string(valueKindName(kind)) + " field cannot be set from a scenario (numbers, true/false, text)";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ScenarioOutcome ScenarioInterpreter::set(ScenarioWords words) {
+  const std::string& target = words[0];
+  const auto dot = target.rfind('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == target.size())
+    return bad("set takes TARGET.field VALUE, not " + inQuotes(target));
+  const ResolvedTarget owner = targets_.resolve(target.substr(0, dot));
+  if (!owner.ok()) return owner.outcome;
+  const std::string fieldName = target.substr(dot + 1);
+  Component* component = TargetResolver::componentWithField(owner.value, fieldName);
+  if (!component) return ScenarioOutcome::failed("a component with field " + fieldName + " at " + target.substr(0, dot), "none");
+  const FieldInfo* field = component->typeInfo().field(fieldName);
+  if (!field) return bad(std::string(component->typeName()) + " has no field " + inQuotes(fieldName));
+  std::string why;
+  const auto value = fieldValue(field->kind, words[1], why);
+  if (!value) return bad(target + ": " + why);
+  if (std::string error = field->set(*component, *value); !error.empty()) return bad(target + ": " + error);
   return ScenarioOutcome::ok();
 }
 

@@ -33,7 +33,8 @@ struct ScenarioResult {
 /// the engine's input queue; click, slide and type are checked at once (the widget must be live, active
 /// in the hierarchy and interactable) and performed just before the next frame runs, so that frame's
 /// hooks see their effects; trace lines they cause carry the time of the frame before. call, show,
-/// hide, pref, clock and print act at once, between frames.
+/// hide, pref, clock, print and set act at once, between frames; load asks for a scene load that takes
+/// effect at the end of the next frame, as a component's request would.
 class ScenarioInterpreter {
  public:
   /// The longest `wait` (and `--seconds`): one simulated day. A run must end; scripts wait in steps.
@@ -70,6 +71,8 @@ class ScenarioInterpreter {
   ScenarioOutcome pref(ScenarioWords words);
   ScenarioOutcome clock(ScenarioWords words);
   ScenarioOutcome print(ScenarioWords words);
+  ScenarioOutcome load(ScenarioWords words);
+  ScenarioOutcome set(ScenarioWords words);
   ScenarioOutcome expect(ScenarioWords words) { return expectations_.check(words); }
 
   ScenarioOutcome dispatch(ScenarioWords words);

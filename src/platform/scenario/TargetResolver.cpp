@@ -51,6 +51,8 @@ ResolvedTarget TargetResolver::resolve(std::string_view target) const {
 
 ResolvedTarget TargetResolver::start(std::string_view target, std::size_t& consumed) const {
   if (target.empty() || target == "#") return bad("an empty target");
+  if (target == "@") return bad("an empty tag");
+  if (target.front() == '@') return startAtTag(target, consumed);
   return target.front() == '#' ? startAtObject(target, consumed) : startAtType(target, consumed);
 }
 
@@ -68,6 +70,15 @@ ResolvedTarget TargetResolver::startAtObject(std::string_view target, std::size_
   }
   const std::string name(target.substr(1, target.find('.') - 1));
   return missing("a live object named \"" + name + "\"");
+}
+
+ResolvedTarget TargetResolver::startAtTag(std::string_view target, std::size_t& consumed) const {
+  consumed = std::min(target.find_first_of(".["), target.size());
+  const std::string_view tag = target.substr(1, consumed - 1);
+  if (tag.empty()) return bad("an empty tag in '" + std::string(target) + "'");
+  for (GameObject* object : engine_.findAllWithTag(tag))
+    if (object->activeInHierarchy()) return found(object);
+  return missing("a live object active in the hierarchy tagged \"" + std::string(tag) + "\"");
 }
 
 ResolvedTarget TargetResolver::startAtType(std::string_view target, std::size_t& consumed) const {

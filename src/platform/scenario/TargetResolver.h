@@ -26,6 +26,7 @@ struct ResolvedTarget {
 ///
 ///   Type               the first live component of that type
 ///   #Name              the first live object with that name
+///   @Tag               the first live object, active in the hierarchy, with that tag
 ///   X.field            a field of component X: its value, or the object or component it refers to
 ///   X.Type             (X an object) its component of that type; so #Name.Type.field also works
 ///   X[i]               entry i of a list
@@ -45,6 +46,7 @@ class TargetResolver {
  private:
   ResolvedTarget start(std::string_view target, std::size_t& consumed) const;
   ResolvedTarget startAtObject(std::string_view target, std::size_t& consumed) const;
+  ResolvedTarget startAtTag(std::string_view target, std::size_t& consumed) const;
   ResolvedTarget startAtType(std::string_view target, std::size_t& consumed) const;
   static ResolvedTarget member(const Value& value, std::string_view name, std::string_view path);
   static ResolvedTarget entry(const Value& value, std::string_view index, std::string_view path);

@@ -11,4 +11,5 @@ void registerSceneTable(platform::Engine& engine) {
     engine.registerScene(SceneTable::chapterScene(environment), 2 + environment);
   engine.registerScene(SceneTable::kGamePlay, 2 + SceneTable::kEnvironmentCount);
   engine.registerScene(SceneTable::kSdkDemo, 3 + SceneTable::kEnvironmentCount);
+  engine.registerScene(SceneTable::kKitSandbox, 4 + SceneTable::kEnvironmentCount);
 }

@@ -15,6 +15,8 @@ struct SceneTable {
   static constexpr const char* kGamePlay = "GamePlay";
   /// The SDK's test panel, reached only with the runner's --scene option.
   static constexpr const char* kSdkDemo = "SdkDemo";
+  /// The shooter kit's sandbox fight, reached only with the runner's --scene option.
+  static constexpr const char* kKitSandbox = "KitSandbox";
   static constexpr int kEnvironmentCount = 6;
 
   /// "Chapter_1" ... "Chapter_6": the scene of environment 0 ... 5.

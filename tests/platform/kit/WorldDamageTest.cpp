@@ -18,6 +18,8 @@ TEST(WorldDamage, DeathIsReportedOnceWithKillerAndHeadshot) {
   const WorldEvents& events = world.events();
   ASSERT_EQ(events.damage.size(), 2u);
   EXPECT_FLOAT_EQ(events.damage[0].hitPointsLeft, 40);
+  EXPECT_FLOAT_EQ(events.damage[1].hitPointsBefore, 40) << "a killing blow larger than what was left";
+  EXPECT_FLOAT_EQ(events.damage[1].hitPointsLeft, 0);
   ASSERT_EQ(events.deaths.size(), 1u);
   EXPECT_EQ(events.deaths[0].agent, target);
   EXPECT_EQ(events.deaths[0].killer, shooter);

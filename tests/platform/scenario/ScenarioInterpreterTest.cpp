@@ -6,6 +6,7 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scenario/ScenarioInterpreter.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/touch/TouchControls.h"
 #include "platform/ui/Widgets.h"
 #include "support/Fixtures.h"
 
@@ -76,7 +77,7 @@ class Watcher : public Component {
     seen = slider ? slider->value : -1;
     backKey = engine().input().backKeyDown();
     pointer = engine().input().pointerDown();
-    fire = engine().input().touchButtonHeld("Fire");
+    fire = engine().service<TouchControls>().held("Fire");
   }
 };
 

@@ -22,7 +22,8 @@ TEST(ShippedScenesTest, EverySceneFileLoadsAndStartsCleanly) {
     for (const auto& line : log.lines()) EXPECT_NE(line.level, platform::LogLevel::Error) << line.message;
     ++scenes;
   }
-  EXPECT_EQ(scenes, 4 + SceneTable::kEnvironmentCount) << "Splash, MainMenu, GamePlay, SdkDemo and every chapter";
+  EXPECT_EQ(scenes, 5 + SceneTable::kEnvironmentCount)
+      << "Splash, MainMenu, GamePlay, SdkDemo, KitSandbox and every chapter";
 }
 
 TEST(ShippedScenesTest, BuildIndicesOfTheTable) {
@@ -33,6 +34,9 @@ TEST(ShippedScenesTest, BuildIndicesOfTheTable) {
     EXPECT_GE(game.engine.sceneIndexOf(SceneTable::chapterScene(environment)), 2) << environment;
   EXPECT_EQ(SceneTable::chapterScene(0), "Chapter_1");
   EXPECT_EQ(SceneTable::chapterScene(5), "Chapter_6");
+  // Test and demo scenes come after the game's own.
+  EXPECT_EQ(game.engine.sceneIndexOf("KitSandbox"), game.engine.sceneIndexOf("SdkDemo") + 1);
+  EXPECT_GT(game.engine.sceneIndexOf("SdkDemo"), game.engine.sceneIndexOf("GamePlay"));
 }
 
 }  // namespace

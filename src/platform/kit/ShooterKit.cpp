@@ -1,0 +1,169 @@
+#include "platform/kit/ShooterKit.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/kit/KitNpc.h"
+#include "platform/kit/KitPlayer.h"
+
+namespace platform::kit {
+
+ShooterKit::ShooterKit(Engine& engine) : engine_(engine), random_(engine.random()) {}
+
+const WeaponTable& ShooterKit::weapons() {
+  if (!weapons_) {
+    const auto text = engine_.assets().readText("Weapons.json");
+    weapons_ = WeaponTable::fromJson(text ? *text : std::string_view{});
+  }
+  return *weapons_;
+}
+
+AgentId ShooterKit::addBody(GameObject& object, KitBody& body, const AgentDesc& desc) {
+  const AgentId id = world_.addAgent(desc);
+  bodies_[id.key()] = {object.shared_from_this(), &body};
+  return id;
+}
+
+void ShooterKit::removeBody(AgentId id) {
+  if (!world_.removeAgent(id)) return;
+  retire(bodies_, id.key());
+}
+
+SolidId ShooterKit::addSolid(GameObject& object, const Aabb& box) {
+  const SolidId id = world_.addSolid(box);
+  solids_[id.key()] = {object.shared_from_this(), nullptr};
+  return id;
+}
+
+void ShooterKit::removeSolid(SolidId id) {
+  if (world_.removeSolid(id)) retire(solids_, id.key());
+}
+
+TriggerId ShooterKit::addTrigger(GameObject& object, Trigger trigger) {
+  const TriggerId id = world_.addTrigger(std::move(trigger));
+  triggers_[id.key()] = {object.shared_from_this(), nullptr};
+  return id;
+}
+
+void ShooterKit::removeTrigger(TriggerId id) {
+  if (world_.removeTrigger(id)) retire(triggers_, id.key());
+}
+
+GameObject* ShooterKit::find(const Table& table, std::uint64_t key) {
+  const auto found = table.find(key);
+  if (found == table.end()) return nullptr;
+  GameObject* object = found->second.object.get();
+  return object && !object->isBeingDestroyed() ? object : nullptr;
+}
+
+KitBody* ShooterKit::bodyOf(AgentId id) const {
+  const auto found = bodies_.find(id.key());
+  return found == bodies_.end() ? nullptr : found->second.body;
+}
+
+void ShooterKit::retire(Table& table, std::uint64_t key) {
+  if (auto found = table.find(key); found != table.end()) found->second.body = nullptr;
+  retiring_.emplace_back(&table, key);
+}
+
+void ShooterKit::enlist(KitNpc& npc) {
+  auto& list = npc.faction == kPlayerFaction ? companions_ : enemies_;
+  if (std::find(list.begin(), list.end(), &npc) != list.end()) return;
+  list.push_back(&npc);
+  if (&list == &enemies_) ++enemyFactions_[npc.faction];
+}
+
+void ShooterKit::discharge(KitNpc& npc) {
+  std::erase(companions_, &npc);
+  const auto before = enemies_.size();
+  std::erase(enemies_, &npc);
+  if (enemies_.size() == before) return;
+  if (auto count = enemyFactions_.find(npc.faction); count != enemyFactions_.end() && --count->second == 0)
+    enemyFactions_.erase(count);
+  events_.leftRegistry.emit(&npc.gameObject());
+}
+
+float ShooterKit::damage(AgentId target, float amount, AgentId source, bool headshot) {
+  return world_.applyDamage(target, amount, source, headshot);
+}
+
+void ShooterKit::fixedStep() {
+  world_.step(kStep);
+  mirrorBodies();
+  reportContacts();
+  reportDamage();
+  sweepRetired();
+}
+
+void ShooterKit::mirrorBodies() {
+  for (auto& [key, entry] : bodies_) {
+    if (!entry.body) continue;
+    const Agent* agent = world_.findAgent(AgentId::fromKey(key));
+    GameObject* object = entry.object.get();
+    if (!agent || !object) continue;
+    object->transform().setPosition(agent->feet);
+    entry.body->mirror(*agent);
+  }
+}
+
+void ShooterKit::reportContacts() {
+  const WorldEvents& events = world_.events();
+  for (const TriggerEvent& event : events.triggers) {
+    GameObject* agent = find(bodies_, event.agent.key());
+    GameObject* trigger = find(triggers_, event.trigger.key());
+    if (!agent || !trigger) continue;
+    switch (event.phase) {
+      case TriggerEvent::Phase::Enter:
+        engine_.reportTriggerEnter(*trigger, *agent);
+        engine_.reportTriggerEnter(*agent, *trigger);
+        break;
+      case TriggerEvent::Phase::Stay:
+        engine_.reportTriggerStay(*trigger, *agent);
+        engine_.reportTriggerStay(*agent, *trigger);
+        break;
+      case TriggerEvent::Phase::Exit:
+        engine_.reportTriggerExit(*trigger, *agent);
+        engine_.reportTriggerExit(*agent, *trigger);
+        break;
+    }
+  }
+  for (const CollisionEvent& event : events.collisions) {
+    GameObject* agent = find(bodies_, event.agent.key());
+    GameObject* solid = find(solids_, event.solid.key());
+    if (!agent || !solid) continue;
+    engine_.reportCollisionEnter(*agent, *solid);
+    engine_.reportCollisionEnter(*solid, *agent);
+  }
+}
+
+void ShooterKit::reportDamage() {
+  // Copies: handlers may add agents and damage others, which queues into the next hand-out only.
+  const WorldEvents events = world_.events();
+  for (const DamageEvent& hit : events.damage) {
+    GameObject* target = objectOf(hit.target);
+    if (!target) continue;
+    events_.hit.emit(KitHit{target, objectOf(hit.source), hit.amount, hit.hitPointsBefore, hit.headshot});
+    if (KitBody* body = bodyOf(hit.target)) body->bodyHit(hit);
+  }
+  for (const DeathEvent& death : events.deaths) {
+    GameObject* agent = objectOf(death.agent);
+    if (!agent) continue;
+    GameObject* killer = objectOf(death.killer);
+    engine_.trace().emit("kit", agent->name() + " died" + (killer ? ", killed by " + killer->name() : std::string()) +
+                                    (death.headshot ? " (headshot)" : ""));
+    events_.died.emit(KitDeath{agent, killer, death.headshot, death.faction});
+    if (player_ && player_->agentId() == death.agent) events_.playerDied.emit(agent);
+    if (KitBody* body = bodyOf(death.agent)) body->bodyDied(death);
+  }
+}
+
+void ShooterKit::sweepRetired() {
+  for (const auto& [table, key] : retired_) {
+    const auto found = table->find(key);
+    if (found != table->end() && !found->second.body) table->erase(found);
+  }
+  retired_ = std::exchange(retiring_, {});
+}
+
+}  // namespace platform::kit
