@@ -2,6 +2,7 @@
 
 #include "frontend/RewardedVideo.h"
 #include "frontend/menu/GenericPopup.h"
+#include "gameplay/player/GameStat.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "profile/GameConfiguration.h"
@@ -33,4 +34,6 @@ void GiftPanel::giveGift() {
   if (GenericPopup* popup = GenericPopup::Instance())
     popup->SetMessageText(GenericPopup::kSuccess, grenade ? " Grenade X1" : "Medikit X1");
   gameObject().setActive(false);
+  // In a chapter the gift stands between the won level and its complete panel.
+  if (GameStat* stat = GameStat::instance()) stat->LevelCompletePanelActive();
 }

@@ -1,0 +1,27 @@
+#include "gameplay/GameplayTypes.h"
+
+#include "gameplay/level/CutSceneScript.h"
+#include "gameplay/level/DecreaseEnemyCounter.h"
+#include "gameplay/level/EnemyCounter.h"
+#include "gameplay/level/EnvironmentLogic.h"
+#include "gameplay/level/FailPanelInfinitMode.h"
+#include "gameplay/level/LevelSettings.h"
+#include "gameplay/level/MyNPCWaveManager.h"
+#include "gameplay/level/OnObjectives.h"
+#include "gameplay/player/CustomCharacterController.h"
+#include "gameplay/player/GameStat.h"
+#include "platform/reflect/TypeRegistry.h"
+
+void registerGameplayTypes() {
+  platform::TypeRegistry& types = platform::TypeRegistry::global();
+  types.add<LevelSettings>();
+  types.add<CutSceneScript>();
+  types.add<EnvironmentLogic>();
+  types.add<MyNPCWaveManager>();
+  types.add<EnemyCounter>();
+  types.add<OnObjectives>();
+  types.add<DecreaseEnemyCounter>();
+  types.add<FailPanelInfinitMode>();
+  types.add<GameStat>();
+  types.add<CustomCharacterController>();
+}

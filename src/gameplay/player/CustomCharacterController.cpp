@@ -1,0 +1,14 @@
+#include "gameplay/player/CustomCharacterController.h"
+
+#include "platform/core/GameObject.h"
+
+void CustomCharacterController::reflect(platform::TypeBuilder<CustomCharacterController>& type) {
+  type.field("flagCapturedNumbers", &CustomCharacterController::flagCapturedNumbers);
+}
+
+// A captured flag is taken down so that standing on it does not count it again.
+void CustomCharacterController::onTriggerEnter(platform::GameObject& other) {
+  if (other.tag() != "Flag") return;
+  ++flagCapturedNumbers;
+  other.setActive(false);
+}
