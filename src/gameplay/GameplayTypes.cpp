@@ -8,8 +8,13 @@
 #include "gameplay/level/LevelSettings.h"
 #include "gameplay/level/MyNPCWaveManager.h"
 #include "gameplay/level/OnObjectives.h"
+#include "gameplay/player/BulletsAllpickup.h"
 #include "gameplay/player/CustomCharacterController.h"
+#include "gameplay/player/DropOnDeath.h"
 #include "gameplay/player/GameStat.h"
+#include "gameplay/player/ObjectPoolerSimple.h"
+#include "gameplay/player/PickupCoins.h"
+#include "gameplay/player/RateUsPanelNew.h"
 #include "platform/reflect/TypeRegistry.h"
 
 void registerGameplayTypes() {
@@ -24,4 +29,9 @@ void registerGameplayTypes() {
   types.add<FailPanelInfinitMode>();
   types.add<GameStat>();
   types.add<CustomCharacterController>();
+  types.add<RateUsPanelNew>();
+  types.add<PickupCoins>();
+  types.add<BulletsAllpickup>();
+  types.add<DropOnDeath>();
+  types.add<ObjectPoolerSimple>();
 }

@@ -2,7 +2,8 @@
 
 #include "platform/core/Component.h"
 
-/// The player's glue to the level's triggers: each capture flag touched counts once.
+/// The player's glue to the level's triggers: coin packs and ammunition are picked up by their tags,
+/// and each capture flag touched counts once.
 class CustomCharacterController : public platform::Component {
   SF_COMPONENT(CustomCharacterController)
 

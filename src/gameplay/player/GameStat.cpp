@@ -289,6 +289,7 @@ void GameStat::CloseGiftPanel() {
 void GameStat::Complete1() {
   if (CompletePanel && CompletePanel->activeSelf()) return;  // already up: one interstitial, one bonus
   iconsFor(ScreeName::GamePlay);
+  setActive(giftPanel, false);
   setActive(CompletePanel, true);
   startRoutine(showStatsLater());
   if (profileInt(ProfileKeys::talentUnlockedKey(kCoinsTalent)) == 1) invoke("MoreCoins", 10.0);
