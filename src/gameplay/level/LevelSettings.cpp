@@ -1,6 +1,7 @@
 #include "gameplay/level/LevelSettings.h"
 
 #include "gameplay/SceneInstance.h"
+#include "gameplay/player/PlayerPlacement.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -57,4 +58,5 @@ void LevelSettings::place(platform::GameObject& position) {
   if (!MyPlayer) return;
   MyPlayer->transform().setLocalPosition(position.transform().localPosition());
   MyPlayer->transform().setLocalEulerAngles(position.transform().localEulerAngles());
+  placePlayer(*MyPlayer, MyPlayer->transform().position());
 }

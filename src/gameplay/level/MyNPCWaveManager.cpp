@@ -6,6 +6,7 @@
 #include "gameplay/SceneInstance.h"
 #include "gameplay/level/EnemyCounter.h"
 #include "gameplay/player/GameStat.h"
+#include "gameplay/player/PlayerPlacement.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -145,7 +146,7 @@ void MyNPCWaveManager::PlayerInitialization() {
   GameObject* point = parent->children()[static_cast<std::size_t>(player_SpawnPoint_Number)].get();
   t = platform::Ref<GameObject>(point->shared_from_this());
   point->setParent(nullptr, true);
-  if (fps_Player) fps_Player->transform().setPosition(point->transform().position());
+  if (fps_Player) placePlayer(*fps_Player, point->transform().position());
   if (playerCameraSmoothMouseLook) {
     const glm::vec3 angles = point->transform().eulerAngles();
     playerCameraSmoothMouseLook->baseRotation = {angles.x, angles.y, 0.0f};

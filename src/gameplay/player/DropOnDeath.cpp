@@ -24,6 +24,10 @@ void DropOnDeath::onDestroy() {
 void DropOnDeath::drop() {
   if (pickups.empty() || engine().random().value() >= dropChance) return;
   const int kind = engine().random().range(0, static_cast<int>(pickups.size()));
-  if (platform::GameObject* pickup = engine().instantiate(pickups[static_cast<std::size_t>(kind)]))
-    pickup->transform().setPosition(transform().position());
+  platform::GameObject* pickup = engine().instantiate(pickups[static_cast<std::size_t>(kind)]);
+  if (!pickup) return;
+  // A trigger takes its place in the world when it becomes active: move it while it is off.
+  pickup->setActive(false);
+  pickup->transform().setPosition(transform().position());
+  pickup->setActive(true);
 }

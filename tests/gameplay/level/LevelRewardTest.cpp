@@ -29,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelRewardTable,
                          ::testing::Values(RewardCase{10, 2, 3, 5.0f, 12.7f, 2312, "2562", "5:12"},
                                            RewardCase{4, 0, 0, 0.0f, 0.0f, 800, "800", "0:0"},   // lost on time
                                            RewardCase{0, 0, 0, 8.0f, 40.0f, 520, "520", "8:40"},
-                                           RewardCase{3, 1, 1, 0.0f, 59.9f, 659, "759", "0:59"}));
+                                           RewardCase{3, 1, 1, 0.0f, 59.9f, 659, "759", "0:59"}),
+                         [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 TEST(LevelReward, MoreCoinsBonusCountsWholeHundredsOnly) {
   EXPECT_EQ(LevelReward::moreCoinsBonus(15, 99), 0);
