@@ -11,6 +11,7 @@
 #include "gameplay/player/BulletsAllpickup.h"
 #include "gameplay/player/CustomCharacterController.h"
 #include "gameplay/player/DropOnDeath.h"
+#include "gameplay/player/GamePlayWeaponSelection.h"
 #include "gameplay/player/GameStat.h"
 #include "gameplay/player/ObjectPoolerSimple.h"
 #include "gameplay/player/PickupCoins.h"
@@ -30,6 +31,7 @@ void registerGameplayTypes() {
   types.add<GameStat>();
   types.add<CustomCharacterController>();
   types.add<RateUsPanelNew>();
+  types.add<GamePlayWeaponSelection>();
   types.add<PickupCoins>();
   types.add<BulletsAllpickup>();
   types.add<DropOnDeath>();
