@@ -52,6 +52,8 @@ void EnemyCounter::start() {
   else
     platform::DebugLog::error(gameObject().scene().name() + ": object '" + gameObject().path() +
                               "': field 'LevelEnemies' has no entry for level " + std::to_string(SelectedLevel));
+  // The endless count is of kills, so it starts from none.
+  if (readPlayMode() == PlayMode::Endless) RemainingEnemies = 0;
   platform::Ref<EnemyCounter> self = std::static_pointer_cast<EnemyCounter>(shared_from_this());
   pickupSubscription_ = engine().service<platform::kit::ShooterKit>().events().fieldWeaponPickedUp.subscribe(
       [self](int) {

@@ -94,7 +94,8 @@ void CustomCharacterController::onTriggerEnter(platform::GameObject& other) {
 }
 
 void CustomCharacterController::onTriggerStay(platform::GameObject& other) {
-  if (other.tag() != "Flag" || !GameStat::instance()) return;
+  // A flag taken down in this step may still report a stay: it counts once.
+  if (other.tag() != "Flag" || !other.activeSelf() || !GameStat::instance()) return;
   if (readPlayMode() == PlayMode::Endless) ++flagCapturedNumbers;
   sound("flag_captured");
   if (auto* marker = other.getComponent<platform::MinimapMarker>()) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/ChapterGame.h"
+#include "gameplay/level/EnemyCounter.h"
 #include "platform/core/GameObject.h"
 
 namespace {
@@ -87,6 +88,23 @@ TEST(GameStatRules, ATrialWeaponIsLentForExactlyOneLevel) {
   game.stat().FailFun("health");
   EXPECT_EQ(game.profile.store.GetInt("Selected_Gun"), 3);
   EXPECT_EQ(game.profile.store.GetInt("TryWeapon"), 0);
+}
+
+TEST(GameStatRules, DoublingAfterTheMoreCoinsBonusDoublesTheTotalWithTheBonus) {
+  ChapterGame game;
+  game.profile.store.SetInt("Cash", 0);
+  game.load();
+  MyNPCWaveManager& waves = game.waves();
+  waves.CoinsCollected = 2;
+  EnemyCounter::instance()->HeadSHotCOunter = 1;
+  EXPECT_EQ(waves.SetGameCompleteTexts(), 520);  // no kill, 8:40 left
+  EXPECT_EQ(waves.TotalCash->text, "670");
+  waves.AddMoreCoins(30);  // 30 × (520 / 100)
+  EXPECT_EQ(game.profile.store.GetInt("Cash"), 150);
+  EXPECT_EQ(waves.TotalCash->text, "820");
+  waves.DoubleCash();
+  EXPECT_EQ(game.profile.store.GetInt("Cash"), 150 + 820);
+  EXPECT_EQ(waves.fullTotalCash, 970);
 }
 
 TEST(GameStatRules, TalentLabelsFollowTheTable) {
