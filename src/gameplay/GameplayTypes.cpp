@@ -1,5 +1,6 @@
 #include "gameplay/GameplayTypes.h"
 
+#include "gameplay/level/AutomateLevelManager.h"
 #include "gameplay/level/CutSceneScript.h"
 #include "gameplay/level/DecreaseEnemyCounter.h"
 #include "gameplay/level/EnemyCounter.h"
@@ -16,12 +17,14 @@
 #include "gameplay/player/ObjectPoolerSimple.h"
 #include "gameplay/player/PickupCoins.h"
 #include "gameplay/player/RateUsPanelNew.h"
+#include "gameplay/player/SquadMemberSetter.h"
 #include "platform/reflect/TypeRegistry.h"
 
 void registerGameplayTypes() {
   platform::TypeRegistry& types = platform::TypeRegistry::global();
   types.add<LevelSettings>();
   types.add<CutSceneScript>();
+  types.add<AutomateLevelManager>();
   types.add<EnvironmentLogic>();
   types.add<MyNPCWaveManager>();
   types.add<EnemyCounter>();
@@ -31,6 +34,7 @@ void registerGameplayTypes() {
   types.add<GameStat>();
   types.add<CustomCharacterController>();
   types.add<RateUsPanelNew>();
+  types.add<SquadMemberSetter>();
   types.add<GamePlayWeaponSelection>();
   types.add<PickupCoins>();
   types.add<BulletsAllpickup>();

@@ -122,16 +122,13 @@ void MyNPCWaveManager::Initialization() {
     return;
   }
   activeEnvironment_Logic = env_Enem_Player_SP_Array[0];
-  totalEnemies_To_Be_Killed = killTarget();
+  killTarget_ = activeEnvironment_Logic->killTarget(current_Level_Number);
+  totalEnemies_To_Be_Killed = killTarget_;
   if (companionImage && currentTeamMemmber >= 0 && currentTeamMemmber < static_cast<int>(teamMemberSprites.size()))
     companionImage->sprite = teamMemberSprites[static_cast<std::size_t>(currentTeamMemmber)];
   if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
     analytics->LogEvent("Episode-" + std::to_string(current_Environment_Number + 1) + "-level-" +
                         std::to_string(current_Level_Number + 1) + "-play");
-}
-
-int MyNPCWaveManager::killTarget() const {
-  return activeEnvironment_Logic ? activeEnvironment_Logic->killTarget(current_Level_Number) : 0;
 }
 
 void MyNPCWaveManager::PlayerInitialization() {

@@ -74,8 +74,8 @@ class MyNPCWaveManager : public platform::Component {
   void DoubleCash();
   void AddMoreCoins(int amount);
 
-  /// The kill target of the level played (0 when the data lacks it, with an error).
-  int killTarget() const;
+  /// The kill target of the level played (0 when the data lacks it, with one error at start).
+  int killTarget() const { return killTarget_; }
 
  private:
   void Initialization();
@@ -95,4 +95,5 @@ class MyNPCWaveManager : public platform::Component {
 
   static platform::Ref<MyNPCWaveManager> instance_;
   std::vector<int> subscriptions_;
+  int killTarget_ = 0;
 };
