@@ -12,6 +12,7 @@
 #include "gameplay/player/BulletsAllpickup.h"
 #include "gameplay/player/CustomCharacterController.h"
 #include "gameplay/player/DropOnDeath.h"
+#include "gameplay/player/GamePlayPanel.h"
 #include "gameplay/player/GamePlayWeaponSelection.h"
 #include "gameplay/player/GameStat.h"
 #include "gameplay/player/ObjectPoolerSimple.h"
@@ -36,6 +37,7 @@ void registerGameplayTypes() {
   types.add<RateUsPanelNew>();
   types.add<SquadMemberSetter>();
   types.add<GamePlayWeaponSelection>();
+  types.add<GamePlayPanel>();
   types.add<PickupCoins>();
   types.add<BulletsAllpickup>();
   types.add<DropOnDeath>();
