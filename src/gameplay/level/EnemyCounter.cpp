@@ -34,6 +34,7 @@ void EnemyCounter::reflect(platform::TypeBuilder<EnemyCounter>& type) {
       .field("totalGernade", &EnemyCounter::totalGernade)
       .field("isPickUpGun", &EnemyCounter::isPickUpGun)
       .field("HeadSHotCOunter", &EnemyCounter::HeadSHotCOunter)
+      .field("isMedicKit", &EnemyCounter::isMedicKit)
       .operation("DisbaleFlagIndicator", &EnemyCounter::DisbaleFlagIndicator)
       .operation("FlagCaptured", &EnemyCounter::FlagCaptured);
 }

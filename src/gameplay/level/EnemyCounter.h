@@ -29,6 +29,7 @@ class EnemyCounter : public platform::Component {
   int totalGernade = 0;
   bool isPickUpGun = false;
   int HeadSHotCOunter = 0;
+  bool isMedicKit = false;  ///< the medic-kit stock changed in a panel: the player glue re-reads it
   static void reflect(platform::TypeBuilder<EnemyCounter>& type);
 
   static EnemyCounter* instance();

@@ -4,6 +4,7 @@
 #include <glm/geometric.hpp>
 
 #include "gameplay/SceneInstance.h"
+#include "gameplay/level/EnemyCounter.h"
 #include "gameplay/player/BulletsAllpickup.h"
 #include "gameplay/player/GameStat.h"
 #include "gameplay/player/PickupCoins.h"
@@ -68,12 +69,13 @@ void CustomCharacterController::onDestroy() {
     engine().service<platform::kit::ShooterKit>().events().healthPickedUp.unsubscribe(healthSubscription_);
 }
 
-// The enemy counter and the kit share the flag: whoever reads it first re-reads the stock.
+// Several screens clear the stock-change signal, so the glue mirrors the stock itself: a read per frame.
 void CustomCharacterController::update() {
-  if (!GameConfiguration::isGrenadeMediBuy) return;
-  totalMedicKitsAvailable = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
+  if (EnemyCounter* counter = EnemyCounter::instance()) counter->isMedicKit = false;
+  const int stock = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
+  if (stock == totalMedicKitsAvailable) return;
+  totalMedicKitsAvailable = stock;
   showMedicKits();
-  GameConfiguration::isGrenadeMediBuy = false;
 }
 
 void CustomCharacterController::showMedicKits() {

@@ -3,6 +3,7 @@
 #include "gameplay/ChapterGame.h"
 #include "gameplay/player/CustomCharacterController.h"
 #include "gameplay/player/GamePlayWeaponSelection.h"
+#include "profile/GameConfiguration.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
 
@@ -78,6 +79,20 @@ TEST(Flags, CountOnlyInTheEndlessModeAndOnce) {
     EXPECT_FALSE(flag.activeSelf());
     EXPECT_EQ(glue.flagCapturedNumbers, std::string(mode) == "Yes" ? 1 : 0) << mode;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MedicKits, AKitBoughtOrGivenDuringPlayShowsOnTheButton) {
+  testing_support::ChapterGame game;
+  game.play();
+  auto& glue = *CustomCharacterController::instance();
+  glue.medicKitText = game.stat().KillReward;  // any label will do
+  GameConfiguration::setMediKit(2);
+  game.engine.runFrame();
+  EXPECT_EQ(glue.totalMedicKitsAvailable, 2);
 }
 
 }  // namespace
