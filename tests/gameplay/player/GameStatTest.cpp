@@ -5,6 +5,7 @@
 #include "gameplay/ChapterGame.h"
 #include "gameplay/level/EnemyCounter.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
@@ -105,6 +106,37 @@ TEST(GameStatRules, DoublingAfterTheMoreCoinsBonusDoublesTheTotalWithTheBonus) {
   waves.DoubleCash();
   EXPECT_EQ(game.profile.store.GetInt("Cash"), 150 + 820);
   EXPECT_EQ(waves.fullTotalCash, 970);
+}
+
+TEST(GameStatRules, NextAfterTheEnvironmentsLastLevelOpensTheLevelList) {
+  ChapterGame game(9, 10);
+  game.play();
+  game.stat().CompleteFun();
+  game.stat().Next();
+  game.engine.runFrame();
+  EXPECT_EQ(game.engine.activeScene().name(), "MainMenu");
+  EXPECT_EQ(GameStat::DummyVar, 1);
+}
+
+TEST(GameStatRules, NextAfterAnEarlierLevelPlaysTheStoredNextLevel) {
+  ChapterGame game(3, 4);
+  game.play();
+  game.stat().CompleteFun();
+  game.stat().Next();
+  game.engine.runFrame();
+  game.engine.runFrame();
+  EXPECT_EQ(game.engine.activeScene().name(), "Chapter_1");
+  EXPECT_EQ(game.stat().SelectedLevel, 4);
+}
+
+TEST(GameStatRules, AWonLevelCannotBeLostAfterwards) {
+  ChapterGame game;
+  game.play();
+  game.stat().CompleteFun();
+  game.stat().FailFun("time");
+  EXPECT_EQ(game.stat().FailDueTo, "");
+  game.runFor(3.0);
+  EXPECT_FALSE(game.stat().FailPanel->activeSelf());
 }
 
 TEST(GameStatRules, TalentLabelsFollowTheTable) {
