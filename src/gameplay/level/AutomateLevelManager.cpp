@@ -41,11 +41,14 @@ void AutomateLevelManager::start() {
 bool AutomateLevelManager::levelDataFits() const {
   const auto level = static_cast<std::size_t>(levelNumber);
   std::string problem;
-  if (levelNumber < 0 || level >= total_Enemies_Per_Level.size()) problem = "total_Enemies_Per_Level";
-  else if (level >= damageToPlayer.size()) problem = "damageToPlayer";
+  if (levelNumber < 0 || level >= total_Enemies_Per_Level.size())
+    problem = "total_Enemies_Per_Level";
+  else if (level >= damageToPlayer.size())
+    problem = "damageToPlayer";
   if (!problem.empty()) {
-    platform::DebugLog::error(gameObject().scene().name() + ": object '" + gameObject().path() + "': field '" +
-                              problem + "' has no entry for level " + std::to_string(levelNumber));
+    platform::DebugLog::error(gameObject().scene().name() + ": object '" + gameObject().path() +
+                              "': field '" + problem + "' has no entry for level " +
+                              std::to_string(levelNumber));
     return false;
   }
   if (types_OF_NPC.empty() || npc_Spawn_Points.empty()) {

@@ -10,7 +10,8 @@ void DecreaseEnemyCounter::reflect(platform::TypeBuilder<DecreaseEnemyCounter>& 
 }
 
 void DecreaseEnemyCounter::start() {
-  platform::Ref<DecreaseEnemyCounter> self = std::static_pointer_cast<DecreaseEnemyCounter>(shared_from_this());
+  platform::Ref<DecreaseEnemyCounter> self =
+      std::static_pointer_cast<DecreaseEnemyCounter>(shared_from_this());
   subscription_ = engine().service<platform::kit::ShooterKit>().events().died.subscribe(
       [self](const platform::kit::KitDeath& death) {
         DecreaseEnemyCounter* counter = self.get();
@@ -19,7 +20,8 @@ void DecreaseEnemyCounter::start() {
 }
 
 void DecreaseEnemyCounter::onDestroy() {
-  if (subscription_ != 0) engine().service<platform::kit::ShooterKit>().events().died.unsubscribe(subscription_);
+  if (subscription_ != 0)
+    engine().service<platform::kit::ShooterKit>().events().died.unsubscribe(subscription_);
 }
 
 void DecreaseEnemyCounter::DecreaseCounter() {

@@ -5,11 +5,11 @@
 #include "gameplay/player/GameStat.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/KitWeaponInventory.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
+#include "platform/scene/Scene.h"
 #include "platform/touch/KitTouchControls.h"
 #include "profile/GameConfiguration.h"
 #include "profile/PlayMode.h"
@@ -52,19 +52,21 @@ void EnemyCounter::start() {
     RemainingEnemies = totalEnemies = LevelEnemies[static_cast<std::size_t>(SelectedLevel)];
   else
     platform::DebugLog::error(gameObject().scene().name() + ": object '" + gameObject().path() +
-                              "': field 'LevelEnemies' has no entry for level " + std::to_string(SelectedLevel));
+                              "': field 'LevelEnemies' has no entry for level " +
+                              std::to_string(SelectedLevel));
   // The endless count is of kills, so it starts from none.
   if (readPlayMode() == PlayMode::Endless) RemainingEnemies = 0;
   platform::Ref<EnemyCounter> self = std::static_pointer_cast<EnemyCounter>(shared_from_this());
-  pickupSubscription_ = engine().service<platform::kit::ShooterKit>().events().fieldWeaponPickedUp.subscribe(
-      [self](int) {
+  pickupSubscription_ =
+      engine().service<platform::kit::ShooterKit>().events().fieldWeaponPickedUp.subscribe([self](int) {
         if (EnemyCounter* counter = self.get()) counter->isPickUpGun = true;
       });
 }
 
 void EnemyCounter::onDestroy() {
   if (pickupSubscription_ != 0)
-    engine().service<platform::kit::ShooterKit>().events().fieldWeaponPickedUp.unsubscribe(pickupSubscription_);
+    engine().service<platform::kit::ShooterKit>().events().fieldWeaponPickedUp.unsubscribe(
+        pickupSubscription_);
 }
 
 void EnemyCounter::update() {
@@ -98,7 +100,8 @@ void EnemyCounter::IsInfiniteMode() {
         RemainingEnemies = waves->totalEnemies_To_Be_Killed;
         totalEnemies = waves->killTarget();
       }
-      if (RemainingText) RemainingText->text = std::to_string(RemainingEnemies) + " / " + std::to_string(totalEnemies);
+      if (RemainingText)
+        RemainingText->text = std::to_string(RemainingEnemies) + " / " + std::to_string(totalEnemies);
       break;
     case PlayMode::Endless:
       if (RemainingEnemies == 0) {
@@ -107,8 +110,7 @@ void EnemyCounter::IsInfiniteMode() {
       }
       if (RemainingText) RemainingText->text = std::to_string(RemainingEnemies);
       break;
-    case PlayMode::Neither:
-      break;
+    case PlayMode::Neither: break;
   }
 }
 

@@ -1,8 +1,8 @@
 #include "gameplay/level/EnvironmentLogic.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/log/DebugLog.h"
+#include "platform/scene/Scene.h"
 
 void EnvironmentLogic::reflect(platform::TypeBuilder<EnvironmentLogic>& type) {
   type.field("level_Name", &EnvironmentLogic::level_Name)

@@ -67,6 +67,7 @@ void FailPanelInfinitMode::UpdateText() {
     previousEnemyKillsText->text = std::to_string(GameConfiguration::GetIntegerKeyValue(kPreviousKills, 0));
   if (currentEnemyKillsText) currentEnemyKillsText->text = std::to_string(currentEnemyKills);
   if (previousFlagsCapturedText)
-    previousFlagsCapturedText->text = std::to_string(GameConfiguration::GetIntegerKeyValue(kPreviousFlags, 0));
+    previousFlagsCapturedText->text =
+        std::to_string(GameConfiguration::GetIntegerKeyValue(kPreviousFlags, 0));
   if (currentFlagsCapturedText) currentFlagsCapturedText->text = std::to_string(currentFlagCaptured);
 }

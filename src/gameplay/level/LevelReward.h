@@ -11,7 +11,7 @@ struct RewardLabels {
 /// The counters of a level the reward is worked out from; `totalcash` accumulates what the level
 /// earned beyond the coins credited during play.
 struct RewardCounters {
-  int kills = 0;      ///< kill target minus the enemies still to kill
+  int kills = 0;  ///< kill target minus the enemies still to kill
   int headshots = 0;
   int coinPacks = 0;  ///< coin packs picked up
   float min = 0.0f;   ///< clock minutes left

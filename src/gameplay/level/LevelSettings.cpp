@@ -4,8 +4,8 @@
 #include "gameplay/player/PlayerPlacement.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/log/DebugLog.h"
+#include "platform/scene/Scene.h"
 #include "profile/GameConfiguration.h"
 #include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
@@ -28,11 +28,13 @@ void LevelSettings::start() {
   const int count = static_cast<int>(LevelPositions.size());
   switch (readPlayMode()) {
     case PlayMode::Campaign:
-      if (SelectedLevel >= 0 && SelectedLevel < count && LevelPositions[static_cast<std::size_t>(SelectedLevel)]) {
+      if (SelectedLevel >= 0 && SelectedLevel < count &&
+          LevelPositions[static_cast<std::size_t>(SelectedLevel)]) {
         place(*LevelPositions[static_cast<std::size_t>(SelectedLevel)]);
       } else {
         platform::DebugLog::error(gameObject().scene().name() + ": object '" + gameObject().path() +
-                                  "': field 'LevelPositions' has no entry for level " + std::to_string(SelectedLevel));
+                                  "': field 'LevelPositions' has no entry for level " +
+                                  std::to_string(SelectedLevel));
       }
       break;
     case PlayMode::Endless: {
@@ -49,8 +51,7 @@ void LevelSettings::start() {
       place(*position);
       break;
     }
-    case PlayMode::Neither:
-      break;
+    case PlayMode::Neither: break;
   }
 }
 

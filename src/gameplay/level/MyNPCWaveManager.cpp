@@ -9,10 +9,10 @@
 #include "gameplay/player/PlayerPlacement.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
+#include "platform/scene/Scene.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
 #include "sdk/services/KestoAnalyticsManager.h"
@@ -111,9 +111,11 @@ void MyNPCWaveManager::start() {
 void MyNPCWaveManager::Initialization() {
   if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlayBGMusic("GamePlayBG");
   current_Environment_Number =
-      _testenv ? _envno : GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::kSelectedEnvironment), 0);
-  current_Level_Number =
-      _testlvl ? _levlno : GameConfiguration::GetIntegerKeyValue(ProfileKeys::levelNumKey(current_Environment_Number), 0);
+      _testenv ? _envno
+               : GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::kSelectedEnvironment), 0);
+  current_Level_Number = _testlvl ? _levlno
+                                  : GameConfiguration::GetIntegerKeyValue(
+                                        ProfileKeys::levelNumKey(current_Environment_Number), 0);
   if (!environments.empty() && environments[0]) environments[0]->setActive(true);
   currentTeamMemmber = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_TEAM_MEMBER, 0);
   if (env_Enem_Player_SP_Array.empty() || !env_Enem_Player_SP_Array[0]) {
@@ -124,7 +126,8 @@ void MyNPCWaveManager::Initialization() {
   activeEnvironment_Logic = env_Enem_Player_SP_Array[0];
   killTarget_ = activeEnvironment_Logic->killTarget(current_Level_Number);
   totalEnemies_To_Be_Killed = killTarget_;
-  if (companionImage && currentTeamMemmber >= 0 && currentTeamMemmber < static_cast<int>(teamMemberSprites.size()))
+  if (companionImage && currentTeamMemmber >= 0 &&
+      currentTeamMemmber < static_cast<int>(teamMemberSprites.size()))
     companionImage->sprite = teamMemberSprites[static_cast<std::size_t>(currentTeamMemmber)];
   if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
     analytics->LogEvent("Episode-" + std::to_string(current_Environment_Number + 1) + "-level-" +
@@ -174,15 +177,18 @@ void MyNPCWaveManager::spawnEnemy() {
   const glm::vec3 where = parent->children()[static_cast<std::size_t>(point)]->transform().position();
   GameObject* enemy = engine().instantiate(typesOfNPC[static_cast<std::size_t>(kind)]);
   if (enemy) {
-    if (KitNpc* npc = enemy->getComponent<KitNpc>()) npc->placeAt(where);
-    else enemy->transform().setPosition(where);
+    if (KitNpc* npc = enemy->getComponent<KitNpc>())
+      npc->placeAt(where);
+    else
+      enemy->transform().setPosition(where);
     giveBehaviour(*enemy);
   }
   ++totalEnemies_Spawned;
 }
 
 GameObject* MyNPCWaveManager::patrolGroup(int child) const {
-  GameObject* parent = activeEnvironment_Logic ? activeEnvironment_Logic->enemyPatrolPointsParent.get() : nullptr;
+  GameObject* parent =
+      activeEnvironment_Logic ? activeEnvironment_Logic->enemyPatrolPointsParent.get() : nullptr;
   if (!parent || child < 0 || child >= static_cast<int>(parent->children().size())) return nullptr;
   return parent->children()[static_cast<std::size_t>(child)].get();
 }
@@ -199,14 +205,16 @@ void MyNPCWaveManager::giveBehaviour(GameObject& enemy) {
     const int groups = parent ? static_cast<int>(parent->children().size()) : 0;
     if (groups > 0) group = patrolGroup(engine().random().range(0, groups));
   }
-  npc->waypointGroup = group ? platform::Ref<GameObject>(group->shared_from_this()) : platform::Ref<GameObject>();
+  npc->waypointGroup =
+      group ? platform::Ref<GameObject>(group->shared_from_this()) : platform::Ref<GameObject>();
   tempCounter = tempCounter == 2 ? 0 : tempCounter + 1;
 }
 
 void MyNPCWaveManager::SpwanTeamMember(int setFaction) {
   if (currentTeamMemmber < 0 || currentTeamMemmber >= static_cast<int>(teamMembers.size()) || !t) {
     platform::DebugLog::error(gameObject().scene().name() + ": object '" + gameObject().path() +
-                              "': field 'teamMembers' has no team-mate " + std::to_string(currentTeamMemmber));
+                              "': field 'teamMembers' has no team-mate " +
+                              std::to_string(currentTeamMemmber));
     return;
   }
   GameObject* mate = engine().instantiate(teamMembers[static_cast<std::size_t>(currentTeamMemmber)]);
@@ -219,7 +227,8 @@ void MyNPCWaveManager::SpwanTeamMember(int setFaction) {
   npc->patrol = true;
   npc->faction = setFaction;
   GameObject* group = patrolGroup(1);
-  npc->waypointGroup = group ? platform::Ref<GameObject>(group->shared_from_this()) : platform::Ref<GameObject>();
+  npc->waypointGroup =
+      group ? platform::Ref<GameObject>(group->shared_from_this()) : platform::Ref<GameObject>();
   npc->placeAt(t->transform().position());
 }
 
@@ -230,7 +239,8 @@ void MyNPCWaveManager::subscribeToKit() {
     if (MyNPCWaveManager* manager = self.get(); manager && npc) manager->onEnemyLeft(*npc);
   }));
   subscriptions_.push_back(events.died.subscribe([self](const platform::kit::KitDeath& death) {
-    if (MyNPCWaveManager* manager = self.get(); manager && death.agent) manager->onNpcDied(*death.agent, death.faction);
+    if (MyNPCWaveManager* manager = self.get(); manager && death.agent)
+      manager->onNpcDied(*death.agent, death.faction);
   }));
   subscriptions_.push_back(events.hit.subscribe([self](const platform::kit::KitHit& hit) {
     MyNPCWaveManager* manager = self.get();

@@ -50,18 +50,20 @@ CustomCharacterController* CustomCharacterController::instance() {
 void CustomCharacterController::start() {
   if (!claimSceneInstance(instance_, *this)) return;
   if (!fpSPlayer) fpSPlayer = platform::kit::refTo(gameObject().getComponent<platform::kit::KitPlayer>());
-  if (!playerWeapons) playerWeapons = platform::kit::refTo(gameObject().getComponent<platform::kit::KitWeaponInventory>());
+  if (!playerWeapons)
+    playerWeapons = platform::kit::refTo(gameObject().getComponent<platform::kit::KitWeaponInventory>());
   totalMedicKitsAvailable = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
   showMedicKits();
   CrntGun = GameConfiguration::GetIntegerKeyValue("Selected_Gun", 0);
-  healthSubscription_ = engine().service<platform::kit::ShooterKit>().events().healthPickedUp.subscribe([](float amount) {
-    GameStat* stat = GameStat::instance();
-    if (stat && stat->CollectedText) {
-      stat->CollectedText->text = "Health +" + std::to_string(static_cast<int>(amount));
-      stat->CollectedText->gameObject().setActive(true);
-    }
-    sound("pickup_health");
-  });
+  healthSubscription_ =
+      engine().service<platform::kit::ShooterKit>().events().healthPickedUp.subscribe([](float amount) {
+        GameStat* stat = GameStat::instance();
+        if (stat && stat->CollectedText) {
+          stat->CollectedText->text = "Health +" + std::to_string(static_cast<int>(amount));
+          stat->CollectedText->gameObject().setActive(true);
+        }
+        sound("pickup_health");
+      });
 }
 
 void CustomCharacterController::onDestroy() {

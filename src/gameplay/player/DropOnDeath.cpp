@@ -18,7 +18,8 @@ void DropOnDeath::start() {
 }
 
 void DropOnDeath::onDestroy() {
-  if (subscription_ != 0) engine().service<platform::kit::ShooterKit>().events().died.unsubscribe(subscription_);
+  if (subscription_ != 0)
+    engine().service<platform::kit::ShooterKit>().events().died.unsubscribe(subscription_);
 }
 
 void DropOnDeath::drop() {

@@ -57,9 +57,10 @@ void GamePlayPanel::start() {
   wired_ = true;
   platform::Ref<GamePlayPanel> self = std::static_pointer_cast<GamePlayPanel>(shared_from_this());
   const auto wire = [&self](const platform::Ref<platform::Button>& button, void (GamePlayPanel::*op)()) {
-    if (button) button->onClick.addListener([self, op]() {
-      if (GamePlayPanel* panel = self.get()) (panel->*op)();
-    });
+    if (button)
+      button->onClick.addListener([self, op]() {
+        if (GamePlayPanel* panel = self.get()) (panel->*op)();
+      });
   };
   wire(HomeBtn, &GamePlayPanel::OnHomeBtnClick);
   wire(resumeBtn, &GamePlayPanel::OnResumeBtnClick);
@@ -80,8 +81,8 @@ void GamePlayPanel::onDisable() {
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->HideTopBar();
 }
 
-void GamePlayPanel::showSwitch(const platform::Ref<platform::Text>& label, const platform::Ref<platform::Image>& image,
-                               bool on) {
+void GamePlayPanel::showSwitch(const platform::Ref<platform::Text>& label,
+                               const platform::Ref<platform::Image>& image, bool on) {
   if (!label) return;
   label->text = on ? "ON" : "OFF";
   if (image) image->sprite = on ? ONSprite : OFFSprite;
@@ -119,8 +120,9 @@ void GamePlayPanel::OnResumeBtnClick() {
 void GamePlayPanel::OnNextBtnClick() {
   click();
   engine().time().setTimeScale(1.0f);
-  GameConfiguration::SetIntegerKeyValue(GameConfiguration::SelectedLevelKey,
-                                        GameConfiguration::GetIntegerKeyValue(GameConfiguration::SelectedLevelKey, 0) + 1);
+  GameConfiguration::SetIntegerKeyValue(
+      GameConfiguration::SelectedLevelKey,
+      GameConfiguration::GetIntegerKeyValue(GameConfiguration::SelectedLevelKey, 0) + 1);
   leaveFor("GamePlay");
 }
 
@@ -141,7 +143,9 @@ void GamePlayPanel::OnMusicBtnClick() {
   }
   KestoSoundManager::setMusicValue(1);
   if (musicOnOffText) musicOnOffText->text = "ON";
-  if (sound && sceneName == "MainMenu") sound->PlayBGMusic("Music_MainMenu");
-  else if (sound && sceneName.find("Chapter") != std::string::npos) sound->PlayBGMusic("GamePlayBG");
+  if (sound && sceneName == "MainMenu")
+    sound->PlayBGMusic("Music_MainMenu");
+  else if (sound && sceneName.find("Chapter") != std::string::npos)
+    sound->PlayBGMusic("GamePlayBG");
   if (MusicImg) MusicImg->sprite = ONSprite;
 }

@@ -40,7 +40,8 @@ class GamePlayPanel : public platform::Component {
   void ChangetouchSmoothValue();
 
  private:
-  void showSwitch(const platform::Ref<platform::Text>& label, const platform::Ref<platform::Image>& image, bool on);
+  void showSwitch(const platform::Ref<platform::Text>& label, const platform::Ref<platform::Image>& image,
+                  bool on);
   void leaveFor(const char* scene);
   bool wired_ = false;
 };

@@ -28,15 +28,18 @@ void GamePlayWeaponSelection::onEnable() {
 }
 
 void GamePlayWeaponSelection::CheckWeapons() {
-  for (std::size_t k = 1; k < weaponsBtns.size() && k < static_cast<std::size_t>(ProfileKeys::kLastWeapon); ++k) {
+  for (std::size_t k = 1; k < weaponsBtns.size() && k < static_cast<std::size_t>(ProfileKeys::kLastWeapon);
+       ++k) {
     platform::GameObject* button = weaponsBtns[k].get();
     const int number = static_cast<int>(k) + 1;
-    if (!button || GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::weaponKey(number)), 0) != 1) continue;
+    if (!button || GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::weaponKey(number)), 0) != 1)
+      continue;
     if (button->children().size() > 1) button->children()[1]->setActive(false);
     if (auto* press = button->getComponent<platform::Button>()) press->interactable = true;
   }
 }
 
 void GamePlayWeaponSelection::Choose(int number) {
-  if (CustomCharacterController* glue = CustomCharacterController::instance()) glue->SwitchUnlockedWeapons(number);
+  if (CustomCharacterController* glue = CustomCharacterController::instance())
+    glue->SwitchUnlockedWeapons(number);
 }

@@ -7,11 +7,11 @@
 #include "gameplay/level/MyNPCWaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/KitWeaponInventory.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
+#include "platform/scene/Scene.h"
 #include "profile/GameConfiguration.h"
 #include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
@@ -251,9 +251,7 @@ void GameStat::CheckConditions() {
   restoreOwnGun();
   ++levelCompleteCounter;
   switch (levelCompleteCounter) {
-    case 1:
-      setActive(giftPanel, true);
-      break;
+    case 1: setActive(giftPanel, true); break;
     case 3:
       if (profileInt(kRated) == 0 && RateUsPanel) {
         RateUsPanel->setActive(true);
@@ -271,9 +269,7 @@ void GameStat::CheckConditions() {
       }
       levelCompleteCounter = 0;
       break;
-    default:
-      LevelCompletePanelActive();
-      break;
+    default: LevelCompletePanelActive(); break;
   }
 }
 
@@ -358,14 +354,14 @@ void GameStat::Fail1() {
       setActive(FailPanel, true);
       startRoutine(showStatsLater());
       analytics("Episode-" + std::to_string(environment() + 1) + "-level-" +
-                std::to_string(profileInt(ProfileKeys::levelNumKey(environment())) + 1) + "-failed-" + FailDueTo);
+                std::to_string(profileInt(ProfileKeys::levelNumKey(environment())) + 1) + "-failed-" +
+                FailDueTo);
       break;
     case PlayMode::Endless:
       setActive(FailPanelInifiniteMode, true);
       analytics("Infinite Mode Level Fail!!!");
       break;
-    case PlayMode::Neither:
-      break;
+    case PlayMode::Neither: break;
   }
   interstitial(PlaceholderName::GamePlayFail);
   engine().time().setTimeScale(0.0f);
@@ -382,8 +378,8 @@ std::string GameStat::talentLabel(TalentRow row, int level) {
   return kLabels[static_cast<int>(row)][level - 1];
 }
 
-void GameStat::showTalentRow(const platform::Ref<platform::GameObject>& row, const platform::Ref<platform::Text>& label,
-                             TalentRow kind, int level) {
+void GameStat::showTalentRow(const platform::Ref<platform::GameObject>& row,
+                             const platform::Ref<platform::Text>& label, TalentRow kind, int level) {
   if (level < 1) return;
   if (label && level <= 4) label->text = talentLabel(kind, level);
   setActive(row, true);

@@ -27,7 +27,8 @@ class GameStat : public platform::Component {
   platform::Ref<platform::Image> playerCrossHairImage;
   platform::Ref<platform::GameObject> gernadeMedicKitPanel;
   std::vector<platform::Ref<platform::GameObject>> fireBtns;
-  platform::Ref<platform::GameObject> PausePanel, FailPanel, FailPanelInifiniteMode, CompletePanel, StatsPanel;
+  platform::Ref<platform::GameObject> PausePanel, FailPanel, FailPanelInifiniteMode, CompletePanel,
+      StatsPanel;
   platform::Ref<platform::GameObject> weaponSelectionPanel, giftPanel, talentsBar, talentsBarForPause;
   platform::Ref<platform::Text> health, moreCoins, moreBullets, rapidReload, rapidFire, morePower;
   platform::Ref<platform::GameObject> healthObject, moreCoinsObject, moreBulletsObject, rapidReloadObject,
@@ -89,8 +90,8 @@ class GameStat : public platform::Component {
  private:
   void CheckConditions();
   void restoreOwnGun();
-  void showTalentRow(const platform::Ref<platform::GameObject>& row, const platform::Ref<platform::Text>& label,
-                     TalentRow kind, int level);
+  void showTalentRow(const platform::Ref<platform::GameObject>& row,
+                     const platform::Ref<platform::Text>& label, TalentRow kind, int level);
   void leaveLevel();
   void onHeadshot();
   platform::Routine showStatsLater();

@@ -12,5 +12,6 @@
 inline void placePlayer(platform::GameObject& player, glm::vec3 world) {
   player.transform().setPosition(world);
   if (auto* body = player.getComponent<platform::kit::KitPlayer>(); body && !body->agentId().isNull())
-    player.engine().service<platform::kit::ShooterKit>().world().setFeet(body->agentId(), player.transform().position());
+    player.engine().service<platform::kit::ShooterKit>().world().setFeet(body->agentId(),
+                                                                         player.transform().position());
 }

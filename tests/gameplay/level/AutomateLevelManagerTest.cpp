@@ -1,8 +1,7 @@
-#include "gameplay/level/AutomateLevelManager.h"
-
 #include <gtest/gtest.h>
 
 #include "gameplay/ChapterGame.h"
+#include "gameplay/level/AutomateLevelManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/scene/Scene.h"

@@ -1,14 +1,14 @@
-#include "gameplay/level/LevelReward.h"
-
 #include <gtest/gtest.h>
+
+#include "gameplay/level/LevelReward.h"
 
 namespace {
 
 struct RewardCase {
   int kills, headshots, packs;
   float min, sec;
-  int earned;           // kills × 200 + whole seconds left
-  const char* total;    // 50 × (packs + headshots) + earned
+  int earned;         // kills × 200 + whole seconds left
+  const char* total;  // 50 × (packs + headshots) + earned
   const char* timeLeft;
 };
 
@@ -27,7 +27,8 @@ TEST_P(LevelRewardTable, EarnsKillsAndWholeSecondsAndShowsTheLevelTotal) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelRewardTable,
                          ::testing::Values(RewardCase{10, 2, 3, 5.0f, 12.7f, 2312, "2562", "5:12"},
-                                           RewardCase{4, 0, 0, 0.0f, 0.0f, 800, "800", "0:0"},   // lost on time
+                                           RewardCase{4, 0, 0, 0.0f, 0.0f, 800, "800",
+                                                      "0:0"},  // lost on time
                                            RewardCase{0, 0, 0, 8.0f, 40.0f, 520, "520", "8:40"},
                                            RewardCase{3, 1, 1, 0.0f, 59.9f, 659, "759", "0:59"}),
                          [](const auto& param) { return "Case" + std::to_string(param.index); });

@@ -1,9 +1,8 @@
-#include "gameplay/player/GameStat.h"
-
 #include <gtest/gtest.h>
 
 #include "gameplay/ChapterGame.h"
 #include "gameplay/level/EnemyCounter.h"
+#include "gameplay/player/GameStat.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/Scene.h"
 
@@ -12,8 +11,8 @@ namespace {
 using testing_support::ChapterGame;
 
 struct UnlockCase {
-  int level;         // stored 0-based level that was played
-  int unlocked;      // the environment's unlock count before the win
+  int level;     // stored 0-based level that was played
+  int unlocked;  // the environment's unlock count before the win
   int levelAfter;
   int unlockedAfter;
 };
@@ -30,9 +29,9 @@ TEST_P(UnlockTable, AWinOpensAndSelectsWithinTheEnvironment) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wins, UnlockTable,
-                         ::testing::Values(UnlockCase{0, 1, 1, 2},    // n = c: the next level opens
-                                           UnlockCase{0, 4, 1, 4},    // n < c: replayed, only selected
-                                           UnlockCase{3, 2, 3, 2},    // n > c: nothing changes
+                         ::testing::Values(UnlockCase{0, 1, 1, 2},     // n = c: the next level opens
+                                           UnlockCase{0, 4, 1, 4},     // n < c: replayed, only selected
+                                           UnlockCase{3, 2, 3, 2},     // n > c: nothing changes
                                            UnlockCase{9, 10, 9, 10}),  // the last level: nothing past it
                          [](const auto& param) { return "Case" + std::to_string(param.index); });
 

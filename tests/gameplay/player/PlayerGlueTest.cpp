@@ -3,9 +3,9 @@
 #include "gameplay/ChapterGame.h"
 #include "gameplay/player/CustomCharacterController.h"
 #include "gameplay/player/GamePlayWeaponSelection.h"
-#include "profile/GameConfiguration.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
+#include "profile/GameConfiguration.h"
 
 namespace {
 
