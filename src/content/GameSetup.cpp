@@ -2,6 +2,7 @@
 
 #include "frontend/MenuTypes.h"
 #include "frontend/ScreenTypes.h"
+#include "gameplay/GameplayTypes.h"
 #include "platform/EngineTypes.h"
 #include "platform/StandInTypes.h"
 #include "platform/core/Engine.h"
@@ -21,6 +22,7 @@ void setUpGame(platform::Engine& engine) {
   registerSdkTypes();
   registerScreenTypes();
   registerMenuTypes();
+  registerGameplayTypes();
   registerSceneTable(engine);
 }
 

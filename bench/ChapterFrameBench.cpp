@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "gameplay/level/OnObjectives.h"
+#include "platform/core/Engine.h"
+#include "platform/kit/KitNpc.h"
+#include "platform/kit/ShooterKit.h"
+#include "profile/ShippedGame.h"
+
+// Run: ./build-release/bench/squadfire_bench --benchmark_filter=ChapterFrame
+// One engine frame of the largest chapter (Chapter_6) at its last level during a fight: the start group
+// on the field, the companion, the HUD and the counters that write the profile every frame. Enemies
+// are made invulnerable and the player is under god mode, so the fight never ends. Each repetition
+// times one frame; the aggregates are over 600 frames.
+
+namespace {
+
+struct Chapter {
+  testing_support::ShippedGame game;
+
+  Chapter() {
+    game.profile.store.SetString("InfiniteMode", "No");
+    game.profile.store.SetInt("SelectedEnvironment", 5);
+    game.profile.store.SetInt("5Level_Num", 9);
+    game.engine.loadSceneNow("Chapter_6");
+    for (int i = 0; i < 40; ++i) game.engine.runFrame();  // past the objectives' freeze
+    game.engine.findFirst<OnObjectives>()->OkButtonWork();
+    game.engine.service<platform::kit::ShooterKit>().setGodMode(true);
+    for (int i = 0; i < 400; ++i) {
+      for (auto* npc : game.engine.findAll<platform::kit::KitNpc>())
+        if (npc->damage()) npc->damage()->invulnerable = true;
+      game.engine.runFrame();
+    }
+  }
+};
+
+double p99(const std::vector<double>& values) {
+  std::vector<double> sorted(values);
+  std::sort(sorted.begin(), sorted.end());
+  return sorted[static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size()))) - 1];
+}
+
+void BM_ChapterFrame(benchmark::State& state) {
+  static const std::unique_ptr<Chapter> chapter = std::make_unique<Chapter>();
+  for (auto _ : state) chapter->game.engine.runFrame();
+  state.counters["enemies"] =
+      static_cast<double>(chapter->game.engine.service<platform::kit::ShooterKit>().enemies().size());
+}
+
+BENCHMARK(BM_ChapterFrame)
+    ->Iterations(1)
+    ->Repetitions(600)
+    ->ComputeStatistics("p99", p99)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace

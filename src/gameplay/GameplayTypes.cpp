@@ -1,0 +1,45 @@
+#include "gameplay/GameplayTypes.h"
+
+#include "gameplay/level/AutomateLevelManager.h"
+#include "gameplay/level/CutSceneScript.h"
+#include "gameplay/level/DecreaseEnemyCounter.h"
+#include "gameplay/level/EnemyCounter.h"
+#include "gameplay/level/EnvironmentLogic.h"
+#include "gameplay/level/FailPanelInfinitMode.h"
+#include "gameplay/level/LevelSettings.h"
+#include "gameplay/level/MyNPCWaveManager.h"
+#include "gameplay/level/OnObjectives.h"
+#include "gameplay/player/BulletsAllpickup.h"
+#include "gameplay/player/CustomCharacterController.h"
+#include "gameplay/player/DropOnDeath.h"
+#include "gameplay/player/GamePlayPanel.h"
+#include "gameplay/player/GamePlayWeaponSelection.h"
+#include "gameplay/player/GameStat.h"
+#include "gameplay/player/ObjectPoolerSimple.h"
+#include "gameplay/player/PickupCoins.h"
+#include "gameplay/player/RateUsPanelNew.h"
+#include "gameplay/player/SquadMemberSetter.h"
+#include "platform/reflect/TypeRegistry.h"
+
+void registerGameplayTypes() {
+  platform::TypeRegistry& types = platform::TypeRegistry::global();
+  types.add<LevelSettings>();
+  types.add<CutSceneScript>();
+  types.add<AutomateLevelManager>();
+  types.add<EnvironmentLogic>();
+  types.add<MyNPCWaveManager>();
+  types.add<EnemyCounter>();
+  types.add<OnObjectives>();
+  types.add<DecreaseEnemyCounter>();
+  types.add<FailPanelInfinitMode>();
+  types.add<GameStat>();
+  types.add<CustomCharacterController>();
+  types.add<RateUsPanelNew>();
+  types.add<SquadMemberSetter>();
+  types.add<GamePlayWeaponSelection>();
+  types.add<GamePlayPanel>();
+  types.add<PickupCoins>();
+  types.add<BulletsAllpickup>();
+  types.add<DropOnDeath>();
+  types.add<ObjectPoolerSimple>();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the chapter scenes' component types with the type registry.
+void registerGameplayTypes();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+/// The intro cut scene before an environment's first level, then the switch to play: the gameplay
+/// interface, the fire button and the level's own objects come up.
+class CutSceneScript : public platform::Component {
+  SF_COMPONENT(CutSceneScript)
+
+ public:
+  platform::Ref<platform::GameObject> CutSceneObject;
+  platform::Ref<platform::GameObject> GamePlayUI;
+  std::vector<platform::Ref<platform::GameObject>> Camera1OfLevels;
+  std::vector<platform::Ref<platform::GameObject>> Camera2OfLevels;
+  platform::Ref<platform::GameObject> FadeImage, FadeImage2;
+  int SelectedLevel = 0;
+  platform::Ref<platform::GameObject> FireButton;
+  platform::Ref<platform::GameObject> LevelAssetGroup;
+  bool OnCutscene = false;
+  platform::Ref<platform::GameObject> BankCutscene;
+  float CutTime = 5.0f;
+  static void reflect(platform::TypeBuilder<CutSceneScript>& type);
+
+  void start() override;
+  void OnGamePlay();
+  void OnSecondCamera();
+
+ private:
+  platform::Routine cutScene();
+  static platform::Ref<CutSceneScript> instance_;
+};

@@ -1,0 +1,35 @@
+#include "gameplay/level/DecreaseEnemyCounter.h"
+
+#include "gameplay/level/EnemyCounter.h"
+#include "platform/core/Engine.h"
+#include "platform/kit/ShooterKit.h"
+#include "profile/PlayMode.h"
+
+void DecreaseEnemyCounter::reflect(platform::TypeBuilder<DecreaseEnemyCounter>& type) {
+  type.operation("DecreaseCounter", &DecreaseEnemyCounter::DecreaseCounter);
+}
+
+void DecreaseEnemyCounter::start() {
+  platform::Ref<DecreaseEnemyCounter> self =
+      std::static_pointer_cast<DecreaseEnemyCounter>(shared_from_this());
+  subscription_ = engine().service<platform::kit::ShooterKit>().events().died.subscribe(
+      [self](const platform::kit::KitDeath& death) {
+        DecreaseEnemyCounter* counter = self.get();
+        if (counter && death.agent == &counter->gameObject()) counter->DecreaseCounter();
+      });
+}
+
+void DecreaseEnemyCounter::onDestroy() {
+  if (subscription_ != 0)
+    engine().service<platform::kit::ShooterKit>().events().died.unsubscribe(subscription_);
+}
+
+void DecreaseEnemyCounter::DecreaseCounter() {
+  EnemyCounter* counter = EnemyCounter::instance();
+  if (!counter) return;
+  switch (readPlayMode()) {
+    case PlayMode::Campaign: --counter->RemainingEnemies; break;
+    case PlayMode::Endless: ++counter->RemainingEnemies; break;
+    case PlayMode::Neither: break;
+  }
+}

@@ -1,0 +1,148 @@
+#include "gameplay/level/EnemyCounter.h"
+
+#include "gameplay/SceneInstance.h"
+#include "gameplay/level/MyNPCWaveManager.h"
+#include "gameplay/player/GameStat.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/kit/KitPlayer.h"
+#include "platform/kit/KitWeaponInventory.h"
+#include "platform/kit/ShooterKit.h"
+#include "platform/log/DebugLog.h"
+#include "platform/scene/Scene.h"
+#include "platform/touch/KitTouchControls.h"
+#include "profile/GameConfiguration.h"
+#include "profile/PlayMode.h"
+#include "profile/ProfileKeys.h"
+#include "sdk/services/KestoSoundManager.h"
+
+platform::Ref<EnemyCounter> EnemyCounter::instance_;
+
+void EnemyCounter::reflect(platform::TypeBuilder<EnemyCounter>& type) {
+  type.field("m64PickUp_Weapon", &EnemyCounter::m64PickUp_Weapon)
+      .field("scriflePickUp_Weapon", &EnemyCounter::scriflePickUp_Weapon)
+      .field("gernadeWeaaponBehaviour", &EnemyCounter::gernadeWeaaponBehaviour)
+      .field("gernadeLeftText", &EnemyCounter::gernadeLeftText)
+      .field("LevelEnemies", &EnemyCounter::LevelEnemies)
+      .field("captureFlagInicator", &EnemyCounter::captureFlagInicator)
+      .field("isDisableFlagIndicator", &EnemyCounter::isDisableFlagIndicator)
+      .field("flagDisableTime", &EnemyCounter::flagDisableTime)
+      .field("RemainingEnemies", &EnemyCounter::RemainingEnemies)
+      .field("RemainingText", &EnemyCounter::RemainingText)
+      .field("SelectedLevel", &EnemyCounter::SelectedLevel)
+      .field("totalEnemies", &EnemyCounter::totalEnemies)
+      .field("totalGernade", &EnemyCounter::totalGernade)
+      .field("isPickUpGun", &EnemyCounter::isPickUpGun)
+      .field("HeadSHotCOunter", &EnemyCounter::HeadSHotCOunter)
+      .field("isMedicKit", &EnemyCounter::isMedicKit)
+      .operation("DisbaleFlagIndicator", &EnemyCounter::DisbaleFlagIndicator)
+      .operation("FlagCaptured", &EnemyCounter::FlagCaptured);
+}
+
+EnemyCounter* EnemyCounter::instance() {
+  return sceneInstance(instance_);
+}
+
+void EnemyCounter::start() {
+  if (!claimSceneInstance(instance_, *this)) return;
+  totalGernade = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_GRENADE, 0);
+  if (gernadeWeaaponBehaviour) gernadeWeaaponBehaviour->ammo = totalGernade;
+  SelectedLevel = GameConfiguration::GetIntegerKeyValue(ProfileKeys::currentLevelKey(), 0);
+  if (SelectedLevel >= 0 && SelectedLevel < static_cast<int>(LevelEnemies.size()))
+    RemainingEnemies = totalEnemies = LevelEnemies[static_cast<std::size_t>(SelectedLevel)];
+  else
+    platform::DebugLog::error(gameObject().scene().name() + ": object '" + gameObject().path() +
+                              "': field 'LevelEnemies' has no entry for level " +
+                              std::to_string(SelectedLevel));
+  // The endless count is of kills, so it starts from none.
+  if (readPlayMode() == PlayMode::Endless) RemainingEnemies = 0;
+  platform::Ref<EnemyCounter> self = std::static_pointer_cast<EnemyCounter>(shared_from_this());
+  pickupSubscription_ =
+      engine().service<platform::kit::ShooterKit>().events().fieldWeaponPickedUp.subscribe([self](int) {
+        if (EnemyCounter* counter = self.get()) counter->isPickUpGun = true;
+      });
+}
+
+void EnemyCounter::onDestroy() {
+  if (pickupSubscription_ != 0)
+    engine().service<platform::kit::ShooterKit>().events().fieldWeaponPickedUp.unsubscribe(
+        pickupSubscription_);
+}
+
+void EnemyCounter::update() {
+  if (GameConfiguration::isGrenadeMediBuy) {
+    totalGernade = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_GRENADE, 0);
+    if (gernadeWeaaponBehaviour) gernadeWeaaponBehaviour->ammo = totalGernade;
+    if (gernadeLeftText) gernadeLeftText->text = std::to_string(totalGernade);
+    platform::DebugLog::info(" Yes Its Purchased");
+    GameConfiguration::isGrenadeMediBuy = false;
+  }
+  ShowGernadeMedicKitPanel();
+  IsInfiniteMode();
+  if (isPickUpGun) CheckPickUpGunsDetails();
+}
+
+void EnemyCounter::ShowGernadeMedicKitPanel() {
+  if (!gernadeWeaaponBehaviour) return;
+  const int stock = gernadeWeaaponBehaviour->ammo;
+  if (gernadeLeftText) gernadeLeftText->text = std::to_string(stock);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_GRENADE, stock);
+  totalGernade = stock;
+  const auto* touch = engine().findFirst<platform::KitTouchControls>();
+  if (touch && touch->IsHeld("Throw Grenade") && totalGernade != 0)
+    if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlaySound("fire in the hole");
+}
+
+void EnemyCounter::IsInfiniteMode() {
+  switch (readPlayMode()) {
+    case PlayMode::Campaign:
+      if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) {
+        RemainingEnemies = waves->totalEnemies_To_Be_Killed;
+        totalEnemies = waves->killTarget();
+      }
+      if (RemainingText)
+        RemainingText->text = std::to_string(RemainingEnemies) + " / " + std::to_string(totalEnemies);
+      break;
+    case PlayMode::Endless:
+      if (RemainingEnemies == 0) {
+        if (captureFlagInicator) captureFlagInicator->setActive(true);
+        if (isDisableFlagIndicator) DisbaleFlagIndicator();
+      }
+      if (RemainingText) RemainingText->text = std::to_string(RemainingEnemies);
+      break;
+    case PlayMode::Neither: break;
+  }
+}
+
+void EnemyCounter::CheckPickUpGunsDetails() {
+  platform::kit::KitWeapon* m64 = m64PickUp_Weapon.get();
+  platform::kit::KitWeapon* rifle = scriflePickUp_Weapon.get();
+  if (m64 && m64->gameObject().activeInHierarchy()) {
+    retireFieldWeapon(*m64, 8);
+  } else if (rifle && rifle->gameObject().activeInHierarchy()) {
+    retireFieldWeapon(*rifle, 5);
+  }
+}
+
+// An emptied field weapon is dropped for good: the player goes back to a carried gun.
+bool EnemyCounter::retireFieldWeapon(platform::kit::KitWeapon& weapon, int fallback) {
+  if (weapon.bulletsLeft != 0 || weapon.ammo != 0) return false;
+  weapon.haveWeapon = false;
+  if (auto* player = engine().service<platform::kit::ShooterKit>().player(); player && player->inventory)
+    player->inventory->SelectWeapon(fallback);
+  isPickUpGun = false;
+  return true;
+}
+
+void EnemyCounter::DisbaleFlagIndicator() {
+  startRoutine(flagDelay());
+}
+
+platform::Routine EnemyCounter::flagDelay() {
+  co_await platform::WaitSeconds(flagDisableTime);
+  FlagCaptured();
+}
+
+void EnemyCounter::FlagCaptured() {
+  if (GameStat* stat = gameObject().getComponent<GameStat>()) stat->CompleteFun();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/kit/KitWeapon.h"
+#include "platform/ui/Widgets.h"
+
+/// The HUD's enemy count (still to kill in the campaign, killed in the endless mode), the grenade
+/// stock kept in step with the grenade weapon, the field weapons the player picked up, and the short
+/// delay between the last enemy's death and the level's completion.
+class EnemyCounter : public platform::Component {
+  SF_COMPONENT(EnemyCounter)
+
+ public:
+  platform::Ref<platform::kit::KitWeapon> m64PickUp_Weapon;
+  platform::Ref<platform::kit::KitWeapon> scriflePickUp_Weapon;
+  platform::Ref<platform::kit::KitWeapon> gernadeWeaaponBehaviour;
+  platform::Ref<platform::Text> gernadeLeftText;
+  std::vector<int> LevelEnemies;
+  platform::Ref<platform::GameObject> captureFlagInicator;
+  bool isDisableFlagIndicator = false;
+  float flagDisableTime = 7.0f;
+  int RemainingEnemies = 0;
+  platform::Ref<platform::Text> RemainingText;
+  int SelectedLevel = 0;
+  int totalEnemies = 0;
+  int totalGernade = 0;
+  bool isPickUpGun = false;
+  int HeadSHotCOunter = 0;
+  bool isMedicKit = false;  ///< the medic-kit stock changed in a panel: the player glue re-reads it
+  static void reflect(platform::TypeBuilder<EnemyCounter>& type);
+
+  static EnemyCounter* instance();
+
+  void start() override;
+  void update() override;
+  void onDestroy() override;
+
+  void ShowGernadeMedicKitPanel();
+  void IsInfiniteMode();
+  void CheckPickUpGunsDetails();
+  /// Starts the level-won delay: FlagCaptured once flagDisableTime seconds of game time have passed.
+  void DisbaleFlagIndicator();
+  void FlagCaptured();
+
+ private:
+  platform::Routine flagDelay();
+  bool retireFieldWeapon(platform::kit::KitWeapon& weapon, int fallback);
+
+  static platform::Ref<EnemyCounter> instance_;
+  int pickupSubscription_ = 0;
+};

@@ -1,0 +1,73 @@
+#include "gameplay/level/FailPanelInfinitMode.h"
+
+#include "gameplay/level/EnemyCounter.h"
+#include "gameplay/player/CustomCharacterController.h"
+#include "platform/core/Engine.h"
+#include "profile/GameConfiguration.h"
+#include "sdk/services/KestoAnalyticsManager.h"
+
+namespace {
+
+constexpr const char* kOnce = "Once";
+constexpr const char* kPreviousKills = "PreviousEnemyKills";
+constexpr const char* kPreviousFlags = "PreviousFlagCaptured";
+
+void logResults(int kills, int flags) {
+  KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance();
+  if (!analytics) return;
+  analytics->LogEvent("Infinite Mode Level Total Flags Captured: " + std::to_string(flags));
+  analytics->LogEvent("Infinite Mode Level Total Enemies Killed: " + std::to_string(kills));
+}
+
+}  // namespace
+
+void FailPanelInfinitMode::reflect(platform::TypeBuilder<FailPanelInfinitMode>& type) {
+  type.field("previousEnemyKillsText", &FailPanelInfinitMode::previousEnemyKillsText)
+      .field("currentEnemyKillsText", &FailPanelInfinitMode::currentEnemyKillsText)
+      .field("previousFlagsCapturedText", &FailPanelInfinitMode::previousFlagsCapturedText)
+      .field("currentFlagsCapturedText", &FailPanelInfinitMode::currentFlagsCapturedText)
+      .field("previousEnemyKills", &FailPanelInfinitMode::previousEnemyKills)
+      .field("currentEnemyKills", &FailPanelInfinitMode::currentEnemyKills)
+      .field("previousFlagCaptured", &FailPanelInfinitMode::previousFlagCaptured)
+      .field("currentFlagCaptured", &FailPanelInfinitMode::currentFlagCaptured)
+      .operation("UpdateText", &FailPanelInfinitMode::UpdateText);
+}
+
+void FailPanelInfinitMode::start() {
+  const EnemyCounter* counter = EnemyCounter::instance();
+  const CustomCharacterController* glue = engine().findFirst<CustomCharacterController>();
+  const int kills = counter ? counter->RemainingEnemies : 0;
+  const int flags = glue ? glue->flagCapturedNumbers : 0;
+  const int once = GameConfiguration::GetIntegerKeyValue(kOnce, 0);
+  if (once == 0) {
+    previousEnemyKills = currentEnemyKills = kills;
+    previousFlagCaptured = currentFlagCaptured = flags;
+    UpdateText();
+    GameConfiguration::SetIntegerKeyValue(kPreviousKills, kills);
+    GameConfiguration::SetIntegerKeyValue(kPreviousFlags, flags);
+    GameConfiguration::SetIntegerKeyValue(kOnce, 1);
+    logResults(kills, flags);
+  } else if (once == 1) {
+    currentEnemyKills = kills;
+    currentFlagCaptured = flags;
+    logResults(kills, flags);
+    if (currentEnemyKills > previousEnemyKills) {
+      UpdateText();
+      GameConfiguration::SetIntegerKeyValue(kPreviousKills, currentEnemyKills);
+    }
+    if (currentFlagCaptured > previousFlagCaptured) {
+      UpdateText();
+      GameConfiguration::SetIntegerKeyValue(kPreviousFlags, currentFlagCaptured);
+    }
+  }
+}
+
+void FailPanelInfinitMode::UpdateText() {
+  if (previousEnemyKillsText)
+    previousEnemyKillsText->text = std::to_string(GameConfiguration::GetIntegerKeyValue(kPreviousKills, 0));
+  if (currentEnemyKillsText) currentEnemyKillsText->text = std::to_string(currentEnemyKills);
+  if (previousFlagsCapturedText)
+    previousFlagsCapturedText->text =
+        std::to_string(GameConfiguration::GetIntegerKeyValue(kPreviousFlags, 0));
+  if (currentFlagsCapturedText) currentFlagsCapturedText->text = std::to_string(currentFlagCaptured);
+}

@@ -1,0 +1,390 @@
+#include "gameplay/level/MyNPCWaveManager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "gameplay/SceneInstance.h"
+#include "gameplay/level/EnemyCounter.h"
+#include "gameplay/player/GameStat.h"
+#include "gameplay/player/PlayerPlacement.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/kit/KitNpc.h"
+#include "platform/kit/ShooterKit.h"
+#include "platform/log/DebugLog.h"
+#include "platform/scene/Scene.h"
+#include "profile/GameConfiguration.h"
+#include "profile/ProfileKeys.h"
+#include "sdk/services/KestoAnalyticsManager.h"
+#include "sdk/services/KestoSoundManager.h"
+
+using platform::GameObject;
+using platform::kit::KitNpc;
+using platform::kit::ShooterKit;
+
+platform::Ref<MyNPCWaveManager> MyNPCWaveManager::instance_;
+
+namespace {
+
+std::string twoDigits(float value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d", static_cast<int>(std::lround(value)));
+  return text;
+}
+
+void setText(const platform::Ref<platform::Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+void playSound(const char* name) {
+  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlaySound(name);
+}
+
+}  // namespace
+
+void MyNPCWaveManager::reflect(platform::TypeBuilder<MyNPCWaveManager>& type) {
+  type.field("environments", &MyNPCWaveManager::environments)
+      .field("_testenv", &MyNPCWaveManager::_testenv)
+      .field("_envno", &MyNPCWaveManager::_envno)
+      .field("_testlvl", &MyNPCWaveManager::_testlvl)
+      .field("_levlno", &MyNPCWaveManager::_levlno)
+      .field("fps_Player", &MyNPCWaveManager::fps_Player)
+      .field("playerCameraSmoothMouseLook", &MyNPCWaveManager::playerCameraSmoothMouseLook)
+      .field("npCRegistry", &MyNPCWaveManager::npCRegistry)
+      .field("env_Enem_Player_SP_Array", &MyNPCWaveManager::env_Enem_Player_SP_Array)
+      .field("activeEnvironment_Logic", &MyNPCWaveManager::activeEnvironment_Logic)
+      .field("typesOfNPC", &MyNPCWaveManager::typesOfNPC)
+      .field("teamMembers", &MyNPCWaveManager::teamMembers)
+      .field("currentTeamMemmber", &MyNPCWaveManager::currentTeamMemmber)
+      .field("teamMemberSprites", &MyNPCWaveManager::teamMemberSprites)
+      .field("companionImage", &MyNPCWaveManager::companionImage)
+      .field("companionHealthBar", &MyNPCWaveManager::companionHealthBar)
+      .field("time_BTW_NPC_Spawn", &MyNPCWaveManager::time_BTW_NPC_Spawn)
+      .field("totalEnemies_To_Be_Killed", &MyNPCWaveManager::totalEnemies_To_Be_Killed)
+      .field("totalEnemies_Spawned", &MyNPCWaveManager::totalEnemies_Spawned)
+      .field("player_SpawnPoint_Number", &MyNPCWaveManager::player_SpawnPoint_Number)
+      .field("t", &MyNPCWaveManager::t)
+      .field("current_Environment_Number", &MyNPCWaveManager::current_Environment_Number)
+      .field("current_Level_Number", &MyNPCWaveManager::current_Level_Number)
+      .field("tempCounter", &MyNPCWaveManager::tempCounter)
+      .field("TotalCash", &MyNPCWaveManager::TotalCash)
+      .field("HeadShot", &MyNPCWaveManager::HeadShot)
+      .field("Timeremain", &MyNPCWaveManager::Timeremain)
+      .field("totalEnemykilled", &MyNPCWaveManager::totalEnemykilled)
+      .field("NoofCollectcoinpack", &MyNPCWaveManager::NoofCollectcoinpack)
+      .field("Coincollected", &MyNPCWaveManager::Coincollected)
+      .field("Coinheadshot", &MyNPCWaveManager::Coinheadshot)
+      .field("Cointime", &MyNPCWaveManager::Cointime)
+      .field("Coinenemykilled", &MyNPCWaveManager::Coinenemykilled)
+      .field("CoinsCollected", &MyNPCWaveManager::CoinsCollected)
+      .field("currentCash", &MyNPCWaveManager::currentCash)
+      .field("totalcash", &MyNPCWaveManager::totalcash)
+      .field("fullTotalCash", &MyNPCWaveManager::fullTotalCash)
+      .field("min", &MyNPCWaveManager::min)
+      .field("sec", &MyNPCWaveManager::sec)
+      .field("secd", &MyNPCWaveManager::secd)
+      .field("useTime", &MyNPCWaveManager::useTime)
+      .field("gameplayTimeText", &MyNPCWaveManager::gameplayTimeText)
+      .operation("Check_If_Enemy_Killed", &MyNPCWaveManager::Check_If_Enemy_Killed)
+      .operation("Check_If_All_Enemies_Dead", &MyNPCWaveManager::Check_If_All_Enemies_Dead)
+      .operation("SpwanTeamMember", &MyNPCWaveManager::SpwanTeamMember)
+      .operation("TimeCounterStart", &MyNPCWaveManager::TimeCounterStart)
+      .operation("SetGameCompleteTexts", &MyNPCWaveManager::SetGameCompleteTexts)
+      .operation("GameFailrComplete", &MyNPCWaveManager::GameFailrComplete)
+      .operation("DoubleCash", &MyNPCWaveManager::DoubleCash)
+      .operation("AddMoreCoins", &MyNPCWaveManager::AddMoreCoins);
+}
+
+MyNPCWaveManager* MyNPCWaveManager::instance() {
+  return sceneInstance(instance_);
+}
+
+void MyNPCWaveManager::start() {
+  if (!claimSceneInstance(instance_, *this)) return;
+  Initialization();
+  if (!activeEnvironment_Logic) return;
+  startRoutine(spawnRoutine(activeEnvironment_Logic->enemies_PerLevel_AtStart));
+  PlayerInitialization();
+  subscribeToKit();
+}
+
+void MyNPCWaveManager::Initialization() {
+  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlayBGMusic("GamePlayBG");
+  current_Environment_Number =
+      _testenv ? _envno
+               : GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::kSelectedEnvironment), 0);
+  current_Level_Number = _testlvl ? _levlno
+                                  : GameConfiguration::GetIntegerKeyValue(
+                                        ProfileKeys::levelNumKey(current_Environment_Number), 0);
+  if (!environments.empty() && environments[0]) environments[0]->setActive(true);
+  currentTeamMemmber = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_TEAM_MEMBER, 0);
+  if (env_Enem_Player_SP_Array.empty() || !env_Enem_Player_SP_Array[0]) {
+    platform::DebugLog::error(gameObject().scene().name() + ": object '" + gameObject().path() +
+                              "': field 'env_Enem_Player_SP_Array' needs one environment");
+    return;
+  }
+  activeEnvironment_Logic = env_Enem_Player_SP_Array[0];
+  killTarget_ = activeEnvironment_Logic->killTarget(current_Level_Number);
+  totalEnemies_To_Be_Killed = killTarget_;
+  if (companionImage && currentTeamMemmber >= 0 &&
+      currentTeamMemmber < static_cast<int>(teamMemberSprites.size()))
+    companionImage->sprite = teamMemberSprites[static_cast<std::size_t>(currentTeamMemmber)];
+  if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
+    analytics->LogEvent("Episode-" + std::to_string(current_Environment_Number + 1) + "-level-" +
+                        std::to_string(current_Level_Number + 1) + "-play");
+}
+
+void MyNPCWaveManager::PlayerInitialization() {
+  GameObject* parent = activeEnvironment_Logic->spawnPoints_Parent.get();
+  if (!parent || parent->children().empty()) {
+    platform::DebugLog::error(gameObject().scene().name() + ": object '" + gameObject().path() +
+                              "': field 'spawnPoints_Parent' has no spawn points");
+    return;
+  }
+  const int count = static_cast<int>(parent->children().size());
+  player_SpawnPoint_Number = engine().random().range(0, count);
+  GameObject* point = parent->children()[static_cast<std::size_t>(player_SpawnPoint_Number)].get();
+  t = platform::Ref<GameObject>(point->shared_from_this());
+  point->setParent(nullptr, true);
+  if (fps_Player) placePlayer(*fps_Player, point->transform().position());
+  if (playerCameraSmoothMouseLook) {
+    const glm::vec3 angles = point->transform().eulerAngles();
+    playerCameraSmoothMouseLook->baseRotation = {angles.x, angles.y, 0.0f};
+  }
+  SpwanTeamMember(kCompanionFaction);
+}
+
+platform::Routine MyNPCWaveManager::spawnRoutine(int count) {
+  for (int i = 0; i < count; ++i) {
+    spawnEnemy();
+    co_await platform::WaitSeconds(time_BTW_NPC_Spawn);
+  }
+}
+
+void MyNPCWaveManager::spawnEnemy() {
+  GameObject* parent = activeEnvironment_Logic ? activeEnvironment_Logic->spawnPoints_Parent.get() : nullptr;
+  if (typesOfNPC.empty() || !parent || parent->children().empty()) {
+    platform::DebugLog::error(gameObject().scene().name() + ": object '" + gameObject().path() +
+                              "': no enemy templates or spawn points to spawn from");
+    return;
+  }
+  const int kind = engine().random().range(0, static_cast<int>(typesOfNPC.size()));
+  const int points = static_cast<int>(parent->children().size());
+  int point = 0;
+  // With one point left the draw could never differ: take it rather than spin.
+  do point = engine().random().range(0, points);
+  while (point == player_SpawnPoint_Number && points > 1);
+  const glm::vec3 where = parent->children()[static_cast<std::size_t>(point)]->transform().position();
+  GameObject* enemy = engine().instantiate(typesOfNPC[static_cast<std::size_t>(kind)]);
+  if (enemy) {
+    if (KitNpc* npc = enemy->getComponent<KitNpc>())
+      npc->placeAt(where);
+    else
+      enemy->transform().setPosition(where);
+    giveBehaviour(*enemy);
+  }
+  ++totalEnemies_Spawned;
+}
+
+GameObject* MyNPCWaveManager::patrolGroup(int child) const {
+  GameObject* parent =
+      activeEnvironment_Logic ? activeEnvironment_Logic->enemyPatrolPointsParent.get() : nullptr;
+  if (!parent || child < 0 || child >= static_cast<int>(parent->children().size())) return nullptr;
+  return parent->children()[static_cast<std::size_t>(child)].get();
+}
+
+void MyNPCWaveManager::giveBehaviour(GameObject& enemy) {
+  KitNpc* npc = enemy.getComponent<KitNpc>();
+  if (!npc) return;
+  GameObject* group = patrolGroup(1);
+  npc->hunt = tempCounter == 0;
+  npc->standWatch = tempCounter == 1;
+  npc->patrol = tempCounter == 2;
+  if (tempCounter == 2) {
+    GameObject* parent = activeEnvironment_Logic->enemyPatrolPointsParent.get();
+    const int groups = parent ? static_cast<int>(parent->children().size()) : 0;
+    if (groups > 0) group = patrolGroup(engine().random().range(0, groups));
+  }
+  npc->waypointGroup =
+      group ? platform::Ref<GameObject>(group->shared_from_this()) : platform::Ref<GameObject>();
+  tempCounter = tempCounter == 2 ? 0 : tempCounter + 1;
+}
+
+void MyNPCWaveManager::SpwanTeamMember(int setFaction) {
+  if (currentTeamMemmber < 0 || currentTeamMemmber >= static_cast<int>(teamMembers.size()) || !t) {
+    platform::DebugLog::error(gameObject().scene().name() + ": object '" + gameObject().path() +
+                              "': field 'teamMembers' has no team-mate " +
+                              std::to_string(currentTeamMemmber));
+    return;
+  }
+  GameObject* mate = engine().instantiate(teamMembers[static_cast<std::size_t>(currentTeamMemmber)]);
+  if (!mate) return;
+  if (auto* damage = mate->getComponent<platform::kit::KitNpcDamage>(); damage && companionHealthBar)
+    companionHealthBar->fillAmount = std::clamp(damage->hitPoints, 0.0f, 1.0f);
+  KitNpc* npc = mate->getComponent<KitNpc>();
+  if (!npc) return;
+  npc->hunt = false;
+  npc->patrol = true;
+  npc->faction = setFaction;
+  GameObject* group = patrolGroup(1);
+  npc->waypointGroup =
+      group ? platform::Ref<GameObject>(group->shared_from_this()) : platform::Ref<GameObject>();
+  npc->placeAt(t->transform().position());
+}
+
+void MyNPCWaveManager::subscribeToKit() {
+  platform::kit::KitEvents& events = engine().service<ShooterKit>().events();
+  platform::Ref<MyNPCWaveManager> self = std::static_pointer_cast<MyNPCWaveManager>(shared_from_this());
+  subscriptions_.push_back(events.leftRegistry.subscribe([self](GameObject* npc) {
+    if (MyNPCWaveManager* manager = self.get(); manager && npc) manager->onEnemyLeft(*npc);
+  }));
+  subscriptions_.push_back(events.died.subscribe([self](const platform::kit::KitDeath& death) {
+    if (MyNPCWaveManager* manager = self.get(); manager && death.agent)
+      manager->onNpcDied(*death.agent, death.faction);
+  }));
+  subscriptions_.push_back(events.hit.subscribe([self](const platform::kit::KitHit& hit) {
+    MyNPCWaveManager* manager = self.get();
+    if (!manager || !hit.target) return;
+    if (KitNpc* npc = hit.target->getComponent<KitNpc>(); npc && npc->faction == kCompanionFaction)
+      manager->onCompanionHit(hit.hitPointsBefore);
+  }));
+}
+
+void MyNPCWaveManager::onDestroy() {
+  if (subscriptions_.empty()) return;
+  platform::kit::KitEvents& events = engine().service<ShooterKit>().events();
+  events.leftRegistry.unsubscribe(subscriptions_[0]);
+  events.died.unsubscribe(subscriptions_[1]);
+  events.hit.unsubscribe(subscriptions_[2]);
+  subscriptions_.clear();
+}
+
+// The kit takes a dead enemy out of the registry after the death event, so the all-dead check runs
+// here, once the registry is up to date; a replacement spawned just before already counts as alive.
+void MyNPCWaveManager::onEnemyLeft(GameObject& npc) {
+  KitNpc* kitNpc = npc.getComponent<KitNpc>();
+  if (!kitNpc || kitNpc->faction == kCompanionFaction) return;
+  --totalEnemies_To_Be_Killed;
+  Check_If_Enemy_Killed();
+  if (kitNpc->damage() && kitNpc->damage()->dead) Check_If_All_Enemies_Dead();
+}
+
+void MyNPCWaveManager::onNpcDied(GameObject& npc, int faction) {
+  ShooterKit& kit = engine().service<ShooterKit>();
+  if (kit.player() && &kit.player()->gameObject() == &npc) return;
+  GameConfiguration::SetKills(1);
+  if (faction != kCompanionFaction) return;
+  GameStat* stat = GameStat::instance();
+  if (stat && stat->crossImage) stat->crossImage->gameObject().setActive(true);
+  if (companionHealthBar) companionHealthBar->fillAmount = 0.0f;
+  startRoutine(companionDownRoutine());
+}
+
+platform::Routine MyNPCWaveManager::companionDownRoutine() {
+  co_await platform::WaitSeconds(kCompanionRespawnDelay);
+  if (min > 1.0f) {
+    SpwanTeamMember(kCompanionFaction);
+    platform::DebugLog::info("Faction Number : " + std::to_string(kCompanionFaction));
+  }
+  GameStat* stat = GameStat::instance();
+  if (stat && stat->crossImage) stat->crossImage->gameObject().setActive(false);
+}
+
+void MyNPCWaveManager::onCompanionHit(float hitPointsBefore) {
+  if (!companionHealthBar) return;
+  const float fill = hitPointsBefore / 100.0f * 0.5f;
+  companionHealthBar->fillAmount = fill <= 0.18f ? 0.0f : fill;
+}
+
+void MyNPCWaveManager::Check_If_Enemy_Killed() {
+  startRoutine(enemyDownRoutine());
+  if (totalEnemies_Spawned < killTarget()) startRoutine(spawnRoutine(1));
+}
+
+platform::Routine MyNPCWaveManager::enemyDownRoutine() {
+  co_await platform::WaitSeconds(2.0);
+  playSound("iSR-Enemy_Down");
+}
+
+void MyNPCWaveManager::Check_If_All_Enemies_Dead() {
+  if (!engine().service<ShooterKit>().enemies().empty()) return;
+  GameStat* stat = GameStat::instance();
+  if (stat && stat->isGameEnd) return;  // lost on the clock meanwhile: no second credit
+  GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + SetGameCompleteTexts());
+  if (EnemyCounter* counter = EnemyCounter::instance()) counter->DisbaleFlagIndicator();
+}
+
+void MyNPCWaveManager::update() {
+  if (!useTime) return;
+  setText(gameplayTimeText, twoDigits(min) + ":" + twoDigits(sec));
+  sec -= static_cast<float>(engine().time().deltaTime());
+  secd = static_cast<int>(sec);
+  if (sec < 0.0f && min > 0.0f) {
+    min -= 1.0f;
+    sec = 60.0f;
+    return;
+  }
+  if (sec <= 0.0f && min <= 0.0f) {
+    useTime = false;
+    if (GameStat* stat = GameStat::instance()) stat->FailFun("time");
+  }
+}
+
+RewardCounters MyNPCWaveManager::counters() const {
+  RewardCounters c;
+  const EnemyCounter* counter = EnemyCounter::instance();
+  c.kills = killTarget() - (counter ? counter->RemainingEnemies : 0);
+  c.headshots = counter ? counter->HeadSHotCOunter : 0;
+  c.coinPacks = CoinsCollected;
+  c.min = min;
+  c.sec = sec;
+  c.secd = secd;
+  c.totalcash = totalcash;
+  return c;
+}
+
+void MyNPCWaveManager::takeCounters(const RewardCounters& c) {
+  secd = c.secd;
+  totalcash = c.totalcash;
+}
+
+int MyNPCWaveManager::SetGameCompleteTexts() {
+  RewardCounters c = counters();
+  RewardLabels labels;
+  const int earned = LevelReward::completeTexts(c, labels);
+  takeCounters(c);
+  setText(TotalCash, labels.TotalCash);
+  setText(HeadShot, labels.HeadShot);
+  setText(Timeremain, labels.Timeremain);
+  setText(totalEnemykilled, labels.totalEnemykilled);
+  setText(NoofCollectcoinpack, labels.NoofCollectcoinpack);
+  setText(Coincollected, labels.Coincollected);
+  setText(Coinheadshot, labels.Coinheadshot);
+  setText(Cointime, labels.Cointime);
+  setText(Coinenemykilled, labels.Coinenemykilled);
+  return earned;
+}
+
+void MyNPCWaveManager::GameFailrComplete() {
+  currentCash = GameConfiguration::getTotalCash();
+  const int earned = SetGameCompleteTexts();
+  currentCash = GameConfiguration::getTotalCash() + earned;
+  GameConfiguration::setTotalCash(currentCash);
+}
+
+void MyNPCWaveManager::DoubleCash() {
+  fullTotalCash = 2 * LevelReward::displayedTotal(counters());
+  setText(TotalCash, std::to_string(fullTotalCash));
+  currentCash = GameConfiguration::getTotalCash();
+  GameConfiguration::setTotalCash(currentCash + fullTotalCash / 2);
+  fullTotalCash = GameConfiguration::getTotalCash();
+  platform::DebugLog::info("After Double Cash :  " + std::to_string(fullTotalCash));
+}
+
+void MyNPCWaveManager::AddMoreCoins(int amount) {
+  const int bonus = LevelReward::moreCoinsBonus(amount, totalcash);
+  totalcash += bonus;
+  setText(TotalCash, std::to_string(LevelReward::displayedTotal(counters())));
+  currentCash = GameConfiguration::getTotalCash();
+  GameConfiguration::setTotalCash(currentCash + bonus);
+}

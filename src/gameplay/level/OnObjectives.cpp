@@ -1,0 +1,49 @@
+#include "gameplay/level/OnObjectives.h"
+
+#include "frontend/menu/CrossPromoIcons.h"
+#include "gameplay/level/MyNPCWaveManager.h"
+#include "gameplay/player/GameStat.h"
+#include "gameplay/player/TopBarGameplay.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "sdk/ads/KestoAdsManager.h"
+#include "sdk/services/KestoSoundManager.h"
+
+void OnObjectives::reflect(platform::TypeBuilder<OnObjectives>& type) {
+  type.field("ObjectivePanel", &OnObjectives::ObjectivePanel)
+      .field("footsteps", &OnObjectives::footsteps)
+      .operation("MyFun", &OnObjectives::MyFun)
+      .operation("OkButtonWork", &OnObjectives::OkButtonWork);
+}
+
+void OnObjectives::start() {
+  if (auto* found = engine().findFirst<platform::kit::KitFootstep>())
+    footsteps = std::static_pointer_cast<platform::kit::KitFootstep>(found->shared_from_this());
+  invoke("MyFun", 0.5);
+}
+
+void OnObjectives::MyFun() {
+  if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->ShowTopBar();
+  if (ObjectivePanel) ObjectivePanel->setActive(true);
+  engine().time().setTimeScale(0.0f);
+}
+
+// The footstep component finds its ground by itself on its next step; nothing to ask it here.
+void OnObjectives::OkButtonWork() {
+  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlayBtnClickSound();
+  startRoutine(startSounds());
+  if (ObjectivePanel) ObjectivePanel->setActive(false);
+  engine().time().setTimeScale(1.0f);
+  if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->useTime = true;
+  if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->showBanner();
+  if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->HideTopBar();
+  if (GameStat* stat = GameStat::instance()) stat->CheckTalents();
+  CrossPromoIcons::HideIcons();
+}
+
+platform::Routine OnObjectives::startSounds() {
+  co_await platform::WaitSeconds(0.5);
+  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlaySound("iSR-Good_Luck");
+  co_await platform::WaitSeconds(2.0);
+  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlaySound("iSR-Go_Go_Go");
+}

@@ -1,0 +1,150 @@
+#include "gameplay/player/CustomCharacterController.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+
+#include "gameplay/SceneInstance.h"
+#include "gameplay/level/EnemyCounter.h"
+#include "gameplay/player/BulletsAllpickup.h"
+#include "gameplay/player/GameStat.h"
+#include "gameplay/player/PickupCoins.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/kit/KitRefs.h"
+#include "platform/kit/ShooterKit.h"
+#include "platform/minimap/MinimapMarker.h"
+#include "profile/GameConfiguration.h"
+#include "profile/PlayMode.h"
+#include "profile/ProfileKeys.h"
+#include "sdk/services/KestoSoundManager.h"
+
+platform::Ref<CustomCharacterController> CustomCharacterController::instance_;
+
+namespace {
+
+void sound(const char* name) {
+  if (KestoSoundManager* manager = KestoSoundManager::Instance()) manager->PlaySound(name);
+}
+
+}  // namespace
+
+void CustomCharacterController::reflect(platform::TypeBuilder<CustomCharacterController>& type) {
+  type.field("fpSPlayer", &CustomCharacterController::fpSPlayer)
+      .field("playerWeapons", &CustomCharacterController::playerWeapons)
+      .field("totalMedicKitsAvailable", &CustomCharacterController::totalMedicKitsAvailable)
+      .field("medicKitText", &CustomCharacterController::medicKitText)
+      .field("flagCapturedNumbers", &CustomCharacterController::flagCapturedNumbers)
+      .field("enemiesList", &CustomCharacterController::enemiesList)
+      .field("closestEnemy", &CustomCharacterController::closestEnemy)
+      .field("maxRange", &CustomCharacterController::maxRange)
+      .field("CrntGun", &CustomCharacterController::CrntGun)
+      .operation("SwitchUnlockedWeapons", &CustomCharacterController::SwitchUnlockedWeapons)
+      .operation("RefillPlayerHealth", &CustomCharacterController::RefillPlayerHealth)
+      .operation("ClosestEnemy", &CustomCharacterController::ClosestEnemy);
+}
+
+CustomCharacterController* CustomCharacterController::instance() {
+  return sceneInstance(instance_);
+}
+
+void CustomCharacterController::start() {
+  if (!claimSceneInstance(instance_, *this)) return;
+  if (!fpSPlayer) fpSPlayer = platform::kit::refTo(gameObject().getComponent<platform::kit::KitPlayer>());
+  if (!playerWeapons)
+    playerWeapons = platform::kit::refTo(gameObject().getComponent<platform::kit::KitWeaponInventory>());
+  totalMedicKitsAvailable = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
+  showMedicKits();
+  CrntGun = GameConfiguration::GetIntegerKeyValue("Selected_Gun", 0);
+  healthSubscription_ =
+      engine().service<platform::kit::ShooterKit>().events().healthPickedUp.subscribe([](float amount) {
+        GameStat* stat = GameStat::instance();
+        if (stat && stat->CollectedText) {
+          stat->CollectedText->text = "Health +" + std::to_string(static_cast<int>(amount));
+          stat->CollectedText->gameObject().setActive(true);
+        }
+        sound("pickup_health");
+      });
+}
+
+void CustomCharacterController::onDestroy() {
+  if (healthSubscription_ != 0)
+    engine().service<platform::kit::ShooterKit>().events().healthPickedUp.unsubscribe(healthSubscription_);
+}
+
+// Several screens clear the stock-change signal, so the glue mirrors the stock itself: a read per frame.
+void CustomCharacterController::update() {
+  if (EnemyCounter* counter = EnemyCounter::instance()) counter->isMedicKit = false;
+  const int stock = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
+  if (stock == totalMedicKitsAvailable) return;
+  totalMedicKitsAvailable = stock;
+  showMedicKits();
+}
+
+void CustomCharacterController::showMedicKits() {
+  if (medicKitText) medicKitText->text = std::to_string(totalMedicKitsAvailable);
+}
+
+void CustomCharacterController::onTriggerEnter(platform::GameObject& other) {
+  if (other.tag() == "pickupcoins") {
+    if (auto* coins = other.getComponent<PickupCoins>()) coins->PickUpItem();
+    sound("terminal_hacked");
+  } else if (other.tag() == "pickupbullets") {
+    if (auto* bullets = other.getComponent<BulletsAllpickup>()) bullets->PickUpItem();
+    sound("terminal_hacked");
+  } else if (other.tag() == "FinalDestination") {
+    // The goal belongs to the template levels' controller; a chapter only marks it reached.
+    other.setTag("Untagged");
+  }
+}
+
+void CustomCharacterController::onTriggerStay(platform::GameObject& other) {
+  // A flag taken down in this step may still report a stay: it counts once.
+  if (other.tag() != "Flag" || !other.activeSelf() || !GameStat::instance()) return;
+  if (readPlayMode() == PlayMode::Endless) ++flagCapturedNumbers;
+  sound("flag_captured");
+  if (auto* marker = other.getComponent<platform::MinimapMarker>()) {
+    marker->HideMarker(true);
+    marker->HideCircleArea(true);
+  }
+  other.setActive(false);
+}
+
+void CustomCharacterController::onCollisionEnter(platform::GameObject& other) {
+  if (other.tag() == "Door") other.setTag("Untagged");
+}
+
+void CustomCharacterController::SwitchUnlockedWeapons(int gunIndex) {
+  GameStat* stat = GameStat::instance();
+  if (stat && stat->zoomImage && stat->zoomImage->activeSelf()) stat->zoomImage->setActive(false);
+  const bool known = gunIndex >= ProfileKeys::kFirstWeapon && gunIndex <= ProfileKeys::kLastWeapon;
+  if (known && GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::weaponKey(gunIndex)), 0) == 1) {
+    CrntGun = gunIndex;
+    if (gunIndex == ProfileKeys::kLastWeapon && fpSPlayer) fpSPlayer->TurnAutoFire(false);
+    if (stat) stat->WeaponSelectionPanel();
+  }
+  if (playerWeapons) playerWeapons->SelectWeapon(gunIndex);
+  if (KestoSoundManager* manager = KestoSoundManager::Instance()) manager->PlayBtnClickSound();
+  if (fpSPlayer && fpSPlayer->rectTransform) fpSPlayer->rectTransform->setActive(true);
+}
+
+void CustomCharacterController::RefillPlayerHealth() {
+  if (totalMedicKitsAvailable <= 0 || !fpSPlayer) return;
+  fpSPlayer->Heal(kMedicKitHeal);
+  if (fpSPlayer->newHealthBarFillImage) fpSPlayer->newHealthBarFillImage->fillAmount = 1.0f;
+  --totalMedicKitsAvailable;
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, std::max(0, totalMedicKitsAvailable));
+  showMedicKits();
+}
+
+void CustomCharacterController::ClosestEnemy() {
+  float best = maxRange;
+  const glm::vec3 here = transform().position();
+  for (const auto& enemy : enemiesList) {
+    if (!enemy) continue;
+    const float d = glm::distance(enemy->transform().position(), here);
+    if (d < best) {
+      closestEnemy = enemy;
+      best = d;
+    }
+  }
+}

@@ -1,0 +1,34 @@
+#include "gameplay/player/DropOnDeath.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/kit/ShooterKit.h"
+
+void DropOnDeath::reflect(platform::TypeBuilder<DropOnDeath>& type) {
+  type.field("dropChance", &DropOnDeath::dropChance).field("pickups", &DropOnDeath::pickups);
+}
+
+void DropOnDeath::start() {
+  platform::Ref<DropOnDeath> self = std::static_pointer_cast<DropOnDeath>(shared_from_this());
+  subscription_ = engine().service<platform::kit::ShooterKit>().events().died.subscribe(
+      [self](const platform::kit::KitDeath& death) {
+        DropOnDeath* dropper = self.get();
+        if (dropper && death.agent == &dropper->gameObject()) dropper->drop();
+      });
+}
+
+void DropOnDeath::onDestroy() {
+  if (subscription_ != 0)
+    engine().service<platform::kit::ShooterKit>().events().died.unsubscribe(subscription_);
+}
+
+void DropOnDeath::drop() {
+  if (pickups.empty() || engine().random().value() >= dropChance) return;
+  const int kind = engine().random().range(0, static_cast<int>(pickups.size()));
+  platform::GameObject* pickup = engine().instantiate(pickups[static_cast<std::size_t>(kind)]);
+  if (!pickup) return;
+  // A trigger takes its place in the world when it becomes active: move it while it is off.
+  pickup->setActive(false);
+  pickup->transform().setPosition(transform().position());
+  pickup->setActive(true);
+}
