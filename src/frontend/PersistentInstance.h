@@ -6,19 +6,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
 
-/// The instance held in `slot`, unless it is already marked for destruction.
-template <class T>
-T* liveInstance(const platform::Ref<T>& slot) {
-  T* current = slot.get();
-  return current && !current->isBeingDestroyed() ? current : nullptr;
-}
-
 /// The rule of the screens that exist once per run: the first live copy becomes the class-level
 /// instance and its whole tree survives scene loads; a later copy destroys its own object. Returns
 /// whether `self` is the instance.
 template <class T>
 bool claimPersistentInstance(platform::Ref<T>& slot, T& self) {
-  T* current = liveInstance(slot);
+  T* current = slot.live();
   if (current && current != &self) {
     self.engine().destroy(self.gameObject());
     return false;

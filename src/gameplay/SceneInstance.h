@@ -9,18 +9,11 @@
 /// holds it.
 template <class T>
 bool claimSceneInstance(platform::Ref<T>& slot, T& self) {
-  T* current = slot.get();
-  if (current && current != &self && !current->isBeingDestroyed()) {
+  T* current = slot.live();
+  if (current && current != &self) {
     self.engine().destroy(self.gameObject());
     return false;
   }
   slot = std::static_pointer_cast<T>(self.shared_from_this());
   return true;
-}
-
-/// The instance in `slot` unless it is marked for destruction.
-template <class T>
-T* sceneInstance(const platform::Ref<T>& slot) {
-  T* current = slot.get();
-  return current && !current->isBeingDestroyed() ? current : nullptr;
 }

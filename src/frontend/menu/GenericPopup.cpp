@@ -24,7 +24,7 @@ void GenericPopup::reflect(platform::TypeBuilder<GenericPopup>& type) {
 }
 
 GenericPopup* GenericPopup::Instance() {
-  return liveInstance(_instance);
+  return _instance.live();
 }
 
 void GenericPopup::awake() {

@@ -115,8 +115,7 @@ void MainMenuController::reflect(platform::TypeBuilder<MainMenuController>& type
 }
 
 MainMenuController* MainMenuController::Instance() {
-  MainMenuController* controller = instance.get();
-  return controller && !controller->isBeingDestroyed() ? controller : nullptr;
+  return instance.live();
 }
 
 std::string MainMenuController::chapterSceneOf(int environment) {
@@ -208,7 +207,7 @@ void MainMenuController::gateDailyReward() {
   if (DailyRewardBtn) DailyRewardBtn->interactable = open;
   menu::setActive(LockDailyReward, !open);
   if (open) return;
-  if (platform::GameObject* dialog = menu::live(dailyRewardPanel)) {
+  if (platform::GameObject* dialog = dailyRewardPanel.live()) {
     if (!dialog->children().empty()) dialog->children().front()->setActive(false);
     dialog->setActive(false);
   }
@@ -266,9 +265,9 @@ void MainMenuController::OnAllNoButtonClick(platform::Ref<platform::GameObject> 
 // The settings panel lives for the whole run: on a later visit the scene's own copy has given way
 // to the first one, whose window is then the one to show.
 platform::GameObject* MainMenuController::settingsRoot() const {
-  if (platform::GameObject* own = menu::live(SettingsPanel)) return own;
+  if (platform::GameObject* own = SettingsPanel.live()) return own;
   ::SettingsPanel* panel = ::SettingsPanel::Instance();
-  return panel ? menu::live(panel->_UIRoot) : nullptr;
+  return panel ? panel->_UIRoot.live() : nullptr;
 }
 
 void MainMenuController::OnSettingsBtnClick() {
@@ -343,7 +342,7 @@ void MainMenuController::OpenPlayerProfile(bool state) {
 
 void MainMenuController::OpenDailyRewardDialogue() {
   CrossPromoIcons::HideIcons();
-  if (platform::GameObject* dialog = menu::live(dailyRewardPanel)) {
+  if (platform::GameObject* dialog = dailyRewardPanel.live()) {
     dialog->setActive(true);
     if (!dialog->children().empty()) dialog->children().front()->setActive(true);
   }

@@ -28,17 +28,12 @@ void hideTopBar() {
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->HideTopBar();
 }
 
-platform::GameObject* live(const platform::Ref<platform::GameObject>& object) {
-  platform::GameObject* target = object.get();
-  return target && !target->isBeingDestroyed() ? target : nullptr;
-}
-
 void setActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (platform::GameObject* target = live(object)) target->setActive(active);
+  if (platform::GameObject* target = object.live()) target->setActive(active);
 }
 
 bool isActive(const platform::Ref<platform::GameObject>& object) {
-  platform::GameObject* target = live(object);
+  platform::GameObject* target = object.live();
   return target && target->activeInHierarchy();
 }
 

@@ -15,8 +15,6 @@ void logEvent(KestoAnalyticsEvent event, int number);
 void showInterstitial(PlaceholderName placement);
 void hideTopBar();
 
-/// The object when it is live and not being destroyed, else null.
-platform::GameObject* live(const platform::Ref<platform::GameObject>& object);
 void setActive(const platform::Ref<platform::GameObject>& object, bool active);
 bool isActive(const platform::Ref<platform::GameObject>& object);
 

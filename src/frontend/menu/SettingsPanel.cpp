@@ -49,7 +49,7 @@ void SettingsPanel::reflect(platform::TypeBuilder<SettingsPanel>& type) {
 }
 
 SettingsPanel* SettingsPanel::Instance() {
-  return liveInstance(_instance);
+  return _instance.live();
 }
 
 void SettingsPanel::awake() {

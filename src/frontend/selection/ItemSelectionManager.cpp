@@ -98,8 +98,7 @@ void ItemSelectionManager::reflect(platform::TypeBuilder<ItemSelectionManager>& 
 }
 
 ItemSelectionManager* ItemSelectionManager::Instance() {
-  ItemSelectionManager* screen = instance.get();
-  return screen && !screen->isBeingDestroyed() ? screen : nullptr;
+  return instance.live();
 }
 
 int ItemSelectionManager::wrapped(int current, int step, int count) {

@@ -37,7 +37,7 @@ void CashBundlesScreen::reflect(platform::TypeBuilder<CashBundlesScreen>& type) 
 }
 
 CashBundlesScreen* CashBundlesScreen::Instance() {
-  return liveInstance(_instance);
+  return _instance.live();
 }
 
 void CashBundlesScreen::awake() {

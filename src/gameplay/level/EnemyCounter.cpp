@@ -40,7 +40,7 @@ void EnemyCounter::reflect(platform::TypeBuilder<EnemyCounter>& type) {
 }
 
 EnemyCounter* EnemyCounter::instance() {
-  return sceneInstance(instance_);
+  return instance_.live();
 }
 
 void EnemyCounter::start() {

@@ -96,7 +96,7 @@ void MyNPCWaveManager::reflect(platform::TypeBuilder<MyNPCWaveManager>& type) {
 }
 
 MyNPCWaveManager* MyNPCWaveManager::instance() {
-  return sceneInstance(instance_);
+  return instance_.live();
 }
 
 void MyNPCWaveManager::start() {

@@ -44,7 +44,7 @@ void CustomCharacterController::reflect(platform::TypeBuilder<CustomCharacterCon
 }
 
 CustomCharacterController* CustomCharacterController::instance() {
-  return sceneInstance(instance_);
+  return instance_.live();
 }
 
 void CustomCharacterController::start() {

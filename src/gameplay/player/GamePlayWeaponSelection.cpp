@@ -16,7 +16,7 @@ void GamePlayWeaponSelection::reflect(platform::TypeBuilder<GamePlayWeaponSelect
 }
 
 GamePlayWeaponSelection* GamePlayWeaponSelection::instance() {
-  return sceneInstance(instance_);
+  return instance_.live();
 }
 
 void GamePlayWeaponSelection::awake() {

@@ -152,7 +152,7 @@ void GameStat::reflect(platform::TypeBuilder<GameStat>& type) {
 }
 
 GameStat* GameStat::instance() {
-  return sceneInstance(instance_);
+  return instance_.live();
 }
 
 // The kit reads its settings when the player and weapons start, so they are fed here, before that.

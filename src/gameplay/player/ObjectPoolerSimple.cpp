@@ -15,7 +15,7 @@ void ObjectPoolerSimple::reflect(platform::TypeBuilder<ObjectPoolerSimple>& type
 }
 
 ObjectPoolerSimple* ObjectPoolerSimple::instance() {
-  return sceneInstance(instance_);
+  return instance_.live();
 }
 
 void ObjectPoolerSimple::awake() {

@@ -50,7 +50,7 @@ void TopBarGameplay::reflect(platform::TypeBuilder<TopBarGameplay>& type) {
 }
 
 TopBarGameplay* TopBarGameplay::Instance() {
-  return liveInstance(_instance);
+  return _instance.live();
 }
 
 void TopBarGameplay::awake() {

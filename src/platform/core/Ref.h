@@ -18,6 +18,11 @@ class Ref {
 
   /// The object, or nullptr when it is absent or gone.
   T* get() const { return weak_.lock().get(); }
+  /// As get(), but also nullptr once the object is marked for destruction (it goes at the frame's sweep).
+  T* live() const {
+    T* object = get();
+    return object && !object->isBeingDestroyed() ? object : nullptr;
+  }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return !weak_.expired(); }

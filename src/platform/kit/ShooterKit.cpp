@@ -53,8 +53,7 @@ void ShooterKit::removeTrigger(TriggerId id) {
 GameObject* ShooterKit::find(const Table& table, std::uint64_t key) {
   const auto found = table.find(key);
   if (found == table.end()) return nullptr;
-  GameObject* object = found->second.object.get();
-  return object && !object->isBeingDestroyed() ? object : nullptr;
+  return found->second.object.live();
 }
 
 KitBody* ShooterKit::bodyOf(AgentId id) const {

@@ -23,13 +23,11 @@ Value::Value(GameObject* object) : data_(object ? Ref<GameObject>(object->shared
 Value::Value(Component* component) : data_(component ? Ref<Component>(sharedOf(*component)) : Ref<Component>()) {}
 
 GameObject* Value::asObject() const {
-  GameObject* object = std::get<Ref<GameObject>>(data_).get();
-  return object && !object->isBeingDestroyed() ? object : nullptr;
+  return std::get<Ref<GameObject>>(data_).live();
 }
 
 Component* Value::asComponent() const {
-  Component* component = std::get<Ref<Component>>(data_).get();
-  return component && !component->isBeingDestroyed() ? component : nullptr;
+  return std::get<Ref<Component>>(data_).live();
 }
 
 std::string Value::toString() const {
