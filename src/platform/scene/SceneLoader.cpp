@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <initializer_list>
+#include <utility>
 
 #include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
@@ -70,18 +71,8 @@ class TreeBuilder {
   }
 
   void setAllFields() {
-    for (const PendingFields& pending : pending_) {
-      for (std::size_t i = 0; i < pending.fields.size(); ++i) {
-        const FieldSite site{pending.object, pending.component, pending.fields.nameAt(i)};
-        const FieldInfo* field = pending.component->typeInfo().field(site.field);
-        if (!field)
-          fail(site.object, "component '" + std::string(site.component->typeName()) + "' has no field '" +
-                                std::string(site.field) + "'");
-        const Value value =
-            toValue(pending.fields.valueAt(i), field->kind, field->elementKind, field->isEvent, site);
-        if (std::string error = field->set(*pending.component, value); !error.empty()) fail(site, error);
-      }
-    }
+    for (const PendingFields& pending : pending_)
+      setFields(*pending.object, *pending.component, pending.fields);
   }
 
   void setPrefabRoot(GameObject* root) { prefabRoot_ = root; }
@@ -97,7 +88,7 @@ class TreeBuilder {
   }
 
   [[noreturn]] void fail(const GameObject* object, const std::string& message) const {
-    throw LoadError{fileName_ + ": object '" + pathOf(object) + "': " + message};
+    throw LoadError{fileName_ + ": " + placement_ + "object '" + pathOf(object) + "': " + message};
   }
   [[noreturn]] void fail(const FieldSite& site, const std::string& message) const {
     fail(site.object, "component '" + std::string(site.component->typeName()) + "': field '" +
@@ -105,12 +96,12 @@ class TreeBuilder {
   }
 
  private:
-  /// {"prefab": name, "name"?: text, "active"?: bool, "position"?/"rotation"?/"scale"?: [x, y, z]}: a
-  /// copy of the prefab at this place, its own references resolved inside it; the placement's
-  /// transform replaces the prefab root's.
+  /// {"prefab": name, "name"?, "active"?, "position"?/"rotation"?/"scale"?, "overrides"?}: a copy of the
+  /// prefab at this place, its own references resolved inside it; the placement's transform replaces
+  /// the prefab root's, and its overrides are set over the prefab's field values.
   GameObject& buildPrefabInstance(const JsonNode& data, GameObject* parent, int depth) {
-    requireKnownMembers(data, {"prefab", "name", "active", "position", "rotation", "scale"}, parent,
-                        "a prefab placement");
+    requireKnownMembers(data, {"prefab", "name", "active", "position", "rotation", "scale", "overrides"},
+                        parent, "a prefab placement");
     const std::string prefabName(text(data, "prefab", parent));
     const bool cycle = std::find(prefabChain_.begin(), prefabChain_.end(), prefabName) != prefabChain_.end();
     prefabChain_.push_back(prefabName);
@@ -125,7 +116,51 @@ class TreeBuilder {
     if (data.has("name")) root.setName(std::string(text(data, "name", parent)));
     if (data.has("active")) root.setActive(flag(data, "active", parent));
     placeFrom(data, root);
+    if (const JsonNode overrides = data.member("overrides"); overrides.exists())
+      applyOverrides(overrides, root, prefabName);
     return root;
+  }
+
+  /// [{"object"?: path inside the copy ("" or "." the root), "component": type, "fields": {...}}]: set
+  /// after the copy's own fields, before anything of it runs; values resolve as the prefab's own do.
+  void applyOverrides(const JsonNode& list, GameObject& root, const std::string& prefabName) {
+    // Errors name this file and the placement; paths and references stay inside the copy.
+    const std::string outerPlacement = std::exchange(
+        placement_, placement_ + "prefab placement '" + root.path() + "' (\"" + prefabName + "\"): ");
+    GameObject* const outerRoot = std::exchange(prefabRoot_, &root);
+    if (!list.isArray()) fail(&root, "\"overrides\" must be a list");
+    for (std::size_t i = 0; i < list.size(); ++i) applyOverride(list.at(i), root);
+    prefabRoot_ = outerRoot;
+    placement_ = outerPlacement;
+  }
+
+  void applyOverride(const JsonNode& entry, GameObject& root) {
+    if (!entry.isObject()) fail(&root, "an override is not a JSON object");
+    requireKnownMembers(entry, {"object", "component", "fields"}, &root, "an override");
+    const std::string_view path = entry.has("object") ? text(entry, "object", &root) : std::string_view{};
+    GameObject* object = path.empty() || path == "." ? &root : root.findChild(path);
+    if (!object) fail(&root, "an override names no object '" + std::string(path) + "' of the prefab");
+    const std::string_view typeName = text(entry, "component", object);
+    const TypeInfo* type = TypeRegistry::global().find(typeName);
+    Component* component = type ? object->getComponent(*type) : nullptr;
+    if (!component)
+      fail(object, "an override names component '" + std::string(typeName) + "', not on this object");
+    const JsonNode fields = entry.member("fields");
+    if (!fields.isObject())
+      fail(object, "\"fields\" of an override of '" + std::string(typeName) + "' must be an object");
+    setFields(*object, *component, fields);
+  }
+
+  void setFields(GameObject& object, Component& component, const JsonNode& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const FieldSite site{&object, &component, fields.nameAt(i)};
+      const FieldInfo* field = component.typeInfo().field(site.field);
+      if (!field)
+        fail(site.object, "component '" + std::string(component.typeName()) + "' has no field '" +
+                              std::string(site.field) + "'");
+      const Value value = toValue(fields.valueAt(i), field->kind, field->elementKind, field->isEvent, site);
+      if (std::string error = field->set(component, value); !error.empty()) fail(site, error);
+    }
   }
 
   void placeFrom(const JsonNode& data, GameObject& object) {
@@ -297,6 +332,7 @@ class TreeBuilder {
   std::string fileName_;
   std::vector<std::string>& prefabChain_;
   GameObject* prefabRoot_ = nullptr;
+  std::string placement_;  ///< the placement whose overrides are being set, for error messages
   std::vector<PendingFields> pending_;
 };
 

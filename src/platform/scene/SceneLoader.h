@@ -18,8 +18,18 @@ class Scene;
 /// first fault is returned as one error naming the file, the object and the field.
 ///
 /// Scene file: {"objects": [OBJECT...]}; prefab file: {"object": OBJECT}. Where an OBJECT may stand,
-/// {"prefab": name, "name"?: text, "active"?: bool, "position"?/"rotation"?/"scale"?: [x, y, z]} places a
-/// copy of a prefab (the placement's transform replaces the prefab root's).
+/// {"prefab": name, "name"?: text, "active"?: bool, "position"?/"rotation"?/"scale"?: [x, y, z],
+///  "overrides"?: [OVERRIDE...]} places a copy of a prefab (the placement's transform replaces the
+/// prefab root's).
+/// OVERRIDE: {"object"?: path inside the copy ("" or "." or none: its root), "component": type name
+///            (the first component of that type on the object), "fields": {name: VALUE}}
+///   sets those fields of the copy over the prefab's own values, in list order, before any of the
+///   copy's hooks run (the moment its own fields are set). Paths and references in an override resolve
+///   inside the copy, as the prefab's own references do, so an override reaches only its placement's
+///   tree (nested copies in it included). Copies nested in a prefab take their own placements'
+///   overrides first, so the placement nearest the scene file has the last word. An unknown object
+///   path, a component not on that object, an unknown field or a value of the wrong kind is an error
+///   naming the file, the placement and the object.
 /// OBJECT: {"name": text, "tag"?: text, "active"?: bool, "position"?/"rotation"?/"scale"?: [x, y, z]
 ///          (rotation as Euler degrees), "components"?: [COMPONENT...], "children"?: [OBJECT...]}
 /// COMPONENT: {"type": registered type name, "enabled"?: bool, "fields"?: {name: VALUE}}

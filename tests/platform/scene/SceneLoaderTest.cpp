@@ -153,6 +153,125 @@ TEST_F(SceneLoaderTest, PrefabCopiesResolveTheirOwnReferences) {
   EXPECT_NE(copy->getComponent<Wiring>()->label.get(), placed->getComponent<Wiring>()->label.get());
 }
 
+/// A copy with a field of each kind to override, a child, and a copy of it nested in another prefab
+/// that already overrides it.
+class PrefabOverrideTest : public SceneLoaderTest {
+ protected:
+  PrefabOverrideTest() {
+    writePrefab("Card", R"({"name": "Card", "components": [
+      {"type": "Tuning", "fields": {"rounds": 1, "spread": 0.5}},
+      {"type": "Wiring", "fields": {"label": "Title", "tips": ["card"]}}],
+      "children": [{"name": "Title", "components": [{"type": "Text", "fields": {"text": "card"}},
+        {"type": "Probe", "fields": {"label": "title"}}]}]})");
+    writePrefab("Deck", R"({"name": "Deck", "children": [{"name": "Side"},
+      {"prefab": "Card", "name": "Top", "overrides": [{"component": "Tuning", "fields": {"rounds": 2, "spread": 2}}]}]})");
+    Probe::journal = &journal;
+  }
+  ~PrefabOverrideTest() override { Probe::journal = nullptr; }
+
+  /// The scene: a decoy "Title" at its root, then a copy of Card named Placed with these overrides.
+  std::string load(const std::string& overrides) {
+    writeScene("First", R"({"name": "Title", "components": [{"type": "Text"}]},
+      {"prefab": "Card", "name": "Placed", "overrides": )" +
+                            overrides + "}");
+    return engine.loadSceneNow("First");
+  }
+
+  std::vector<std::string> journal;
+};
+
+TEST_F(PrefabOverrideTest, OverridesSetTheCopysFieldsBeforeItWakesAndReferToItsOwnObjects) {
+  ASSERT_EQ(load(R"([
+    {"component": "Tuning", "fields": {"rounds": 7}},
+    {"object": "Title", "component": "Text", "fields": {"text": "overridden"}},
+    {"object": "Title", "component": "Probe", "fields": {"label": "early"}},
+    {"object": ".", "component": "Wiring", "fields": {"panel": "Title", "tips": ["a", "b"]}},
+    {"object": "", "component": "Tuning", "fields": {"squad": "BRAVO"}}])"),
+            "");
+  GameObject* placed = engine.findObject("Placed");
+  const auto* tuning = placed->getComponent<Tuning>();
+  EXPECT_EQ(tuning->rounds, 7);
+  EXPECT_FLOAT_EQ(tuning->spread, 0.5f) << "a field not overridden keeps the prefab's value";
+  EXPECT_EQ(tuning->squad, Squad::BRAVO) << "later entries add to earlier ones on the same component";
+  EXPECT_EQ(placed->findChild("Title")->getComponent<Text>()->text, "overridden");
+  const auto* wiring = placed->getComponent<Wiring>();
+  EXPECT_EQ(wiring->panel.get(), placed->findChild("Title")) << "not the scene's own Title";
+  EXPECT_EQ(wiring->tips, (std::vector<std::string>{"a", "b"})) << "a list is replaced whole";
+  EXPECT_THAT(journal, testing::Contains("early:awake")) << "set before the copy's hooks ran";
+  EXPECT_THAT(journal, testing::Not(testing::Contains("title:awake")));
+
+  GameObject* plain = engine.instantiate("Card");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->getComponent<Tuning>()->rounds, 1) << "the prefab itself is unchanged";
+  EXPECT_EQ(plain->findChild("Title")->getComponent<Text>()->text, "card");
+}
+
+TEST_F(PrefabOverrideTest, ThePlacementNearestTheSceneHasTheLastWord) {
+  writeScene(
+      "First",
+      R"({"prefab": "Deck", "overrides": [{"object": "Top", "component": "Tuning", "fields": {"rounds": 3}}]},
+    {"prefab": "Deck", "name": "Other"})");
+  ASSERT_EQ(engine.loadSceneNow("First"), "");
+  const auto* outer = engine.findObject("Deck")->findChild("Top")->getComponent<Tuning>();
+  EXPECT_EQ(outer->rounds, 3);
+  EXPECT_FLOAT_EQ(outer->spread, 2.0f) << "the nested placement's own override stays";
+  EXPECT_EQ(engine.findObject("Other")->findChild("Top")->getComponent<Tuning>()->rounds, 2);
+}
+
+TEST_F(PrefabOverrideTest, FaultsNameTheFileThePlacementAndTheObject) {
+  writePrefab("BadDeck",
+              R"({"name": "Deck", "children": [{"name": "Side", "components": [{"type": "Tuning"}]},
+    {"prefab": "Card", "name": "Top", "overrides": [{"object": "Side", "component": "Tuning", "fields": {}}]}]})");
+  struct Case {
+    const char* overrides;
+    const char* expected;
+  };
+  const std::string placement = "First.json: prefab placement 'Placed' (\"Card\"): ";
+  const Case cases[] = {
+      {R"([{"object": "Nowhere", "component": "Tuning", "fields": {}}])",
+       "object 'Placed': an override names no object 'Nowhere' of the prefab"},
+      {R"([{"object": "../Title", "component": "Text", "fields": {}}])",
+       "object 'Placed': an override names no object '../Title' of the prefab"},
+      {R"([{"object": "Title", "component": "Tuning", "fields": {}}])",
+       "object 'Placed/Title': an override names component 'Tuning', not on this object"},
+      {R"([{"component": "Nope", "fields": {}}])", "object 'Placed': an override names component 'Nope'"},
+      {R"([{"component": "Tuning", "fields": {"roundz": 1}}])",
+       "object 'Placed': component 'Tuning' has no field 'roundz'"},
+      {R"([{"component": "Tuning", "fields": {"rounds": "many"}}])",
+       "object 'Placed': component 'Tuning': field 'rounds': expected an integer"},
+      {R"([{"component": "Tuning", "fields": {"rounds": 3000000000}}])",
+       "object 'Placed': component 'Tuning': field 'rounds': the number 3000000000 is out of range"},
+      {R"([{"component": "Wiring", "fields": {"tips": "one"}}])",
+       "object 'Placed': component 'Wiring': field 'tips': expected list, found one"},
+      {R"([{"component": "Wiring", "fields": {"panel": "Placed"}}])",
+       "object 'Placed': component 'Wiring': field 'panel': no object 'Placed'"},
+      {R"([{"component": "Tuning", "feilds": {}}])",
+       "object 'Placed': an override has an unknown member \"feilds\""},
+      {R"([{"component": "Tuning"}])",
+       "object 'Placed': \"fields\" of an override of 'Tuning' must be an object"},
+      {R"([{"object": 4, "component": "Tuning", "fields": {}}])",
+       "object 'Placed': \"object\" must be a text"},
+      {R"([5])", "object 'Placed': an override is not a JSON object"},
+      {R"({"component": "Tuning"})", "object 'Placed': \"overrides\" must be a list"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_THAT(load(c.overrides), HasSubstr(placement + c.expected)) << c.overrides;
+    EXPECT_EQ(engine.componentCount(), 0u) << "a failed load leaves nothing behind";
+  }
+  // A nested placement's override reaches only its own copy, not the prefab around it.
+  writeScene("First", R"({"prefab": "BadDeck"})");
+  EXPECT_THAT(
+      engine.loadSceneNow("First"),
+      HasSubstr("BadDeck.json: prefab placement 'Deck/Top' (\"Card\"): object 'Deck/Top': an override "
+                "names no object 'Side'"));
+  writeScene("First", R"({"name": "Holder"})");
+  ASSERT_EQ(engine.loadSceneNow("First"), "");
+  CapturingLogSink log;
+  EXPECT_EQ(engine.instantiate("BadDeck"), nullptr);
+  engine.runFrame();
+  EXPECT_EQ(engine.activeScene().roots().size(), 1u) << "nothing of the copy is left";
+}
+
 TEST_F(SceneLoaderTest, AFailedPrefabCopyLeavesNothingBehind) {
   dir.write("scenes/prefabs/Broken.json", R"({"object": {"name": "Top", "components": [{"type": "Probe"}],
     "children": [{"name": "Bad", "components": [{"type": "Nope"}]}]}})");
