@@ -125,6 +125,9 @@ void MyNPCWaveManager::Initialization() {
   }
   activeEnvironment_Logic = env_Enem_Player_SP_Array[0];
   killTarget_ = activeEnvironment_Logic->killTarget(current_Level_Number);
+  // The one start number then tells the group this level starts with, whichever table it came from.
+  activeEnvironment_Logic->enemies_PerLevel_AtStart =
+      activeEnvironment_Logic->startGroup(current_Level_Number);
   totalEnemies_To_Be_Killed = killTarget_;
   if (companionImage && currentTeamMemmber >= 0 &&
       currentTeamMemmber < static_cast<int>(teamMemberSprites.size()))
