@@ -19,6 +19,7 @@
 #include "gameplay/player/PickupCoins.h"
 #include "gameplay/player/RateUsPanelNew.h"
 #include "gameplay/player/SquadMemberSetter.h"
+#include "gameplay/props/SlidingDoor.h"
 #include "platform/reflect/TypeRegistry.h"
 
 void registerGameplayTypes() {
@@ -42,4 +43,5 @@ void registerGameplayTypes() {
   types.add<BulletsAllpickup>();
   types.add<DropOnDeath>();
   types.add<ObjectPoolerSimple>();
+  types.add<SlidingDoor>();
 }
