@@ -125,8 +125,8 @@ class TreeBuilder {
   /// after the copy's own fields, before anything of it runs; values resolve as the prefab's own do.
   void applyOverrides(const JsonNode& list, GameObject& root, const std::string& prefabName) {
     // Errors name this file and the placement; paths and references stay inside the copy.
-    const std::string outerPlacement = std::exchange(
-        placement_, placement_ + "prefab placement '" + root.path() + "' (\"" + prefabName + "\"): ");
+    const std::string outerPlacement =
+        std::exchange(placement_, "prefab placement '" + root.path() + "' (\"" + prefabName + "\"): ");
     GameObject* const outerRoot = std::exchange(prefabRoot_, &root);
     if (!list.isArray()) fail(&root, "\"overrides\" must be a list");
     for (std::size_t i = 0; i < list.size(); ++i) applyOverride(list.at(i), root);
