@@ -36,6 +36,7 @@ void SlidingDoor::moveTo(float progress) {
   const float t = glm::clamp(progress, 0.0f, 1.0f);
   // Eased at both ends, as a motor-driven door moves.
   transform().setLocalPosition(closedPosition_ + openOffset * (t * t * (3.0f - 2.0f * t)));
+  // A kit solid is static while enabled: leaving the world and entering it again puts it here.
   if (auto* solid = gameObject().getComponent<platform::kit::KitBoxSolid>();
       solid && solid->isActiveAndEnabled()) {
     solid->setEnabled(false);
