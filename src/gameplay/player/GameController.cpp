@@ -114,7 +114,13 @@ void GameController::Init() {
     if (!Levels[i]) continue;
     const bool shown = static_cast<int>(i) == currentLevel;
     Levels[i]->setActive(shown);
-    if (shown) GetObjectivesDetail(Levels[i]);
+    if (shown) {
+      GetObjectivesDetail(Levels[i]);
+    } else if (LevelController* unplayed = levelOf(Levels[i])) {
+      // A hidden level is never shown again in this scene: its controller goes, so the scene's one
+      // level controller is the one played.
+      engine().destroy(*unplayed);
+    }
   }
   if (LevelController* level = LevelController::instance()) level->Init();
   SelectWeapon();
