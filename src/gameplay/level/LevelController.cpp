@@ -53,7 +53,9 @@ void LevelController::onDestroy() {
     engine().service<platform::kit::ShooterKit>().events().leftRegistry.unsubscribe(leftSubscription_);
 }
 
+// The level being set up is the level played, whichever controller was created last.
 void LevelController::Init() {
+  instance_ = std::static_pointer_cast<LevelController>(shared_from_this());
   totalNumOfEnemies = static_cast<int>(enemies.size());
   // A level authored without time has no limit: only a positive time counts down.
   timeLimited_ = timeForTHisLevel > 0.0f;

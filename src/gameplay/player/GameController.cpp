@@ -122,7 +122,9 @@ void GameController::Init() {
       engine().destroy(*unplayed);
     }
   }
-  if (LevelController* level = LevelController::instance()) level->Init();
+  LevelController* played =
+      Levels.empty() ? nullptr : levelOf(Levels[static_cast<std::size_t>(currentLevel)]);
+  if (played) played->Init();
   SelectWeapon();
 }
 
