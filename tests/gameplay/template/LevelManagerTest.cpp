@@ -36,9 +36,10 @@ TEST_P(ListTable, TheListOpensAndMarksUpToTheStoredCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ListTable,
-                         ::testing::Values(ListCase{0, 1},    // a new profile: level 1
-                                           ListCase{4, 4},    //
-                                           ListCase{6, 6},    // all open
-                                           ListCase{9, 6}));  // more than buttons: the last
+                         ::testing::Values(ListCase{0, 1},   // a new profile: level 1
+                                           ListCase{4, 4},   //
+                                           ListCase{6, 6},   // all open
+                                           ListCase{9, 6}),  // more than buttons: the last
+                         [](const auto& param) { return "Stored" + std::to_string(param.param.stored); });
 
 }  // namespace
