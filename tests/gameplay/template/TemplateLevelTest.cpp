@@ -2,6 +2,7 @@
 
 #include "gameplay/template/TemplateGame.h"
 #include "platform/core/GameObject.h"
+#include "platform/kit/KitWeaponInventory.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
@@ -152,5 +153,29 @@ TEST(TemplateRules, EveryLevelHasItsDataAndTheThreeTypesAreThere) {
   EXPECT_TRUE(types[0] > 0 && types[1] > 0 && types[2] > 0);
   EXPECT_TRUE(cutScene);
 }
+
+struct WeaponCase {
+  int selectedItem;
+  int inHand;
+};
+
+class WeaponTable : public ::testing::TestWithParam<WeaponCase> {};
+
+// The weapon shop's item is the one weapon carried; no item chosen yet (or none of 1 to 17) is weapon 1.
+TEST_P(WeaponTable, TheChosenItemIsTheOnlyWeaponCarried) {
+  const WeaponCase c = GetParam();
+  TemplateGame t(1, 1);
+  t.profile.store.SetInt("SelectedItem", c.selectedItem);
+  t.play();
+  platform::kit::KitWeaponInventory& inventory = *t.game().playerWeaponComponent;
+  EXPECT_EQ(inventory.currentWeapon, c.inHand);
+  for (const auto& weapon : t.game().weaponsUsedinGame)
+    EXPECT_EQ(weapon->haveWeapon, weapon->weaponNumber == c.inHand) << "weapon " << weapon->weaponNumber;
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, WeaponTable,
+                         ::testing::Values(WeaponCase{0, 1}, WeaponCase{3, 3}, WeaponCase{17, 17},
+                                           WeaponCase{18, 1}),
+                         [](const auto& param) { return "Item" + std::to_string(param.param.selectedItem); });
 
 }  // namespace
