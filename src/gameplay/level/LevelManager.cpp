@@ -118,6 +118,9 @@ void LevelManager::OnBackBtnCLick() {
   if (!menu) return;
   menu->OnButtonClickSound();
   menu->ShowLevelSelection(false);
+  // The list is a panel of its own over the main page: closing it brings the main page back.
+  gameObject().setActive(false);
+  if (menu->MainMenuPanel) menu->MainMenuPanel->setActive(true);
 }
 
 void LevelManager::UnlockNextLevel() {
