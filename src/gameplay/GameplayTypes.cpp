@@ -6,12 +6,15 @@
 #include "gameplay/level/EnemyCounter.h"
 #include "gameplay/level/EnvironmentLogic.h"
 #include "gameplay/level/FailPanelInfinitMode.h"
+#include "gameplay/level/LevelController.h"
+#include "gameplay/level/LevelManager.h"
 #include "gameplay/level/LevelSettings.h"
 #include "gameplay/level/MyNPCWaveManager.h"
 #include "gameplay/level/OnObjectives.h"
 #include "gameplay/player/BulletsAllpickup.h"
 #include "gameplay/player/CustomCharacterController.h"
 #include "gameplay/player/DropOnDeath.h"
+#include "gameplay/player/GameController.h"
 #include "gameplay/player/GamePlayPanel.h"
 #include "gameplay/player/GamePlayWeaponSelection.h"
 #include "gameplay/player/GameStat.h"
@@ -19,6 +22,7 @@
 #include "gameplay/player/PickupCoins.h"
 #include "gameplay/player/RateUsPanelNew.h"
 #include "gameplay/player/SquadMemberSetter.h"
+#include "gameplay/player/UIController.h"
 #include "gameplay/props/SlidingDoor.h"
 #include "platform/reflect/TypeRegistry.h"
 
@@ -44,4 +48,8 @@ void registerGameplayTypes() {
   types.add<DropOnDeath>();
   types.add<ObjectPoolerSimple>();
   types.add<SlidingDoor>();
+  types.add<LevelManager>();
+  types.add<LevelController>();
+  types.add<UIController>();
+  types.add<GameController>();
 }

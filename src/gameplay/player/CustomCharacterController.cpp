@@ -6,6 +6,7 @@
 #include "gameplay/SceneInstance.h"
 #include "gameplay/level/EnemyCounter.h"
 #include "gameplay/player/BulletsAllpickup.h"
+#include "gameplay/player/GameController.h"
 #include "gameplay/player/GameStat.h"
 #include "gameplay/player/PickupCoins.h"
 #include "platform/core/Engine.h"
@@ -92,8 +93,9 @@ void CustomCharacterController::onTriggerEnter(platform::GameObject& other) {
     if (auto* bullets = other.getComponent<BulletsAllpickup>()) bullets->PickUpItem();
     sound("terminal_hacked");
   } else if (other.tag() == "FinalDestination") {
-    // The goal belongs to the template levels' controller; a chapter only marks it reached.
+    // The goal completes a template level; a chapter only marks it reached.
     other.setTag("Untagged");
+    if (GameController* game = GameController::instance()) game->SetLevelComplete();
   }
 }
 

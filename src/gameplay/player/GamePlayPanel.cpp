@@ -1,6 +1,7 @@
 #include "gameplay/player/GamePlayPanel.h"
 
 #include "gameplay/player/TopBarGameplay.h"
+#include "gameplay/player/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -95,7 +96,10 @@ void GamePlayPanel::ChangetouchSmoothValue() {
   if (TouchPadDunmir) TouchPadDunmir->touchSmoothing = smoothing;
 }
 
+// The template HUD covers the way out with its loading panel; a chapter's panels have none here.
 void GamePlayPanel::leaveFor(const char* scene) {
+  if (UIController* hud = UIController::instance(); hud && hud->LoadingPanel)
+    hud->LoadingPanel->setActive(true);
   engine().loadScene(scene);
 }
 
