@@ -139,4 +139,15 @@ TEST_F(DesktopFrameTest, AClickPressesTheButtonDrawnUnderThePointer) {
   }
 }
 
+TEST_F(DesktopFrameTest, TheWindowsCloseButtonQuitsTheGame) {
+  ASSERT_EQ(game.engine.loadSceneNow(0), "");
+  SDL_Event close{};
+  close.type = SDL_QUIT;
+  SDL_PushEvent(&close);
+  frontEnd->frame();
+  game.engine.runFrame();
+  EXPECT_TRUE(frontEnd->closeRequested());
+  EXPECT_TRUE(game.engine.hasQuit());
+}
+
 }  // namespace
