@@ -47,6 +47,7 @@ DesktopFrontEnd::DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> 
       world_(window_->gl(), window_->es()),
       text_(window_->gl(), font),
       ui_(quads_, text_),
+      minimap_(quads_),
       input_(engine) {
   looks_ = SceneLooks::parse(engine.assets().readText("SceneLooks").value_or("{}"));
   // Every play still reaches the trace, as in a headless run.
@@ -98,7 +99,10 @@ void DesktopFrontEnd::pumpEvents() {
 
 void DesktopFrontEnd::draw() {
   const Letterbox box = letterbox();
-  world_.draw(engine_, box, looks_.of(engine_.activeScene().name()), WorldView::of(engine_));
+  const std::optional<WorldView> view = WorldView::of(engine_);
+  world_.draw(engine_, box, looks_.of(engine_.activeScene().name()), view);
+  // Under the widgets, so that panels opened over the play cover it.
+  if (view) minimap_.draw(engine_, box, *view);
   items_ = UiDrawList::collect(engine_);
   const bool caretOn = static_cast<long long>(engine_.time().unscaledTime() / kCaretPeriod) % 2 == 0;
   ui_.draw(items_, box, input_.uiState(caretOn));

@@ -9,6 +9,7 @@
 #include "platform/backend/desktop/DesktopAudio.h"
 #include "platform/backend/desktop/DesktopInput.h"
 #include "platform/backend/desktop/DesktopWindow.h"
+#include "platform/backend/desktop/MinimapRenderer.h"
 #include "platform/backend/desktop/QuadRenderer.h"
 #include "platform/backend/desktop/SceneLooks.h"
 #include "platform/backend/desktop/TextCache.h"
@@ -65,6 +66,7 @@ class DesktopFrontEnd {
   WorldRenderer world_;
   TextCache text_;
   UiRenderer ui_;
+  MinimapRenderer minimap_;
   DesktopAudio audio_;
   DesktopInput input_;
   SceneLooks looks_;
