@@ -202,8 +202,8 @@ void WorldRenderer::drawAgents(Engine& engine, const SceneLook& look, const Worl
   // The player's own shots: a flash at the muzzle on every other frame while the trigger is held.
   if (agent->alive && engine.service<TouchControls>().held("Fire") && engine.time().frameCount() % 2 == 0) {
     const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), view.forward));
-    flashes_.push_back({player->eye() + view.forward * 0.9f + right * 0.22f - glm::vec3(0, 0.2f, 0), now + kFlashSeconds,
-                        0.035f});
+    flashes_.push_back({player->eye() + view.forward * 1.2f + right * 0.3f - glm::vec3(0, 0.25f, 0), now + kFlashSeconds,
+                        0.025f});
   }
 }
 
