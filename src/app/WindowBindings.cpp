@@ -13,7 +13,8 @@ namespace {
 
 void chooseWeapon(platform::Engine& engine, platform::KeyCode key) {
   auto* panel = engine.findFirst<GamePlayWeaponSelection>();
-  const auto index = static_cast<std::size_t>(static_cast<int>(key) - static_cast<int>(platform::KeyCode::Digit1));
+  const auto index =
+      static_cast<std::size_t>(static_cast<int>(key) - static_cast<int>(platform::KeyCode::Digit1));
   if (!panel || index >= panel->weaponsBtns.size()) return;
   const platform::GameObject* buttonObject = panel->weaponsBtns[index].live();
   const auto* button = buttonObject ? buttonObject->getComponent<platform::Button>() : nullptr;
@@ -24,7 +25,9 @@ void chooseWeapon(platform::Engine& engine, platform::KeyCode key) {
 }  // namespace
 
 void bindWindowToGame(platform::desktop::DesktopFrontEnd& frontEnd, platform::Engine& engine) {
-  frontEnd.setSwitches([] { return std::pair{KestoSoundManager::isSoundON(), KestoSoundManager::isMusicON()}; });
+  frontEnd.setSwitches([] {
+    return std::pair{KestoSoundManager::isSoundON(), KestoSoundManager::isMusicON()};
+  });
   frontEnd.input().setKeyHook([&engine](platform::KeyCode key) { chooseWeapon(engine, key); });
 }
 

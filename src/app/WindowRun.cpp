@@ -33,9 +33,11 @@ bool WindowRun::displayAvailable() {
 int WindowRun::run() {
   if (window_.autoplay)
     std::cerr << "squadfire: this build has no autoplay player; the window opens for you to play\n";
-  return HeadlessRun(settings_, [this](platform::Engine& engine, const std::function<int()>& runScript) {
-           return around(engine, runScript);
-         }).run();
+  return HeadlessRun(settings_,
+                     [this](platform::Engine& engine, const std::function<int()>& runScript) {
+                       return around(engine, runScript);
+                     })
+      .run();
 }
 
 int WindowRun::around(platform::Engine& engine, const std::function<int()>& runScript) const {
@@ -55,7 +57,8 @@ int WindowRun::around(platform::Engine& engine, const std::function<int()>& runS
   else
     exitCode = runScript();
   if (!window_.screenshot.empty()) {
-    if (const std::string error = platform::desktop::PngFile::write(window_.screenshot, frontEnd->capture()); !error.empty()) {
+    if (const std::string error = platform::desktop::PngFile::write(window_.screenshot, frontEnd->capture());
+        !error.empty()) {
       std::cerr << "squadfire: the screenshot " << window_.screenshot << ' ' << error << '\n';
       if (exitCode == 0) exitCode = kSetUpError;
     }

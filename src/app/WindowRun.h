@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-
 #include <functional>
+#include <string>
 
 #include "app/LaunchSettings.h"
 #include "app/WindowSettings.h"

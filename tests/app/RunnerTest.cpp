@@ -189,7 +189,8 @@ TEST_F(RunnerTest, HelpListsTheOptions) {
   const ProcessResult result = runBare({"--help"});
   EXPECT_EQ(result.exitCode, 0);
   for (const char* option : {"--headless", "--script", "--profile", "--assets", "--seed", "--fps", "--scene",
-                             "--seconds", "--trace", "--config-server"})
+                             "--seconds", "--trace", "--config-server", "--window", "--autoplay", "--fullscreen",
+                             "--size", "--screenshot"})
     EXPECT_TRUE(contains(result.out, option)) << option;
 }
 

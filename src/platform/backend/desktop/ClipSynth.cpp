@@ -13,7 +13,8 @@ constexpr float kTau = 2 * std::numbers::pi_v<float>;
 
 bool has(std::string_view name, std::string_view word) {
   std::string lower(name);
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return lower.find(word) != std::string::npos;
 }
 
@@ -32,9 +33,13 @@ struct Noise {
   }
 };
 
-std::vector<float> silence(float seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * ClipSynth::kSampleRate)); }
+std::vector<float> silence(float seconds) {
+  return std::vector<float>(static_cast<std::size_t>(seconds * ClipSynth::kSampleRate));
+}
 
-float timeAt(std::size_t i) { return static_cast<float>(i) / ClipSynth::kSampleRate; }
+float timeAt(std::size_t i) {
+  return static_cast<float>(i) / ClipSynth::kSampleRate;
+}
 
 std::vector<float> tone(float seconds, float from, float to, float decay) {
   std::vector<float> out = silence(seconds);
@@ -60,15 +65,18 @@ std::vector<float> noiseBurst(float seconds, float decay, float smoothing, std::
 
 std::vector<float> crackle(std::uint32_t seed) {
   std::vector<float> out = noiseBurst(0.7f, 2.5f, 0.35f, seed);
-  for (std::size_t i = 0; i < out.size(); ++i) out[i] *= 0.4f + 0.6f * (std::sin(kTau * 7 * timeAt(i)) > 0 ? 1.0f : 0.2f);
+  for (std::size_t i = 0; i < out.size(); ++i)
+    out[i] *= 0.4f + 0.6f * (std::sin(kTau * 7 * timeAt(i)) > 0 ? 1.0f : 0.2f);
   return out;
 }
 
 std::vector<float> tune(std::uint32_t seed) {
   // Four bars of a minor progression, bass and arpeggio, 110 beats a minute: loops without a seam.
   constexpr float kBeat = 60.0f / 110.0f;
-  const float roots[4][4] = {{110.0f, 87.31f, 130.81f, 98.0f}, {98.0f, 130.81f, 87.31f, 110.0f},
-                             {87.31f, 110.0f, 98.0f, 130.81f}, {130.81f, 98.0f, 110.0f, 87.31f}};
+  const float roots[4][4] = {{110.0f, 87.31f, 130.81f, 98.0f},
+                             {98.0f, 130.81f, 87.31f, 110.0f},
+                             {87.31f, 110.0f, 98.0f, 130.81f},
+                             {130.81f, 98.0f, 110.0f, 87.31f}};
   const float* chords = roots[seed % 4];
   std::vector<float> out = silence(16 * kBeat);
   for (std::size_t i = 0; i < out.size(); ++i) {
@@ -96,7 +104,8 @@ std::vector<float> shape(std::string_view name, bool music) {
     return chime;
   }
   if (has(name, "isr") || has(name, "go") || has(name, "luck") || has(name, "down")) return crackle(seed);
-  if (has(name, "blast") || has(name, "explo") || has(name, "grenade") || has(name, "fire in")) return noiseBurst(0.9f, 4, 0.05f, seed);
+  if (has(name, "blast") || has(name, "explo") || has(name, "grenade") || has(name, "fire in"))
+    return noiseBurst(0.9f, 4, 0.05f, seed);
   if (has(name, "shot") || has(name, "gun")) return noiseBurst(0.18f, 22, 0.5f, seed);
   return tone(0.2f, 440, 330, 12);
 }

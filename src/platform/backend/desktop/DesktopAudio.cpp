@@ -18,8 +18,10 @@ constexpr int kChannels = 16;
 }  // namespace
 
 DesktopAudio::DesktopAudio() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(ClipSynth::kSampleRate, AUDIO_S16SYS, 1, 1024) != 0) {
-    DebugLog::write(LogLevel::Warning, std::string("no sound: the audio device cannot be opened (") + SDL_GetError() + ")");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(ClipSynth::kSampleRate, AUDIO_S16SYS, 1, 1024) != 0) {
+    DebugLog::write(LogLevel::Warning,
+                    std::string("no sound: the audio device cannot be opened (") + SDL_GetError() + ")");
     return;
   }
   open_ = true;

@@ -19,7 +19,8 @@ constexpr double kCaretPeriod = 0.5;
 
 }  // namespace
 
-std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::open(Engine& engine, const WindowOptions& options, std::string& why) {
+std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::open(Engine& engine, const WindowOptions& options,
+                                                       std::string& why) {
   const auto font = FontLocator::find(why);
   if (!font) return nullptr;
   if (TTF_Init() != 0) {
@@ -40,7 +41,8 @@ std::unique_ptr<DesktopFrontEnd> DesktopFrontEnd::open(Engine& engine, const Win
   return frontEnd;
 }
 
-DesktopFrontEnd::DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> window, const std::filesystem::path& font)
+DesktopFrontEnd::DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> window,
+                                 const std::filesystem::path& font)
     : engine_(engine),
       window_(std::move(window)),
       quads_(window_->gl(), window_->es()),
@@ -59,10 +61,13 @@ DesktopFrontEnd::DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> 
 
 DesktopFrontEnd::~DesktopFrontEnd() {
   engine_.service<DesktopFrameHook>().set(nullptr);
-  engine_.audio().setPlayHook([&engine = engine_](const char* kind, const std::string& clip) { engine.trace().emit(kind, clip); });
+  engine_.audio().setPlayHook(
+      [&engine = engine_](const char* kind, const std::string& clip) { engine.trace().emit(kind, clip); });
 }
 
-DesktopFrontEnd::FontLibrary::~FontLibrary() { TTF_Quit(); }
+DesktopFrontEnd::FontLibrary::~FontLibrary() {
+  TTF_Quit();
+}
 
 void DesktopFrontEnd::attach(bool pace) {
   pace_ = pace;

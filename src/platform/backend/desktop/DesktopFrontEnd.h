@@ -30,7 +30,8 @@ class DesktopFrontEnd {
   using Switches = std::function<std::pair<bool, bool>()>;
 
   /// Null with `why` set when there is no display, GL context or font.
-  static std::unique_ptr<DesktopFrontEnd> open(Engine& engine, const WindowOptions& options, std::string& why);
+  static std::unique_ptr<DesktopFrontEnd> open(Engine& engine, const WindowOptions& options,
+                                               std::string& why);
   ~DesktopFrontEnd();
   DesktopFrontEnd(const DesktopFrontEnd&) = delete;
   DesktopFrontEnd& operator=(const DesktopFrontEnd&) = delete;

@@ -33,9 +33,12 @@ UiState DesktopInput::uiState(bool caretOn) const {
   return {pressed_.live(), focusedField(focused_), caretOn};
 }
 
-bool DesktopInput::captured() const { return engine_.input().cursorLocked() && !freedByPlayer_; }
+bool DesktopInput::captured() const {
+  return engine_.input().cursorLocked() && !freedByPlayer_;
+}
 
-void DesktopInput::handle(const SDL_Event& event, const Letterbox& letterbox, const std::vector<UiDrawItem>& items) {
+void DesktopInput::handle(const SDL_Event& event, const Letterbox& letterbox,
+                          const std::vector<UiDrawItem>& items) {
   const auto canvasAt = [&](float x, float y) { return letterbox.toCanvas({x, y}); };
   switch (event.type) {
     case SDL_QUIT: closeRequested_ = true; break;
@@ -62,7 +65,8 @@ void DesktopInput::handle(const SDL_Event& event, const Letterbox& letterbox, co
         break;
       }
       if (event.button.button != SDL_BUTTON_LEFT) break;
-      const glm::vec2 canvas = canvasAt(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      const glm::vec2 canvas =
+          canvasAt(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       down ? pointerDown(canvas, items) : pointerUp(canvas, items);
       break;
     }
@@ -113,7 +117,8 @@ void DesktopInput::pointerUp(glm::vec2 canvas, const std::vector<UiDrawItem>& it
   // A click is a press and a release on the same control.
   if (!control || control != pressed) return;
   if (auto* button = control->getComponent<Button>()) button->press();
-  if (auto* toggle = control->getComponent<Toggle>(); toggle && toggle->interactable) toggle->setIsOn(!toggle->isOn);
+  if (auto* toggle = control->getComponent<Toggle>(); toggle && toggle->interactable)
+    toggle->setIsOn(!toggle->isOn);
   if (auto* field = control->getComponent<InputField>(); field && field->interactable) {
     focused_ = field->shared_from_this();
     typing_ = field->text;
@@ -141,10 +146,14 @@ void DesktopInput::key(int sdlKey, bool down, bool repeat) {
   }
   const int held = down ? 1 : 0;
   switch (sdlKey) {
-    case SDLK_w: case SDLK_UP: forward_ = held; return;
-    case SDLK_s: case SDLK_DOWN: back_ = held; return;
-    case SDLK_a: case SDLK_LEFT: left_ = held; return;
-    case SDLK_d: case SDLK_RIGHT: right_ = held; return;
+    case SDLK_w:
+    case SDLK_UP: forward_ = held; return;
+    case SDLK_s:
+    case SDLK_DOWN: back_ = held; return;
+    case SDLK_a:
+    case SDLK_LEFT: left_ = held; return;
+    case SDLK_d:
+    case SDLK_RIGHT: right_ = held; return;
     default: break;
   }
   if (repeat) return;
@@ -162,7 +171,7 @@ void DesktopInput::key(int sdlKey, bool down, bool repeat) {
   }
 }
 
-void DesktopInput::update(void* window) {
+void DesktopInput::update(SDL_Window* window) {
   const glm::vec2 stick{static_cast<float>(right_ - left_), static_cast<float>(forward_ - back_)};
   // Only changes are handed on, so a script's or the game's own stick is left alone otherwise.
   if (stick != lastStick_)
@@ -174,7 +183,7 @@ void DesktopInput::update(void* window) {
   const bool capture = captured();
   if (capture != wasCaptured_) {
     SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
-    SDL_SetWindowGrab(static_cast<SDL_Window*>(window), capture ? SDL_TRUE : SDL_FALSE);
+    SDL_SetWindowGrab(window, capture ? SDL_TRUE : SDL_FALSE);
     // A held trigger must not stay held once the mouse is free.
     if (!capture) engine_.service<TouchControls>().queue("Fire", false);
     wasCaptured_ = capture;

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "platform/backend/desktop/Letterbox.h"
 #include "platform/backend/desktop/UiDrawList.h"
@@ -13,12 +12,13 @@
 #include "platform/input/KeyCode.h"
 
 union SDL_Event;
+struct SDL_Window;
 
 namespace platform {
 class Engine;
 class GameObject;
 class InputField;
-}
+}  // namespace platform
 
 namespace platform::desktop {
 
@@ -42,7 +42,7 @@ class DesktopInput {
   /// One event; `items` is what was drawn last, so a press reaches what the player sees.
   void handle(const SDL_Event& event, const Letterbox& letterbox, const std::vector<UiDrawItem>& items);
   /// Once a frame, after the events: the stick, and the mouse's capture.
-  void update(void* window);
+  void update(SDL_Window* window);
   bool closeRequested() const { return closeRequested_; }
   /// The pressed control and the focused field, if they still live.
   UiState uiState(bool caretOn) const;

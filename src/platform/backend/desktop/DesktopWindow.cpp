@@ -9,7 +9,8 @@ namespace platform::desktop {
 namespace {
 
 SDL_GLContext createContext(SDL_Window* window, bool es) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
   return SDL_GL_CreateContext(window);
@@ -58,7 +59,9 @@ DesktopWindow::~DesktopWindow() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void DesktopWindow::size(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
+void DesktopWindow::size(int& width, int& height) const {
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+}
 
 std::string DesktopWindow::describe() const {
   const auto text = [this](GLenum name) {
@@ -78,12 +81,16 @@ Picture DesktopWindow::readPixels() const {
   picture.rgba.resize(bottomUp.size());
   // GL counts rows from the bottom; pictures from the top.
   for (int row = 0; row < picture.height; ++row)
-    std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(picture.height - 1 - row)),
-                rowBytes, picture.rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(row)));
+    std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(
+                                       rowBytes * static_cast<std::size_t>(picture.height - 1 - row)),
+                rowBytes,
+                picture.rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(row)));
   for (std::size_t i = 3; i < picture.rgba.size(); i += 4) picture.rgba[i] = 255;
   return picture;
 }
 
-void DesktopWindow::present() { SDL_GL_SwapWindow(window_); }
+void DesktopWindow::present() {
+  SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace platform::desktop

@@ -14,12 +14,14 @@ std::optional<std::filesystem::path> FontLocator::find(std::string& why) {
   }
   if (auto matched = fromFontconfig()) return matched;
   if (auto known = firstExisting(knownPaths())) return known;
-  why = "no DejaVu Sans font found (fontconfig, /usr/share/fonts/...): install fonts-dejavu-core or set "
-        "SQUADFIRE_FONT to a .ttf file";
+  why =
+      "no DejaVu Sans font found (fontconfig, /usr/share/fonts/...): install fonts-dejavu-core or set "
+      "SQUADFIRE_FONT to a .ttf file";
   return std::nullopt;
 }
 
-std::optional<std::filesystem::path> FontLocator::firstExisting(const std::vector<std::filesystem::path>& candidates) {
+std::optional<std::filesystem::path> FontLocator::firstExisting(
+    const std::vector<std::filesystem::path>& candidates) {
   for (const auto& candidate : candidates)
     if (std::error_code error; std::filesystem::is_regular_file(candidate, error)) return candidate;
   return std::nullopt;

@@ -15,7 +15,8 @@ class FontLocator {
   /// The font file, or nullopt with `why` saying what was looked for and how to install it.
   static std::optional<std::filesystem::path> find(std::string& why);
   /// The first existing file of `candidates` (the search's last step, apart for tests).
-  static std::optional<std::filesystem::path> firstExisting(const std::vector<std::filesystem::path>& candidates);
+  static std::optional<std::filesystem::path> firstExisting(
+      const std::vector<std::filesystem::path>& candidates);
   static std::vector<std::filesystem::path> knownPaths();
 
  private:

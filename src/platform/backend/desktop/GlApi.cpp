@@ -5,8 +5,8 @@
 namespace platform::desktop {
 
 std::string GlApi::load() {
-#define SQUADFIRE_GL_LOAD(name, upper)                                                   \
-  name = reinterpret_cast<PFNGL##upper##PROC>(SDL_GL_GetProcAddress("gl" #name));        \
+#define SQUADFIRE_GL_LOAD(name, upper)                                            \
+  name = reinterpret_cast<PFNGL##upper##PROC>(SDL_GL_GetProcAddress("gl" #name)); \
   if (!name) return "gl" #name;
   SQUADFIRE_GL_CALLS(SQUADFIRE_GL_LOAD)
 #undef SQUADFIRE_GL_LOAD

@@ -2,7 +2,8 @@
 
 namespace platform::desktop {
 
-GlProgram::GlProgram(const GlApi& gl, bool es, const char* vertexSource, const char* fragmentSource) : gl_(gl) {
+GlProgram::GlProgram(const GlApi& gl, bool es, const char* vertexSource, const char* fragmentSource)
+    : gl_(gl) {
   const GLuint vertex = compile(GL_VERTEX_SHADER, es, vertexSource);
   const GLuint fragment = compile(GL_FRAGMENT_SHADER, es, fragmentSource);
   if (!error_.empty()) return;

@@ -29,7 +29,8 @@ Builder cube() {
   for (const auto& face : n) {
     // Two axes across the face: its normal's components turned round, and their cross product.
     const float u[3] = {face[1], face[2], face[0]};
-    const float v[3] = {face[1] * u[2] - face[2] * u[1], face[2] * u[0] - face[0] * u[2], face[0] * u[1] - face[1] * u[0]};
+    const float v[3] = {face[1] * u[2] - face[2] * u[1], face[2] * u[0] - face[0] * u[2],
+                        face[0] * u[1] - face[1] * u[0]};
     unsigned short corner[4];
     const float signs[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     for (int i = 0; i < 4; ++i) {
@@ -48,7 +49,8 @@ Builder sphere() {
     const float theta = std::numbers::pi_v<float> * static_cast<float>(ring) / kRings;
     for (int segment = 0; segment <= kSegments; ++segment) {
       const float phi = 2 * std::numbers::pi_v<float> * static_cast<float>(segment) / kSegments;
-      const float x = std::sin(theta) * std::cos(phi), y = std::cos(theta), z = std::sin(theta) * std::sin(phi);
+      const float x = std::sin(theta) * std::cos(phi), y = std::cos(theta),
+                  z = std::sin(theta) * std::sin(phi);
       b.add(x, y, z, x, y, z);
     }
   }
@@ -70,7 +72,8 @@ Builder cylinder() {
   }
   for (int segment = 0; segment < kSegments; ++segment) {
     const auto s = static_cast<unsigned short>(segment * 2);
-    b.quad(s, static_cast<unsigned short>(s + 1), static_cast<unsigned short>(s + 3), static_cast<unsigned short>(s + 2));
+    b.quad(s, static_cast<unsigned short>(s + 1), static_cast<unsigned short>(s + 3),
+           static_cast<unsigned short>(s + 2));
   }
   const unsigned short top = b.add(0, 1, 0, 0, 1, 0);
   for (int segment = 0; segment < kSegments; ++segment) {
@@ -108,15 +111,17 @@ MeshSet::Mesh MeshSet::upload(const float* vertices, std::size_t floatCount, con
   gl_.BindVertexArray(mesh.vao);
   gl_.GenBuffers(1, &mesh.vbo);
   gl_.BindBuffer(GL_ARRAY_BUFFER, mesh.vbo);
-  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(floatCount * sizeof(float)), vertices, GL_STATIC_DRAW);
+  gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(floatCount * sizeof(float)), vertices,
+                 GL_STATIC_DRAW);
   gl_.GenBuffers(1, &mesh.ebo);
   gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.ebo);
-  gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(unsigned short)), indices,
-                 GL_STATIC_DRAW);
+  gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexCount * sizeof(unsigned short)),
+                 indices, GL_STATIC_DRAW);
   gl_.EnableVertexAttribArray(0);
   gl_.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
   gl_.EnableVertexAttribArray(1);
-  gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+  gl_.VertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float),
+                          reinterpret_cast<void*>(3 * sizeof(float)));
   gl_.BindVertexArray(0);
   return mesh;
 }

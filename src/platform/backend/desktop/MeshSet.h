@@ -23,7 +23,8 @@ class MeshSet {
     GLuint vao = 0, vbo = 0, ebo = 0;
     GLsizei indexCount = 0;
   };
-  Mesh upload(const float* vertices, std::size_t floatCount, const unsigned short* indices, std::size_t indexCount);
+  Mesh upload(const float* vertices, std::size_t floatCount, const unsigned short* indices,
+              std::size_t indexCount);
 
   const GlApi& gl_;
   Mesh meshes_[3];

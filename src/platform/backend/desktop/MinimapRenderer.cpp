@@ -20,7 +20,8 @@ glm::vec2 MinimapRenderer::toMap(const WorldView& view, glm::vec3 point) {
   const glm::vec2 offset{point.x - view.eye.x, point.z - view.eye.z};
   // The player's facing points up the map: turn the offset by the view's heading.
   const float length = std::hypot(view.forward.x, view.forward.z);
-  const glm::vec2 ahead = length > 1e-4f ? glm::vec2(view.forward.x, view.forward.z) / length : glm::vec2(0, 1);
+  const glm::vec2 ahead =
+      length > 1e-4f ? glm::vec2(view.forward.x, view.forward.z) / length : glm::vec2(0, 1);
   const float along = offset.x * ahead.x + offset.y * ahead.y;
   const float across = offset.x * ahead.y - offset.y * ahead.x;
   return centre + glm::vec2(across, -along) * kPixelsPerMetre;
@@ -36,8 +37,8 @@ void MinimapRenderer::draw(Engine& engine, const Letterbox& letterbox, const Wor
     const glm::vec2 at = toMap(view, entry.position);
     if (entry.showCircle && entry.circleRadius > 0) {
       const float side = 2 * entry.circleRadius * kPixelsPerMetre;
-      quads_.fill({at.x - side / 2, at.y - side / 2, side, side}, {entry.color.r, entry.color.g, entry.color.b, 0.25f},
-                  quads_.discTexture());
+      quads_.fill({at.x - side / 2, at.y - side / 2, side, side},
+                  {entry.color.r, entry.color.g, entry.color.b, 0.25f}, quads_.discTexture());
     }
     if (entry.showMarker)
       quads_.fill({at.x - kMarkerSize / 2, at.y - kMarkerSize / 2, kMarkerSize, kMarkerSize}, entry.color,

@@ -64,7 +64,8 @@ GLuint QuadRenderer::makeTexture(int size, bool disc) {
     const float middle = (static_cast<float>(size) - 1) * 0.5f;
     for (int y = 0; y < size; ++y)
       for (int x = 0; x < size; ++x) {
-        const float distance = std::hypot(static_cast<float>(x) - middle, static_cast<float>(y) - middle) / middle;
+        const float distance =
+            std::hypot(static_cast<float>(x) - middle, static_cast<float>(y) - middle) / middle;
         const float alpha = std::clamp((1.0f - distance) * 8.0f, 0.0f, 1.0f);
         pixels[static_cast<std::size_t>(y * size + x) * 4 + 3] = static_cast<std::uint8_t>(alpha * 255);
       }
@@ -115,7 +116,8 @@ void QuadRenderer::fill(const Rect& rect, const Color& color, GLuint texture, co
   const float corners[6][4] = {{x0, y0, u0, v0}, {x1, y0, u1, v0}, {x1, y1, u1, v1},
                                {x0, y0, u0, v0}, {x1, y1, u1, v1}, {x0, y1, u0, v1}};
   for (const auto& corner : corners)
-    vertices_.insert(vertices_.end(), {corner[0], corner[1], corner[2], corner[3], color.r, color.g, color.b, color.a});
+    vertices_.insert(vertices_.end(),
+                     {corner[0], corner[1], corner[2], corner[3], color.r, color.g, color.b, color.a});
 }
 
 void QuadRenderer::setClip(const std::optional<Rect>& clip) {

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <map>
 #include <string>
 #include <string_view>
-
-#include <glm/vec3.hpp>
 
 namespace platform::desktop {
 
@@ -18,9 +17,9 @@ struct SceneLook {
   float fogEnd = 90.0f;    ///< m where it hides everything
   glm::vec3 floor{0.42f, 0.44f, 0.40f};
   glm::vec3 wall{0.62f, 0.58f, 0.52f};
-  std::map<std::string, glm::vec3, std::less<>> tags;       ///< solids' colours by tag
-  std::map<std::string, glm::vec3, std::less<>> markers;    ///< triggers drawn, by tag
-  std::map<int, glm::vec3> factions;                         ///< agents' colours by faction
+  std::map<std::string, glm::vec3, std::less<>> tags;     ///< solids' colours by tag
+  std::map<std::string, glm::vec3, std::less<>> markers;  ///< triggers drawn, by tag
+  std::map<int, glm::vec3> factions;                      ///< agents' colours by faction
 
   glm::vec3 factionColor(int faction) const;
 };

@@ -28,7 +28,8 @@ const TextCache::Texture& TextCache::get(const std::string& text, int pixelSize,
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
   Key key{text, pixelSize, std::max(wrapWidth, 1)};
   auto found = entries_.find(key);
-  if (found == entries_.end()) found = entries_.emplace(key, Entry{render(text, pixelSize, std::get<2>(key))}).first;
+  if (found == entries_.end())
+    found = entries_.emplace(key, Entry{render(text, pixelSize, std::get<2>(key))}).first;
   found->second.used = true;
   return found->second.texture;
 }

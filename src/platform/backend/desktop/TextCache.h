@@ -17,7 +17,7 @@ class TextCache {
  public:
   struct Texture {
     GLuint id = 0;
-    int width = 0;   ///< window pixels
+    int width = 0;  ///< window pixels
     int height = 0;
   };
 

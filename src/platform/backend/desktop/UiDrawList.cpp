@@ -15,7 +15,9 @@ struct Walk {
   void object(const GameObject& object, glm::vec2 offset, std::optional<Rect> clip);
 };
 
-Rect moved(const Rect& rect, glm::vec2 offset) { return {rect.x + offset.x, rect.y + offset.y, rect.width, rect.height}; }
+Rect moved(const Rect& rect, glm::vec2 offset) {
+  return {rect.x + offset.x, rect.y + offset.y, rect.width, rect.height};
+}
 
 /// The lowest edge of the widgets under a scroll view's content, so the view knows how far it scrolls.
 float contentBottom(const GameObject& object) {
@@ -41,7 +43,8 @@ void Walk::object(const GameObject& object, glm::vec2 offset, std::optional<Rect
       childClip = clip ? intersect(*clip, rect) : rect;
       // 1 shows the top of the content, 0 its bottom.
       if (const GameObject* content = scroll->content.get()) {
-        const float overflow = std::max(0.0f, contentBottom(*content) - (widget->rect.y + widget->rect.height));
+        const float overflow =
+            std::max(0.0f, contentBottom(*content) - (widget->rect.y + widget->rect.height));
         childOffset.y -= (1.0f - std::clamp(scroll->verticalPosition, 0.0f, 1.0f)) * overflow;
       }
     }
@@ -49,7 +52,9 @@ void Walk::object(const GameObject& object, glm::vec2 offset, std::optional<Rect
   for (const auto& child : object.children()) this->object(*child, childOffset, childClip);
 }
 
-bool takesPresses(const Widget& widget) { return dynamic_cast<const Text*>(&widget) == nullptr; }
+bool takesPresses(const Widget& widget) {
+  return dynamic_cast<const Text*>(&widget) == nullptr;
+}
 
 /// Whether the object's control takes presses now; nothing when it carries no control.
 std::optional<bool> controlInteractable(const GameObject& object) {
@@ -67,7 +72,8 @@ std::optional<bool> controlInteractable(const GameObject& object) {
 }  // namespace
 
 bool rectContains(const Rect& rect, glm::vec2 point) {
-  return point.x >= rect.x && point.y >= rect.y && point.x < rect.x + rect.width && point.y < rect.y + rect.height;
+  return point.x >= rect.x && point.y >= rect.y && point.x < rect.x + rect.width &&
+         point.y < rect.y + rect.height;
 }
 
 Rect intersect(const Rect& a, const Rect& b) {

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 #include "platform/ui/UiTypes.h"
 
@@ -18,7 +17,7 @@ namespace platform::desktop {
 /// One widget to draw: where (its rectangle moved by the scroll views around it) and what clips it.
 struct UiDrawItem {
   const Widget* widget = nullptr;
-  Rect rect;                ///< canvas rectangle after scrolling
+  Rect rect;                 ///< canvas rectangle after scrolling
   std::optional<Rect> clip;  ///< the scroll views' visible area, when inside one
 };
 
@@ -32,8 +31,8 @@ class UiDrawList {
 
   /// The object a press at this canvas point reaches: the top-most widget under it that takes
   /// presses (an image, a button, a toggle, a slider, a field or a scroll view: labels let presses
-  /// through), then the nearest of its own object and ancestors carrying a control. Null when that control is not
-  /// interactable or the widget belongs to none (a panel's background swallows the press).
+  /// through), then the nearest of its own object and ancestors carrying a control. Null when that control is
+  /// not interactable or the widget belongs to none (a panel's background swallows the press).
   static GameObject* controlAt(const std::vector<UiDrawItem>& items, glm::vec2 canvasPoint);
 };
 

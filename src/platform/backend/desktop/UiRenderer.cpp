@@ -20,7 +20,9 @@ constexpr float kPressedShade = 0.72f;
 constexpr float kDisabledShade = 0.45f;
 constexpr float kPadding = 12.0f;
 
-Color shaded(Color color, float shade) { return {color.r * shade, color.g * shade, color.b * shade, color.a}; }
+Color shaded(Color color, float shade) {
+  return {color.r * shade, color.g * shade, color.b * shade, color.a};
+}
 
 /// How a control's own state changes the pictures of its object: darker while held, dim when off.
 Color controlLook(const GameObject& object, const UiState& state, Color color) {
@@ -32,7 +34,8 @@ Color controlLook(const GameObject& object, const UiState& state, Color color) {
 
 }  // namespace
 
-void UiRenderer::draw(const std::vector<UiDrawItem>& items, const Letterbox& letterbox, const UiState& state) {
+void UiRenderer::draw(const std::vector<UiDrawItem>& items, const Letterbox& letterbox,
+                      const UiState& state) {
   scale_ = letterbox.scale();
   quads_.begin(letterbox);
   for (const UiDrawItem& item : items) {
@@ -60,20 +63,23 @@ void UiRenderer::drawItem(const UiDrawItem& item, const UiState& state) {
     const float side = std::min(r.width, r.height);
     const Rect box{r.x, r.y + (r.height - side) * 0.5f, side, side};
     quads_.fill(box, toggle->interactable ? kTrack : shaded(kTrack, kDisabledShade));
-    if (toggle->isOn) quads_.fill({box.x + side * 0.2f, box.y + side * 0.2f, side * 0.6f, side * 0.6f}, kAccent);
+    if (toggle->isOn)
+      quads_.fill({box.x + side * 0.2f, box.y + side * 0.2f, side * 0.6f, side * 0.6f}, kAccent);
   } else if (const auto* slider = dynamic_cast<const Slider*>(widget)) {
     const float span = slider->maxValue - slider->minValue;
     const float share = span > 0 ? std::clamp((slider->value - slider->minValue) / span, 0.0f, 1.0f) : 0.0f;
     const Rect track{r.x, r.y + r.height * 0.4f, r.width, r.height * 0.2f};
     quads_.fill(track, kTrack);
-    quads_.fill({track.x, track.y, track.width * share, track.height}, slider->interactable ? kAccent : kPlate);
+    quads_.fill({track.x, track.y, track.width * share, track.height},
+                slider->interactable ? kAccent : kPlate);
     quads_.fill({r.x + r.width * share - r.height * 0.25f, r.y, r.height * 0.5f, r.height}, kFieldBack);
   } else if (const auto* field = dynamic_cast<const InputField*>(widget)) {
     quads_.fill(r, field->interactable ? kFieldBack : shaded(kFieldBack, kDisabledShade));
     const Rect inner{r.x + kPadding, r.y, r.width - 2 * kPadding, r.height};
     drawLabel(field->text, static_cast<int>(r.height * 0.5f), kFieldText, inner, true);
     if (field == state.focused && state.caretOn) {
-      const TextCache::Texture& shown = text_.get(field->text, static_cast<int>(std::lround(r.height * 0.5f * scale_)), 1 << 14);
+      const TextCache::Texture& shown =
+          text_.get(field->text, static_cast<int>(std::lround(r.height * 0.5f * scale_)), 1 << 14);
       const float x = std::min(inner.x + static_cast<float>(shown.width) / scale_ + 2, inner.x + inner.width);
       quads_.fill({x, r.y + r.height * 0.2f, 3, r.height * 0.6f}, kFieldText);
     }

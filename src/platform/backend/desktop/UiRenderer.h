@@ -16,9 +16,9 @@ namespace platform::desktop {
 
 /// What the widgets' looks depend on besides their own fields.
 struct UiState {
-  const GameObject* pressed = nullptr;      ///< the control the pointer holds down
-  const InputField* focused = nullptr;      ///< the field being typed into
-  bool caretOn = false;                     ///< the caret blinks
+  const GameObject* pressed = nullptr;  ///< the control the pointer holds down
+  const InputField* focused = nullptr;  ///< the field being typed into
+  bool caretOn = false;                 ///< the caret blinks
 };
 
 /// Draws the scene's widgets on the canvas, in the draw list's order.
@@ -30,7 +30,8 @@ class UiRenderer {
 
  private:
   void drawItem(const UiDrawItem& item, const UiState& state);
-  void drawLabel(const std::string& text, int fontSize, const Color& color, const Rect& rect, bool leftAligned);
+  void drawLabel(const std::string& text, int fontSize, const Color& color, const Rect& rect,
+                 bool leftAligned);
 
   QuadRenderer& quads_;
   TextCache& text_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -65,7 +64,9 @@ void main() {
 }
 )";
 
-glm::mat4 placed(glm::vec3 at, glm::vec3 size) { return glm::scale(glm::translate(glm::mat4(1.0f), at), size); }
+glm::mat4 placed(glm::vec3 at, glm::vec3 size) {
+  return glm::scale(glm::translate(glm::mat4(1.0f), at), size);
+}
 
 }  // namespace
 
@@ -93,8 +94,8 @@ void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const Scene
   gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const float scale = letterbox.scale();
   const GLint x = static_cast<GLint>(std::lround(letterbox.origin().x));
-  const GLint y = static_cast<GLint>(std::lround(static_cast<float>(letterbox.windowHeight()) - letterbox.origin().y -
-                                                 Letterbox::kCanvasHeight * scale));
+  const GLint y = static_cast<GLint>(std::lround(static_cast<float>(letterbox.windowHeight()) -
+                                                 letterbox.origin().y - Letterbox::kCanvasHeight * scale));
   const auto width = static_cast<GLsizei>(std::lround(Letterbox::kCanvasWidth * scale));
   const auto height = static_cast<GLsizei>(std::lround(Letterbox::kCanvasHeight * scale));
   gl_.Viewport(x, y, width, height);
@@ -136,7 +137,8 @@ void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const Scene
   gl_.BindVertexArray(0);
 }
 
-void WorldRenderer::drawShape(Shape shape, const glm::mat4& model, glm::vec3 color, float emissive, float alpha) {
+void WorldRenderer::drawShape(Shape shape, const glm::mat4& model, glm::vec3 color, float emissive,
+                              float alpha) {
   gl_.UniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
   gl_.Uniform3fv(color_, 1, glm::value_ptr(color));
   gl_.Uniform1f(emissive_, emissive);
@@ -156,7 +158,8 @@ void WorldRenderer::drawSolids(Engine& engine, const SceneLook& look) {
     if (!box || !solid->isActiveAndEnabled()) continue;
     const glm::vec3 size = box->max - box->min;
     glm::vec3 color = size.y < 1.2f && size.x * size.z > 50.0f ? look.floor : look.wall;
-    if (const auto tagged = look.tags.find(solid->gameObject().tag()); tagged != look.tags.end()) color = tagged->second;
+    if (const auto tagged = look.tags.find(solid->gameObject().tag()); tagged != look.tags.end())
+      color = tagged->second;
     // Neighbouring walls of one colour would melt into one another: each is a shade apart.
     color *= 0.92f + 0.08f * static_cast<float>(index++ % 3);
     drawBox(box->min, box->max, color);
@@ -168,8 +171,8 @@ void WorldRenderer::drawAgent(glm::vec3 feet, float radius, float height, float 
   if (!alive) color = glm::mix(color, kDead, 0.7f);
   const float bodyTop = height - 2.0f * headRadius;
   drawShape(Shape::Sphere, placed(feet + glm::vec3(0, radius, 0), glm::vec3(radius)), color);
-  drawShape(Shape::Cylinder, placed(feet + glm::vec3(0, radius, 0), glm::vec3(radius, bodyTop - 2 * radius, radius)),
-            color);
+  drawShape(Shape::Cylinder,
+            placed(feet + glm::vec3(0, radius, 0), glm::vec3(radius, bodyTop - 2 * radius, radius)), color);
   drawShape(Shape::Sphere, placed(feet + glm::vec3(0, bodyTop - radius, 0), glm::vec3(radius)), color);
   drawShape(Shape::Sphere, placed(feet + glm::vec3(0, height - headRadius, 0), glm::vec3(headRadius * 1.15f)),
             alive ? kSkin : kDead);
@@ -187,7 +190,8 @@ void WorldRenderer::drawAgents(Engine& engine, const SceneLook& look, const Worl
     const auto before = shotsSeen_.find(npc);
     if (before != shotsSeen_.end() && npc->shotsFired > before->second) {
       const float yaw = glm::radians(npc->facing());
-      const glm::vec3 muzzle = agent->chest() + glm::vec3(std::sin(yaw), 0.25f, std::cos(yaw)) * (agent->desc.radius + 0.35f);
+      const glm::vec3 muzzle =
+          agent->chest() + glm::vec3(std::sin(yaw), 0.25f, std::cos(yaw)) * (agent->desc.radius + 0.35f);
       flashes_.push_back({muzzle, now + kFlashSeconds, 0.14f});
     }
   }
@@ -197,27 +201,31 @@ void WorldRenderer::drawAgents(Engine& engine, const SceneLook& look, const Worl
   const kit::Agent* agent = kit.world().findAgent(player->agentId());
   if (!agent) return;
   if (view.thirdPerson)
-    drawAgent(agent->feet, agent->desc.radius, agent->desc.height, agent->desc.headRadius, look.factionColor(kit::kPlayerFaction),
-              agent->alive);
+    drawAgent(agent->feet, agent->desc.radius, agent->desc.height, agent->desc.headRadius,
+              look.factionColor(kit::kPlayerFaction), agent->alive);
   // The player's own shots: a flash at the muzzle on every other frame while the trigger is held.
   if (agent->alive && engine.service<TouchControls>().held("Fire") && engine.time().frameCount() % 2 == 0) {
     const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), view.forward));
-    flashes_.push_back({player->eye() + view.forward * 1.2f + right * 0.3f - glm::vec3(0, 0.25f, 0), now + kFlashSeconds,
-                        0.025f});
+    flashes_.push_back({player->eye() + view.forward * 1.2f + right * 0.3f - glm::vec3(0, 0.25f, 0),
+                        now + kFlashSeconds, 0.025f});
   }
 }
 
 void WorldRenderer::drawPickups(Engine& engine, float now) {
   const float spin = now * 1.5f;
   const auto drawPickup = [&](const GameObject& object, glm::vec3 color) {
-    const glm::mat4 model = glm::rotate(placed(object.transform().position() + glm::vec3(0, 0.5f + 0.1f * std::sin(now * 2), 0), glm::vec3(1)),
-                                        spin, glm::vec3(0, 1, 0));
+    const glm::mat4 model =
+        glm::rotate(placed(object.transform().position() + glm::vec3(0, 0.5f + 0.1f * std::sin(now * 2), 0),
+                           glm::vec3(1)),
+                    spin, glm::vec3(0, 1, 0));
     drawShape(Shape::Cube, glm::scale(model, glm::vec3(0.45f, 0.3f, 0.3f)), color, 0.25f);
   };
   for (const kit::KitHealthPickup* pickup : engine.findAll<kit::KitHealthPickup>())
-    if (pickup->isActiveAndEnabled() && !pickup->taken) drawPickup(pickup->gameObject(), {0.90f, 0.95f, 0.90f});
+    if (pickup->isActiveAndEnabled() && !pickup->taken)
+      drawPickup(pickup->gameObject(), {0.90f, 0.95f, 0.90f});
   for (const kit::KitWeaponPickup* pickup : engine.findAll<kit::KitWeaponPickup>())
-    if (pickup->isActiveAndEnabled() && !pickup->taken) drawPickup(pickup->gameObject(), {0.35f, 0.40f, 0.30f});
+    if (pickup->isActiveAndEnabled() && !pickup->taken)
+      drawPickup(pickup->gameObject(), {0.35f, 0.40f, 0.30f});
 }
 
 void WorldRenderer::drawMarkers(Engine& engine, const SceneLook& look) {
@@ -230,8 +238,10 @@ void WorldRenderer::drawMarkers(Engine& engine, const SceneLook& look) {
     if (marker->first == "Flag") {
       // A pole with its cloth, standing in the middle of the zone.
       const glm::vec3 base{(box.min.x + box.max.x) * 0.5f, box.min.y, (box.min.z + box.max.z) * 0.5f};
-      drawBox(base - glm::vec3(0.04f, 0, 0.04f), base + glm::vec3(0.04f, 2.6f, 0.04f), {0.85f, 0.85f, 0.85f}, 0, 1);
-      drawBox(base + glm::vec3(0.04f, 1.9f, -0.02f), base + glm::vec3(0.9f, 2.5f, 0.02f), marker->second, 0.4f, 1);
+      drawBox(base - glm::vec3(0.04f, 0, 0.04f), base + glm::vec3(0.04f, 2.6f, 0.04f), {0.85f, 0.85f, 0.85f},
+              0, 1);
+      drawBox(base + glm::vec3(0.04f, 1.9f, -0.02f), base + glm::vec3(0.9f, 2.5f, 0.02f), marker->second,
+              0.4f, 1);
     }
     drawBox(box.min, box.max, marker->second, 0.5f, 0.22f);
   }
@@ -250,7 +260,8 @@ void WorldRenderer::noteBlasts(Engine& engine, float now) {
 void WorldRenderer::drawProjectiles(Engine& engine, float now) {
   engine.service<kit::ShooterKit>().world().forEachProjectile([&](const kit::Projectile& p) {
     if (p.kind == kit::Projectile::Kind::Grenade) {
-      drawShape(Shape::Sphere, placed(p.position, glm::vec3(std::max(p.radius, 0.09f))), {0.20f, 0.30f, 0.16f});
+      drawShape(Shape::Sphere, placed(p.position, glm::vec3(std::max(p.radius, 0.09f))),
+                {0.20f, 0.30f, 0.16f});
       return;
     }
     drawShape(Shape::Sphere, placed(p.position, glm::vec3(0.16f)), {1.0f, 0.6f, 0.2f}, 1.0f);
@@ -262,9 +273,11 @@ void WorldRenderer::drawFlashes(float now) {
   for (const Blast& blast : blasts_) {
     const float age = (now - blast.start) / kBlastSeconds;
     if (age > 1) continue;
-    drawShape(Shape::Sphere, placed(blast.point, glm::vec3(blast.radius * (0.3f + 0.7f * age))), kBlast, 1.0f, 0.75f * (1 - age));
+    drawShape(Shape::Sphere, placed(blast.point, glm::vec3(blast.radius * (0.3f + 0.7f * age))), kBlast, 1.0f,
+              0.75f * (1 - age));
   }
-  for (const Flash& flash : flashes_) drawShape(Shape::Sphere, placed(flash.point, glm::vec3(flash.radius)), kFlash, 1.0f, 0.9f);
+  for (const Flash& flash : flashes_)
+    drawShape(Shape::Sphere, placed(flash.point, glm::vec3(flash.radius)), kFlash, 1.0f, 0.9f);
   std::erase_if(flashes_, [&](const Flash& flash) { return flash.until <= now; });
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/mat4x4.hpp>
 #include <map>
 #include <memory>
 #include <vector>
-
-#include <glm/mat4x4.hpp>
 
 #include "platform/backend/desktop/GlProgram.h"
 #include "platform/backend/desktop/Letterbox.h"
@@ -31,7 +30,8 @@ class WorldRenderer {
 
   const std::string& error() const { return program_->error(); }
   /// Clears the window (the bars black, the canvas the sky) and draws the world when there is a view.
-  void draw(Engine& engine, const Letterbox& letterbox, const SceneLook& look, const std::optional<WorldView>& view);
+  void draw(Engine& engine, const Letterbox& letterbox, const SceneLook& look,
+            const std::optional<WorldView>& view);
 
  private:
   void noteBlasts(Engine& engine, float now);
@@ -42,7 +42,8 @@ class WorldRenderer {
     float radius;
   };
 
-  void drawShape(MeshSet::Shape shape, const glm::mat4& model, glm::vec3 color, float emissive = 0, float alpha = 1);
+  void drawShape(MeshSet::Shape shape, const glm::mat4& model, glm::vec3 color, float emissive = 0,
+                 float alpha = 1);
   void drawBox(glm::vec3 min, glm::vec3 max, glm::vec3 color, float emissive = 0, float alpha = 1);
   void drawSolids(Engine& engine, const SceneLook& look);
   void drawAgents(Engine& engine, const SceneLook& look, const WorldView& view, float now);
@@ -64,7 +65,7 @@ class WorldRenderer {
     float start;  ///< real time, s
   };
   std::vector<Blast> blasts_;
-  std::map<const void*, int> shotsSeen_;       ///< per NPC, the shots counted last frame
+  std::map<const void*, int> shotsSeen_;  ///< per NPC, the shots counted last frame
   std::vector<Flash> flashes_;
 };
 

@@ -21,7 +21,8 @@ std::optional<WorldView> WorldView::of(Engine& engine) {
     const glm::vec3 eye = player->eye();
     view.forward = player->aimDirection();
     view.thirdPerson = camera->thirdPerson;
-    view.eye = camera->thirdPerson ? eye - view.forward * camera->distance + glm::vec3(0, camera->height, 0) : eye;
+    view.eye =
+        camera->thirdPerson ? eye - view.forward * camera->distance + glm::vec3(0, camera->height, 0) : eye;
     if (const auto* lens = camera->gameObject().getComponent<Camera>()) view.fieldOfView = lens->fieldOfView;
     return view;
   }
@@ -36,10 +37,12 @@ glm::mat4 WorldView::viewProjection(float aspect) const {
 }
 
 std::optional<glm::vec2> WorldView::toCanvas(glm::vec3 point) const {
-  const glm::vec4 clip = viewProjection(Letterbox::kCanvasWidth / Letterbox::kCanvasHeight) * glm::vec4(point, 1.0f);
+  const glm::vec4 clip =
+      viewProjection(Letterbox::kCanvasWidth / Letterbox::kCanvasHeight) * glm::vec4(point, 1.0f);
   if (clip.w <= kNear) return std::nullopt;
   const glm::vec2 ndc{clip.x / clip.w, clip.y / clip.w};
-  return glm::vec2((ndc.x + 1.0f) * 0.5f * Letterbox::kCanvasWidth, (1.0f - ndc.y) * 0.5f * Letterbox::kCanvasHeight);
+  return glm::vec2((ndc.x + 1.0f) * 0.5f * Letterbox::kCanvasWidth,
+                   (1.0f - ndc.y) * 0.5f * Letterbox::kCanvasHeight);
 }
 
 }  // namespace platform::desktop

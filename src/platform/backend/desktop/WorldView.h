@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <optional>
 
 namespace platform {
 class Engine;

@@ -1,9 +1,9 @@
-#include "platform/backend/desktop/ClipSynth.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+
+#include "platform/backend/desktop/ClipSynth.h"
 
 namespace {
 
@@ -21,8 +21,9 @@ TEST(ClipSynth, EveryNameSoundsTheSameEachTimeAndMusicIsTheLongest) {
     bool music;
     double minSeconds, maxSeconds;
   } cases[] = {
-      {"Music_MainMenu", true, 8, 10},  {"ButtonClick", false, 0.02, 0.1}, {"pickup_health", false, 0.2, 0.5},
-      {"iSR-Go_Go_Go", false, 0.3, 1},  {"fire in the hole", false, 0.5, 1}, {"anything else", false, 0.1, 0.3},
+      {"Music_MainMenu", true, 8, 10},     {"ButtonClick", false, 0.02, 0.1},
+      {"pickup_health", false, 0.2, 0.5},  {"iSR-Go_Go_Go", false, 0.3, 1},
+      {"fire in the hole", false, 0.5, 1}, {"anything else", false, 0.1, 0.3},
   };
   for (const auto& c : cases) {
     const auto samples = ClipSynth::render(c.name, c.music);

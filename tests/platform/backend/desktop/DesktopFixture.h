@@ -46,7 +46,8 @@ class DesktopFixture : public ::testing::Test {
   }
 
   static bool near(const platform::Color& a, const platform::Color& b, float tolerance = 0.02f) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance;
   }
 
   ShippedGame game;

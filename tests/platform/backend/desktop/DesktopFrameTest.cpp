@@ -37,7 +37,8 @@ class DesktopFrameTest : public testing_support::DesktopFixture {
     const Color corner = pixel(picture, {rect.x + 1, rect.y + 1});
     int count = 0;
     for (float y = rect.y; y < rect.y + rect.height; y += 1.5f)
-      for (float x = rect.x; x < rect.x + rect.width; x += 1.5f) count += near(pixel(picture, {x, y}), corner, 0.1f) ? 0 : 1;
+      for (float x = rect.x; x < rect.x + rect.width; x += 1.5f)
+        count += near(pixel(picture, {x, y}), corner, 0.1f) ? 0 : 1;
     return count;
   }
 
@@ -72,8 +73,8 @@ TEST_F(DesktopFrameTest, MenuShowsTheStartButtonInItsColourAndItsLabels) {
   // Near a corner: the label sits in the middle.
   const Color seen = pixel(picture, {r.x + r.width * 0.08f, r.y + r.height * 0.15f});
   const Color drawn = SpritePalette::tinted(start->sprite.name, start->color);
-  EXPECT_TRUE(near(seen, drawn)) << seen.r << ' ' << seen.g << ' ' << seen.b << " for " << drawn.r << ' ' << drawn.g
-                                 << ' ' << drawn.b;
+  EXPECT_TRUE(near(seen, drawn)) << seen.r << ' ' << seen.g << ' ' << seen.b << " for " << drawn.r << ' '
+                                 << drawn.g << ' ' << drawn.b;
   for (const char* text : {"SQUAD FIRE", "Start"}) {
     const platform::Text* shown = label(text);
     ASSERT_NE(shown, nullptr) << text;
@@ -92,7 +93,7 @@ TEST_F(DesktopFrameTest, ChapterFrameShowsTheWorldAndTheEnemyWhereTheProjectionP
   const platform::kit::Agent* player = kit.world().findAgent(kit.player()->agentId());
   ASSERT_NE(player, nullptr);
   kit.world().setFeet(enemyId, player->feet + kit.player()->look->flatForward() * 5.0f +
-                                      kit.player()->look->flatRight() * 1.5f);
+                                   kit.player()->look->flatRight() * 1.5f);
   run("frames 2\n");
   const Picture picture = frontEnd->capture();
   std::set<std::uint32_t> colours;

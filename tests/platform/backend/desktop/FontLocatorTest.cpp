@@ -1,9 +1,8 @@
-#include "platform/backend/desktop/FontLocator.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "platform/backend/desktop/FontLocator.h"
 #include "support/TempDir.h"
 
 namespace {

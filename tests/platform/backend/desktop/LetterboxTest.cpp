@@ -1,6 +1,6 @@
-#include "platform/backend/desktop/Letterbox.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/backend/desktop/Letterbox.h"
 
 namespace {
 
@@ -12,9 +12,9 @@ TEST(Letterbox, FitsTheCanvasWholeAndCentred) {
     float scale;
     glm::vec2 origin;
   } cases[] = {
-      {1920, 1080, 1.0f, {0, 0}},       {1280, 720, 2.0f / 3, {0, 0}},   // same shape
-      {1280, 1024, 2.0f / 3, {0, 152}},  // taller: bars above and below
-      {2560, 1080, 1.0f, {320, 0}},      // wider: bars at the sides
+      {1920, 1080, 1.0f, {0, 0}},         {1280, 720, 2.0f / 3, {0, 0}},  // same shape
+      {1280, 1024, 2.0f / 3, {0, 152}},                                   // taller: bars above and below
+      {2560, 1080, 1.0f, {320, 0}},                                       // wider: bars at the sides
       {0, 0, 1.0f / 1920, {0, 0.21875f}},  // a minimised window counts as one pixel
   };
   for (const auto& c : cases) {

@@ -1,6 +1,6 @@
-#include "platform/backend/desktop/MinimapRenderer.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/backend/desktop/MinimapRenderer.h"
 
 namespace {
 
@@ -16,10 +16,10 @@ TEST(MinimapRenderer, ThePlayersFacingPointsUpTheMap) {
     glm::vec3 point;    ///< relative to the eye
     glm::vec2 onMap;    ///< relative to the map's centre
   } cases[] = {
-      {{0, 0, 1}, {0, 0, 10}, {0, -10 * k}},     // ahead: up
-      {{0, 0, 1}, {10, 0, 0}, {10 * k, 0}},      // +x is the right when facing +z
-      {{1, 0, 0}, {10, 0, 0}, {0, -10 * k}},     // turned right: +x is ahead
-      {{1, 0, 0}, {0, 0, 10}, {-10 * k, 0}},     // ... and +z on the left
+      {{0, 0, 1}, {0, 0, 10}, {0, -10 * k}},         // ahead: up
+      {{0, 0, 1}, {10, 0, 0}, {10 * k, 0}},          // +x is the right when facing +z
+      {{1, 0, 0}, {10, 0, 0}, {0, -10 * k}},         // turned right: +x is ahead
+      {{1, 0, 0}, {0, 0, 10}, {-10 * k, 0}},         // ... and +z on the left
       {{0, -0.6f, 0.8f}, {0, 5, -10}, {0, 10 * k}},  // looking down; height is not drawn
   };
   for (const auto& c : cases) {

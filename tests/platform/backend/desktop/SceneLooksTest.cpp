@@ -1,7 +1,6 @@
-#include "platform/backend/desktop/SceneLooks.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/backend/desktop/SceneLooks.h"
 #include "platform/log/DebugLog.h"
 
 namespace {
@@ -28,7 +27,8 @@ TEST(SceneLooks, AFaultIsLoggedAndTheBuiltInLookStandsIn) {
       {"{", "SceneLooks: the file: invalid JSON"},
       {R"({"default": {"sky": [1, 2]}})", "SceneLooks: default.sky: expected three numbers"},
       {R"({"default": {"fogStart": "near"}})", "SceneLooks: default.fogStart: expected a number"},
-      {R"({"default": {"factions": {"red": [1, 0, 0]}}})", "SceneLooks: default.factions.red: not a faction number"},
+      {R"({"default": {"factions": {"red": [1, 0, 0]}}})",
+       "SceneLooks: default.factions.red: not a faction number"},
   };
   for (const auto& c : cases) {
     platform::CapturingLogSink log;

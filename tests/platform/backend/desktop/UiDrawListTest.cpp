@@ -1,7 +1,6 @@
-#include "platform/backend/desktop/UiDrawList.h"
-
 #include <gtest/gtest.h>
 
+#include "platform/backend/desktop/UiDrawList.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
@@ -23,7 +22,7 @@ TEST(UiDrawList, APressReachesTheTopMostControlThatTakesIt) {
   engine.activeScene().createObject("Canvas");
   auto* ok = widget<Button>(engine, "Ok", {100, 100, 200, 80});
   widget<Text>(engine, "OkLabel", {100, 100, 200, 80}, &ok->gameObject());  // a label lets presses through
-  auto* popup = widget<Image>(engine, "Popup", {500, 0, 600, 600});      // a panel swallows them
+  auto* popup = widget<Image>(engine, "Popup", {500, 0, 600, 600});         // a panel swallows them
   auto* close = widget<Button>(engine, "Close", {520, 20, 60, 60}, &popup->gameObject());
   auto* hidden = widget<Button>(engine, "Hidden", {700, 300, 100, 100});
   hidden->gameObject().setActive(false);
@@ -35,8 +34,12 @@ TEST(UiDrawList, APressReachesTheTopMostControlThatTakesIt) {
     glm::vec2 point;
     GameObject* expected;
   } cases[] = {
-      {{150, 140}, &ok->gameObject()},  {{299, 179}, &ok->gameObject()}, {{300, 140}, nullptr},
-      {{530, 30}, &close->gameObject()}, {{750, 350}, nullptr},          {{930, 730}, nullptr},
+      {{150, 140}, &ok->gameObject()},
+      {{299, 179}, &ok->gameObject()},
+      {{300, 140}, nullptr},
+      {{530, 30}, &close->gameObject()},
+      {{750, 350}, nullptr},
+      {{930, 730}, nullptr},
       {{50, 50}, nullptr},
   };
   const auto items = UiDrawList::collect(engine);

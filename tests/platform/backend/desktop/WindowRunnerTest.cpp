@@ -10,11 +10,12 @@ namespace {
 TEST(WindowRunner, WritesTheLastFrameAsAPictureWhenTheRunEnds) {
   testing_support::TempDir dir;
   const auto shot = dir.path() / "shot.png";
-  const auto result = testing_support::runProcess(
-      SQUADFIRE_RUNNER,
-      {"--window", "--size", "640x360", "--seconds", "0.3", "--seed", "1", "--profile", (dir.path() / "p.db").string(),
-       "--config-server", "http://127.0.0.1:9", "--trace", "--screenshot", shot.string()},
-      dir.path(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+  const auto result =
+      testing_support::runProcess(SQUADFIRE_RUNNER,
+                                  {"--window", "--size", "640x360", "--seconds", "0.3", "--seed", "1",
+                                   "--profile", (dir.path() / "p.db").string(), "--config-server",
+                                   "http://127.0.0.1:9", "--trace", "--screenshot", shot.string()},
+                                  dir.path(), {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
   if (result.exitCode == 2 && result.err.find("cannot open the window") != std::string::npos)
     GTEST_SKIP() << "no window here: " << result.err;
   ASSERT_EQ(result.exitCode, 0) << result.err;
