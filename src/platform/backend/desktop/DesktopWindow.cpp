@@ -2,7 +2,11 @@
 
 #include <SDL2/SDL.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <algorithm>
+#include <string_view>
 
 namespace platform::desktop {
 
@@ -14,6 +18,25 @@ SDL_GLContext createContext(SDL_Window* window, bool es) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
   return SDL_GL_CreateContext(window);
+}
+
+/// The GL driver keeps allocations for the life of its library, which the window library unloads at
+/// exit. Under the leak checker the driver's libraries are kept loaded, so that what their globals hold
+/// is seen as reachable rather than as leaks of a vanished library.
+void keepGlDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
+        for (const std::string_view part : {"mesa", "dri", "LLVM", "glapi", "GLX", "EGL", "GLdispatch", "libGL"})
+          if (path.find(part) != std::string_view::npos) {
+            dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            break;
+          }
+        return 0;
+      },
+      nullptr);
+#endif
 }
 
 }  // namespace
@@ -44,6 +67,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     why = std::string("no OpenGL 3.3 or OpenGL ES 3.0 context (") + SDL_GetError() + ")";
     return nullptr;
   }
+  keepGlDriverLoaded();
   if (const std::string missing = window->gl_.load(); !missing.empty()) {
     why = "the OpenGL driver lacks " + missing;
     return nullptr;
