@@ -1,7 +1,6 @@
 #include "platform/backend/desktop/DesktopWindow.h"
 
 #include <SDL2/SDL.h>
-
 #include <dlfcn.h>
 #include <link.h>
 
@@ -28,7 +27,8 @@ void keepGlDriverLoaded() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, std::size_t, void*) {
         const std::string_view path = info->dlpi_name ? info->dlpi_name : "";
-        for (const std::string_view part : {"mesa", "dri", "LLVM", "glapi", "GLX", "EGL", "GLdispatch", "libGL"})
+        for (const std::string_view part :
+             {"mesa", "dri", "LLVM", "glapi", "GLX", "EGL", "GLdispatch", "libGL"})
           if (path.find(part) != std::string_view::npos) {
             dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
             break;

@@ -10,6 +10,7 @@
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/ShooterKit.h"
+#include "platform/touch/TouchControls.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
@@ -17,6 +18,16 @@ namespace {
 using platform::Color;
 using platform::desktop::Picture;
 using platform::desktop::SpritePalette;
+
+/// Hears the application go to the background and come back.
+class PauseListener : public platform::Component {
+  SF_COMPONENT(PauseListener)
+
+ public:
+  std::vector<bool> heard;
+  static void reflect(platform::TypeBuilder<PauseListener>&) {}
+  void onApplicationPause(bool paused) override { heard.push_back(paused); }
+};
 
 class DesktopFrameTest : public testing_support::DesktopFixture {
  protected:
@@ -149,6 +160,31 @@ TEST_F(DesktopFrameTest, TheWindowsCloseButtonQuitsTheGame) {
   game.engine.runFrame();
   EXPECT_TRUE(frontEnd->closeRequested());
   EXPECT_TRUE(game.engine.hasQuit());
+}
+
+TEST_F(DesktopFrameTest, KeysAndTheWindowsFocusReachTheGame) {
+  ASSERT_EQ(game.engine.loadSceneNow(0), "");
+  auto* listener = game.engine.activeScene().createObject("Listener").addComponent<PauseListener>();
+  const auto push = [](Uint32 type, SDL_Keycode key, Uint8 windowEvent) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    if (type == SDL_WINDOWEVENT) event.window.event = windowEvent;
+    SDL_PushEvent(&event);
+  };
+  push(SDL_KEYDOWN, SDLK_ESCAPE, 0);
+  push(SDL_KEYDOWN, SDLK_g, 0);
+  frontEnd->frame();
+  game.engine.runFrame();
+  EXPECT_TRUE(game.engine.input().backKeyDown());
+  EXPECT_TRUE(game.engine.service<platform::TouchControls>().held("Throw Grenade"));
+  push(SDL_KEYUP, SDLK_g, 0);
+  push(SDL_WINDOWEVENT, 0, SDL_WINDOWEVENT_FOCUS_LOST);
+  push(SDL_WINDOWEVENT, 0, SDL_WINDOWEVENT_FOCUS_GAINED);
+  frontEnd->frame();
+  game.engine.runFrame();
+  EXPECT_FALSE(game.engine.service<platform::TouchControls>().held("Throw Grenade"));
+  EXPECT_EQ(listener->heard, (std::vector<bool>{true, false}));
 }
 
 }  // namespace
