@@ -31,7 +31,7 @@ namespace platform::desktop {
                                                       TexParameteri, TEXPARAMETERI) X(Uniform1i, UNIFORM1I)  \
                                                       X(Uniform3fv, UNIFORM3FV) X(Uniform4fv, UNIFORM4FV)    \
                                                           X(Uniform1f, UNIFORM1F)                            \
-                                                              X(UniformMatrix4fv, UNIFORMMATRIX4FV)          \
+                                                              X(UniformMatrix3fv, UNIFORMMATRIX3FV) X(UniformMatrix4fv, UNIFORMMATRIX4FV)          \
                                                                   X(UseProgram, USEPROGRAM)                  \
                                                                       X(VertexAttribPointer,                 \
                                                                         VERTEXATTRIBPOINTER)                 \

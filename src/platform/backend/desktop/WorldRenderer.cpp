@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Engine.h"
@@ -34,12 +35,13 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 uniform mat4 viewProjection;
 uniform mat4 model;
+uniform mat3 normalMatrix;
 out vec3 vWorld;
 out vec3 vNormal;
 void main() {
   vec4 world = model * vec4(position, 1.0);
   vWorld = world.xyz;
-  vNormal = mat3(transpose(inverse(model))) * normal;
+  vNormal = normalMatrix * normal;
   gl_Position = viewProjection * world;
 }
 )";
@@ -74,6 +76,7 @@ WorldRenderer::WorldRenderer(const GlApi& gl, bool es)
     : gl_(gl), program_(std::make_unique<GlProgram>(gl, es, kVertex, kFragment)), meshes_(gl) {
   viewProjection_ = program_->uniform("viewProjection");
   model_ = program_->uniform("model");
+  normalMatrix_ = program_->uniform("normalMatrix");
   color_ = program_->uniform("color");
   emissive_ = program_->uniform("emissive");
   alpha_ = program_->uniform("alpha");
@@ -140,6 +143,9 @@ void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const Scene
 void WorldRenderer::drawShape(Shape shape, const glm::mat4& model, glm::vec3 color, float emissive,
                               float alpha) {
   gl_.UniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
+  // Boxes are scaled unevenly: their normals need the inverse transpose, worked out once per shape here.
+  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+  gl_.UniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
   gl_.Uniform3fv(color_, 1, glm::value_ptr(color));
   gl_.Uniform1f(emissive_, emissive);
   gl_.Uniform1f(alpha_, alpha);

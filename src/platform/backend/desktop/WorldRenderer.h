@@ -56,7 +56,7 @@ class WorldRenderer {
   const GlApi& gl_;
   std::unique_ptr<GlProgram> program_;
   MeshSet meshes_;
-  GLint viewProjection_ = -1, model_ = -1, color_ = -1, emissive_ = -1, alpha_ = -1;
+  GLint viewProjection_ = -1, model_ = -1, normalMatrix_ = -1, color_ = -1, emissive_ = -1, alpha_ = -1;
   GLint eye_ = -1, fogColor_ = -1, fogStart_ = -1, fogEnd_ = -1, light_ = -1;
   struct Blast {
     std::uint64_t projectile;
