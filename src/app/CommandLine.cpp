@@ -91,12 +91,16 @@ std::string readNumbers(const NumberOptions& numbers, LaunchSettings& settings) 
 std::string readSize(const std::string& size, WindowSettings& window) {
   if (size.empty()) return {};
   const auto cross = size.find('x');
-  const auto width = cross == std::string::npos ? std::nullopt : platform::NumberText::toWhole<int>(size.substr(0, cross));
-  const auto height = cross == std::string::npos ? std::nullopt : platform::NumberText::toWhole<int>(size.substr(cross + 1));
-  const auto fits = [](std::optional<int> side) { return side && *side >= kMinWindowSide && *side <= kMaxWindowSide; };
+  const auto width =
+      cross == std::string::npos ? std::nullopt : platform::NumberText::toWhole<int>(size.substr(0, cross));
+  const auto height =
+      cross == std::string::npos ? std::nullopt : platform::NumberText::toWhole<int>(size.substr(cross + 1));
+  const auto fits = [](std::optional<int> side) {
+    return side && *side >= kMinWindowSide && *side <= kMaxWindowSide;
+  };
   if (!fits(width) || !fits(height))
-    return "--size: " + quoted(size) + " is not a window size (WxH, each " + std::to_string(kMinWindowSide) + " to " +
-           std::to_string(kMaxWindowSide) + ")";
+    return "--size: " + quoted(size) + " is not a window size (WxH, each " + std::to_string(kMinWindowSide) +
+           " to " + std::to_string(kMaxWindowSide) + ")";
   window.width = *width;
   window.height = *height;
   return {};
@@ -131,8 +135,10 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
   }
   if (modes.headless && modes.window) return usageError("give --headless or --window, not both");
   if (!modes.headless && !modes.window) return usageError("these options need --headless (or --window)");
-  const bool windowOnly = window.autoplay || window.fullscreen || !numbers.size.empty() || !window.screenshot.empty();
-  if (modes.headless && windowOnly) return usageError("--autoplay, --fullscreen, --size and --screenshot need --window");
+  const bool windowOnly =
+      window.autoplay || window.fullscreen || !numbers.size.empty() || !window.screenshot.empty();
+  if (modes.headless && windowOnly)
+    return usageError("--autoplay, --fullscreen, --size and --screenshot need --window");
   if (const std::string why = readNumbers(numbers, line.settings); !why.empty()) return usageError(why);
   if (const std::string why = readSize(numbers.size, window); !why.empty()) return usageError(why);
   if (modes.window) line.window = window;

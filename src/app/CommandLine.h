@@ -15,7 +15,8 @@ struct CommandLine {
   /// Set when the process should end at once: 0 after printing the help, 2 after a usage error.
   std::optional<int> exitCode;
 
-  /// Reads `squadfire --headless [options]` or `squadfire --window [options]`; messages go to standard output (help) or error (usage).
+  /// Reads `squadfire --headless [options]` or `squadfire --window [options]`; messages go to standard output
+  /// (help) or error (usage).
   static CommandLine parse(int argc, const char* const* argv);
 };
 

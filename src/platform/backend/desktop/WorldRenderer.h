@@ -10,7 +10,6 @@
 #include "platform/backend/desktop/MeshSet.h"
 #include "platform/backend/desktop/SceneLooks.h"
 #include "platform/backend/desktop/WorldView.h"
-#include "platform/kit/Handle.h"
 
 namespace platform {
 class Engine;
