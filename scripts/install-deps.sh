@@ -6,6 +6,8 @@ packages=(
   g++ cmake ninja-build pkg-config ca-certificates
   libsqlite3-dev nlohmann-json3-dev libglm-dev libcurl4-openssl-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgles-dev libfontconfig-dev libpng-dev fonts-dejavu-core
+  libegl1 libgl1 libegl-mesa0 libgl1-mesa-dri
 )
 
 missing=()

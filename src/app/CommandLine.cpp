@@ -20,7 +20,25 @@ struct NumberOptions {
   std::string seed;
   std::string framesPerSecond;
   std::string seconds;
+  std::string size;
 };
+
+/// The flags of the two modes.
+struct Modes {
+  bool headless = false;
+  bool window = false;
+};
+
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 16384;
+
+void describeWindowOptions(CLI::App& cli, WindowSettings& window, NumberOptions& numbers, Modes& modes) {
+  cli.add_flag("--window", modes.window, "Play in a window, on the wall clock");
+  cli.add_flag("--autoplay", window.autoplay, "With --window: the autoplay player plays");
+  cli.add_flag("--fullscreen", window.fullscreen, "With --window: fill the screen");
+  cli.add_option("--size", numbers.size, "With --window: its size, WxH (default 1280x720)");
+  cli.add_option("--screenshot", window.screenshot, "With --window: write the last frame to this PNG file");
+}
 
 void describeOptions(CLI::App& cli, LaunchSettings& settings, NumberOptions& numbers, bool& headless) {
   cli.add_flag("--headless", headless, "Run the engine frame by frame on the simulated clock");
@@ -69,6 +87,25 @@ std::string readNumbers(const NumberOptions& numbers, LaunchSettings& settings) 
   return {};
 }
 
+/// Reads `--size WxH`; returns why it is wrong, empty when right or absent.
+std::string readSize(const std::string& size, WindowSettings& window) {
+  if (size.empty()) return {};
+  const auto cross = size.find('x');
+  const auto width =
+      cross == std::string::npos ? std::nullopt : platform::NumberText::toWhole<int>(size.substr(0, cross));
+  const auto height =
+      cross == std::string::npos ? std::nullopt : platform::NumberText::toWhole<int>(size.substr(cross + 1));
+  const auto fits = [](std::optional<int> side) {
+    return side && *side >= kMinWindowSide && *side <= kMaxWindowSide;
+  };
+  if (!fits(width) || !fits(height))
+    return "--size: " + quoted(size) + " is not a window size (WxH, each " + std::to_string(kMinWindowSide) +
+           " to " + std::to_string(kMaxWindowSide) + ")";
+  window.width = *width;
+  window.height = *height;
+  return {};
+}
+
 CommandLine usageError(const std::string& why) {
   std::cerr << "squadfire: " << why << "\nRun 'squadfire --help' for the options.\n";
   CommandLine line;
@@ -81,10 +118,12 @@ CommandLine usageError(const std::string& why) {
 CommandLine CommandLine::parse(int argc, const char* const* argv) {
   CommandLine line;
   NumberOptions numbers;
-  bool headless = false;
+  Modes modes;
+  WindowSettings window;
   CLI::App cli{"squadfire: a first-person shooter for phones. With no options it runs its main job.",
                "squadfire"};
-  describeOptions(cli, line.settings, numbers, headless);
+  describeOptions(cli, line.settings, numbers, modes.headless);
+  describeWindowOptions(cli, window, numbers, modes);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -94,9 +133,15 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
   } catch (const CLI::ParseError& error) {
     return usageError(error.what());
   }
-  // Without --headless the options will belong to the desktop front-end, which does not exist yet.
-  if (!headless) return usageError("these options need --headless");
+  if (modes.headless && modes.window) return usageError("give --headless or --window, not both");
+  if (!modes.headless && !modes.window) return usageError("these options need --headless (or --window)");
+  const bool windowOnly =
+      window.autoplay || window.fullscreen || !numbers.size.empty() || !window.screenshot.empty();
+  if (modes.headless && windowOnly)
+    return usageError("--autoplay, --fullscreen, --size and --screenshot need --window");
   if (const std::string why = readNumbers(numbers, line.settings); !why.empty()) return usageError(why);
+  if (const std::string why = readSize(numbers.size, window); !why.empty()) return usageError(why);
+  if (modes.window) line.window = window;
   return line;
 }
 

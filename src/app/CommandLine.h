@@ -3,16 +3,20 @@
 #include <optional>
 
 #include "app/LaunchSettings.h"
+#include "app/WindowSettings.h"
 
 namespace app {
 
 /// The runner's options, read from its command line.
 struct CommandLine {
   LaunchSettings settings;
+  /// Set for `--window`: the run opens a window.
+  std::optional<WindowSettings> window;
   /// Set when the process should end at once: 0 after printing the help, 2 after a usage error.
   std::optional<int> exitCode;
 
-  /// Reads `squadfire --headless [options]`; messages go to standard output (help) or error (usage).
+  /// Reads `squadfire --headless [options]` or `squadfire --window [options]`; messages go to standard output
+  /// (help) or error (usage).
   static CommandLine parse(int argc, const char* const* argv);
 };
 

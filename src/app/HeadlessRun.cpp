@@ -41,9 +41,12 @@ int HeadlessRun::drive(platform::Engine& engine) const {
   platform::registerAdScenarioCommands();
   platform::kit::registerKitScenarioCommands();
   platform::ScenarioInterpreter interpreter(engine, settings_.framesPerSecond);
-  platform::ScenarioResult result = interpreter.run(script_);
-  if (result.ok() && settings_.seconds) result = interpreter.advance(*settings_.seconds);
-  return report(result);
+  const auto runScript = [&] {
+    platform::ScenarioResult result = interpreter.run(script_);
+    if (result.ok() && settings_.seconds) result = interpreter.advance(*settings_.seconds);
+    return report(result);
+  };
+  return around_ ? around_(engine, runScript) : runScript();
 }
 
 int HeadlessRun::report(const platform::ScenarioResult& result) const {

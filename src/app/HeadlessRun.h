@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/LaunchSettings.h"
@@ -11,7 +12,11 @@ namespace app {
 /// into the exit code: 0 every expectation held, 1 one failed, 2 bad usage or script.
 class HeadlessRun {
  public:
-  explicit HeadlessRun(LaunchSettings settings) : settings_(std::move(settings)) {}
+  /// Wraps the script's run (a window shows it): given the engine and the run, answers the exit code.
+  using Around = std::function<int(platform::Engine& engine, const std::function<int()>& runScript)>;
+
+  explicit HeadlessRun(LaunchSettings settings, Around around = {})
+      : settings_(std::move(settings)), around_(std::move(around)) {}
 
   int run();
 
@@ -23,6 +28,7 @@ class HeadlessRun {
   int report(const platform::ScenarioResult& result) const;
 
   LaunchSettings settings_;
+  Around around_;
   std::string scriptText_;
   platform::ScenarioScript script_;
 };

@@ -17,6 +17,7 @@ struct LaunchSettings {
   std::optional<double> seconds;      ///< real seconds to run (after the script, if any)
   bool trace = false;                 ///< print every trace event as it happens
   std::string configServer;           ///< URL handed to the services as the "config-server" launch option
+  bool wallClock = false;             ///< frames timed by the machine's clock (a window), not simulated
 };
 
 }  // namespace app

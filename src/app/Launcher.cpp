@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
 #include "platform/backend/CurlHttpClient.h"
+#include "platform/backend/desktop/WallFrameClock.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace app {
@@ -25,7 +26,10 @@ std::filesystem::path profilePath(const LaunchSettings& settings) {
 
 platform::EngineSettings engineSettings(const LaunchSettings& settings, std::uint32_t seed) {
   platform::EngineSettings engine;
-  engine.clock = std::make_unique<platform::SimulatedFrameClock>(settings.framesPerSecond);
+  if (settings.wallClock)
+    engine.clock = std::make_unique<platform::desktop::WallFrameClock>();
+  else
+    engine.clock = std::make_unique<platform::SimulatedFrameClock>(settings.framesPerSecond);
   engine.seed = seed;
   engine.assets = platform::Assets(settings.assets.empty() ? platform::Assets::besideExecutable()
                                                            : std::filesystem::path(settings.assets));

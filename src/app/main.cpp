@@ -3,12 +3,15 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/MainJob.h"
+#include "app/WindowRun.h"
 
 int main(int argc, char** argv) {
   // Line by line, so that the trace and a failure come out in order even when a run ends abruptly.
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  if (argc <= 1) return app::runMainJob();
+  // With no arguments: a window when there is a display to show it on, else the headless main job.
+  if (argc <= 1) return app::WindowRun::displayAvailable() ? app::WindowRun({}, {}).run() : app::runMainJob();
   app::CommandLine line = app::CommandLine::parse(argc, argv);
   if (line.exitCode) return *line.exitCode;
+  if (line.window) return app::WindowRun(std::move(line.settings), *line.window).run();
   return app::HeadlessRun(std::move(line.settings)).run();
 }

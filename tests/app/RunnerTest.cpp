@@ -144,6 +144,11 @@ TEST_F(RunnerTest, BadUsageExitsWithTwo) {
       {{"--headless", "--seed", "-1"}, "--seed: \"-1\" is not a seed (0 to 4294967295)"},
       {{"--headless", "--seed", "4294967296"}, "--seed: \"4294967296\" is not a seed"},
       {{"--trace"}, "need --headless"},
+      {{"--headless", "--window"}, "give --headless or --window, not both"},
+      {{"--headless", "--screenshot", "a.png"},
+       "--autoplay, --fullscreen, --size and --screenshot need --window"},
+      {{"--window", "--size", "10x10"}, "--size: \"10x10\" is not a window size (WxH, each 64 to 16384)"},
+      {{"--window", "--size", "wide"}, "--size: \"wide\" is not a window size"},
       {{"--headless", "--assets", assets, "--scene", "Nowhere"}, "cannot load the first scene"},
   };
   for (const auto& [arguments, why] : cases) {
@@ -184,8 +189,9 @@ TEST_F(RunnerTest, CommandsAddedByServicesAreKnownToTheRunner) {
 TEST_F(RunnerTest, HelpListsTheOptions) {
   const ProcessResult result = runBare({"--help"});
   EXPECT_EQ(result.exitCode, 0);
-  for (const char* option : {"--headless", "--script", "--profile", "--assets", "--seed", "--fps", "--scene",
-                             "--seconds", "--trace", "--config-server"})
+  for (const char* option :
+       {"--headless", "--script", "--profile", "--assets", "--seed", "--fps", "--scene", "--seconds",
+        "--trace", "--config-server", "--window", "--autoplay", "--fullscreen", "--size", "--screenshot"})
     EXPECT_TRUE(contains(result.out, option)) << option;
 }
 

@@ -68,6 +68,11 @@ class World {
   ProjectileId addProjectile(const Projectile& projectile);
   bool removeProjectile(ProjectileId id);
   const Projectile* findProjectile(ProjectileId id) const;
+  /// Visits every projectile in flight, in no particular order (a renderer draws them).
+  template <class Visit>
+  void forEachProjectile(Visit&& visit) const {
+    for (std::size_t i = 0; i < projectiles_.size(); ++i) visit(projectiles_.atDense(i));
+  }
 
   /// Advances by dt seconds (0.02 on the fixed step). See the order above.
   void step(float dt);

@@ -1,0 +1,89 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "gameplay/level/OnObjectives.h"
+#include "platform/backend/desktop/DesktopFrontEnd.h"
+#include "platform/kit/KitNpc.h"
+#include "platform/kit/KitNpcDamage.h"
+#include "platform/kit/ShooterKit.h"
+#include "profile/ShippedGame.h"
+
+// Run: ./build-release/bench/squadfire_bench --benchmark_filter=WindowFrame
+// One frame of the largest chapter (Chapter_6, last level, the fight on: invulnerable enemies, the
+// player under god mode) in a 1280 × 720 off-screen window: the engine's frame, then the window's
+// events, the world and the widgets drawn, presented and finished by the GL driver (Mesa's llvmpipe
+// here). Each repetition times one frame; the aggregates are over 600 frames. "logic share" is the
+// engine frame's part of the whole.
+
+namespace {
+
+struct WindowedChapter {
+  testing_support::ShippedGame game;
+  std::unique_ptr<platform::desktop::DesktopFrontEnd> frontEnd;
+  double logicSeconds = 0;
+  double totalSeconds = 0;
+
+  WindowedChapter() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string why;
+    frontEnd = platform::desktop::DesktopFrontEnd::open(game.engine, {1280, 720, false, true}, why);
+    if (!frontEnd) return;
+    game.profile.store.SetString("InfiniteMode", "No");
+    game.profile.store.SetInt("SelectedEnvironment", 5);
+    game.profile.store.SetInt("5Level_Num", 9);
+    game.engine.loadSceneNow("Chapter_6");
+    for (int i = 0; i < 40; ++i) game.engine.runFrame();  // past the objectives' freeze
+    game.engine.findFirst<OnObjectives>()->OkButtonWork();
+    game.engine.service<platform::kit::ShooterKit>().setGodMode(true);
+    for (int i = 0; i < 400; ++i) {
+      for (auto* npc : game.engine.findAll<platform::kit::KitNpc>())
+        if (npc->damage()) npc->damage()->invulnerable = true;
+      game.engine.runFrame();
+    }
+  }
+
+  void frame() {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    game.engine.runFrame();
+    const auto logicDone = Clock::now();
+    frontEnd->frame();
+    frontEnd->window().gl().Finish();
+    logicSeconds += std::chrono::duration<double>(logicDone - start).count();
+    totalSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+  }
+};
+
+double p99(const std::vector<double>& values) {
+  std::vector<double> sorted(values);
+  std::sort(sorted.begin(), sorted.end());
+  return sorted[static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size()))) - 1];
+}
+
+void BM_WindowFrame(benchmark::State& state) {
+  static const std::unique_ptr<WindowedChapter> chapter = std::make_unique<WindowedChapter>();
+  if (!chapter->frontEnd) {
+    state.SkipWithError("no GL context here");
+    return;
+  }
+  for (auto _ : state) chapter->frame();
+  state.counters["logic share %"] = 100.0 * chapter->logicSeconds / chapter->totalSeconds;
+  state.counters["enemies"] =
+      static_cast<double>(chapter->game.engine.service<platform::kit::ShooterKit>().enemies().size());
+}
+
+BENCHMARK(BM_WindowFrame)
+    ->Iterations(1)
+    ->Repetitions(600)
+    ->ComputeStatistics("p99", p99)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include "app/WindowRun.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/HeadlessRun.h"
+#include "app/WindowBindings.h"
+#include "platform/backend/desktop/DesktopFrontEnd.h"
+#include "platform/core/Engine.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kSetUpError = 2;
+
+bool environmentHas(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
+}  // namespace
+
+WindowRun::WindowRun(LaunchSettings settings, WindowSettings window)
+    : settings_(std::move(settings)), window_(std::move(window)) {
+  settings_.wallClock = true;
+}
+
+bool WindowRun::displayAvailable() {
+  return environmentHas("DISPLAY") || environmentHas("WAYLAND_DISPLAY") || environmentHas("SDL_VIDEODRIVER");
+}
+
+int WindowRun::run() {
+  if (window_.autoplay)
+    std::cerr << "squadfire: this build has no autoplay player; the window opens for you to play\n";
+  return HeadlessRun(settings_,
+                     [this](platform::Engine& engine, const std::function<int()>& runScript) {
+                       return around(engine, runScript);
+                     })
+      .run();
+}
+
+int WindowRun::around(platform::Engine& engine, const std::function<int()>& runScript) const {
+  std::string why;
+  platform::desktop::WindowOptions options{window_.width, window_.height, window_.fullscreen, false};
+  auto frontEnd = platform::desktop::DesktopFrontEnd::open(engine, options, why);
+  if (!frontEnd) {
+    std::cerr << "squadfire: cannot open the window: " << why << '\n';
+    return kSetUpError;
+  }
+  bindWindowToGame(*frontEnd, engine);
+  frontEnd->attach(true);
+  int exitCode = 0;
+  // With neither a script nor a time limit the player plays until closing the window or quitting.
+  if (settings_.script.empty() && !settings_.seconds)
+    while (!engine.hasQuit()) engine.runFrame();
+  else
+    exitCode = runScript();
+  if (!window_.screenshot.empty()) {
+    if (const std::string error = platform::desktop::PngFile::write(window_.screenshot, frontEnd->capture());
+        !error.empty()) {
+      std::cerr << "squadfire: the screenshot " << window_.screenshot << ' ' << error << '\n';
+      if (exitCode == 0) exitCode = kSetUpError;
+    }
+  }
+  return exitCode;
+}
+
+}  // namespace app

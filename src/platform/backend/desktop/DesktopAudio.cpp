@@ -1,0 +1,83 @@
+#include "platform/backend/desktop/DesktopAudio.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/backend/desktop/ClipSynth.h"
+#include "platform/core/Engine.h"
+#include "platform/log/DebugLog.h"
+
+namespace platform::desktop {
+
+namespace {
+
+constexpr int kMusicChannel = 0;
+constexpr int kChannels = 16;
+
+}  // namespace
+
+DesktopAudio::DesktopAudio() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(ClipSynth::kSampleRate, AUDIO_S16SYS, 1, 1024) != 0) {
+    DebugLog::write(LogLevel::Warning,
+                    std::string("no sound: the audio device cannot be opened (") + SDL_GetError() + ")");
+    return;
+  }
+  open_ = true;
+  Mix_AllocateChannels(kChannels);
+  Mix_ReserveChannels(1);  // the music's
+}
+
+DesktopAudio::~DesktopAudio() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    for (auto& [name, clip] : clips_) Mix_FreeChunk(clip->chunk);
+    Mix_CloseAudio();
+  }
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* DesktopAudio::chunk(const std::string& name, bool music) {
+  auto& clip = clips_[(music ? "music:" : "sound:") + name];
+  if (!clip) {
+    clip = std::make_unique<Clip>();
+    clip->samples = ClipSynth::render(name, music);
+    clip->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip->samples.data()),
+                                    static_cast<Uint32>(clip->samples.size() * sizeof(std::int16_t)));
+  }
+  return clip->chunk;
+}
+
+void DesktopAudio::played(const std::string& kind, const std::string& clipName) {
+  if (!open_) return;
+  const bool music = kind == "music";
+  if (music ? !musicOn_ : !soundOn_) return;
+  Mix_Chunk* sound = chunk(clipName, music);
+  if (!sound) return;
+  if (music)
+    Mix_PlayChannel(kMusicChannel, sound, -1);
+  else
+    Mix_PlayChannel(-1, sound, 0);
+}
+
+void DesktopAudio::update(Engine& engine, bool soundOn, bool musicOn) {
+  if (!open_) return;
+  soundOn_ = soundOn;
+  musicOn_ = musicOn;
+  if (!soundOn_)
+    for (int channel = kMusicChannel + 1; channel < kChannels; ++channel) Mix_HaltChannel(channel);
+  bool musicPlaying = false;
+  for (const AudioSource* source : engine.findAll<AudioSource>())
+    if (source->music && source->isActiveAndEnabled() && source->isPlaying()) musicPlaying = true;
+  if ((!musicPlaying || !musicOn_) && Mix_Playing(kMusicChannel)) Mix_HaltChannel(kMusicChannel);
+  if (engine.audio().paused() != paused_) {
+    paused_ = engine.audio().paused();
+    if (paused_)
+      Mix_Pause(-1);
+    else
+      Mix_Resume(-1);
+  }
+}
+
+}  // namespace platform::desktop

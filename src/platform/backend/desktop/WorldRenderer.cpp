@@ -1,0 +1,290 @@
+#include "platform/backend/desktop/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/kit/KitBoxSolid.h"
+#include "platform/kit/KitHealthPickup.h"
+#include "platform/kit/KitNpc.h"
+#include "platform/kit/KitPlayer.h"
+#include "platform/kit/KitTrigger.h"
+#include "platform/kit/KitWeaponPickup.h"
+#include "platform/kit/ShooterKit.h"
+#include "platform/touch/TouchControls.h"
+
+namespace platform::desktop {
+
+namespace {
+
+using Shape = MeshSet::Shape;
+
+constexpr float kBlastSeconds = 0.45f;
+constexpr float kFlashSeconds = 0.06f;
+constexpr glm::vec3 kSkin{0.86f, 0.70f, 0.56f};
+constexpr glm::vec3 kDead{0.22f, 0.22f, 0.22f};
+constexpr glm::vec3 kFlash{1.0f, 0.86f, 0.40f};
+constexpr glm::vec3 kBlast{1.0f, 0.55f, 0.15f};
+
+const char* kVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+uniform mat4 viewProjection;
+uniform mat4 model;
+uniform mat3 normalMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+void main() {
+  vec4 world = model * vec4(position, 1.0);
+  vWorld = world.xyz;
+  vNormal = normalMatrix * normal;
+  gl_Position = viewProjection * world;
+}
+)";
+
+const char* kFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+uniform vec3 color;
+uniform float emissive;
+uniform float alpha;
+uniform vec3 eye;
+uniform vec3 fogColor;
+uniform float fogStart;
+uniform float fogEnd;
+uniform vec3 light;
+out vec4 outColor;
+void main() {
+  float diffuse = max(dot(normalize(vNormal), light), 0.0);
+  vec3 lit = color * mix(0.38 + 0.62 * diffuse, 1.0, emissive);
+  float fog = clamp((distance(vWorld, eye) - fogStart) / max(fogEnd - fogStart, 0.001), 0.0, 1.0);
+  outColor = vec4(mix(lit, fogColor, fog * (1.0 - emissive)), alpha);
+}
+)";
+
+glm::mat4 placed(glm::vec3 at, glm::vec3 size) {
+  return glm::scale(glm::translate(glm::mat4(1.0f), at), size);
+}
+
+}  // namespace
+
+WorldRenderer::WorldRenderer(const GlApi& gl, bool es)
+    : gl_(gl), program_(std::make_unique<GlProgram>(gl, es, kVertex, kFragment)), meshes_(gl) {
+  viewProjection_ = program_->uniform("viewProjection");
+  model_ = program_->uniform("model");
+  normalMatrix_ = program_->uniform("normalMatrix");
+  color_ = program_->uniform("color");
+  emissive_ = program_->uniform("emissive");
+  alpha_ = program_->uniform("alpha");
+  eye_ = program_->uniform("eye");
+  fogColor_ = program_->uniform("fogColor");
+  fogStart_ = program_->uniform("fogStart");
+  fogEnd_ = program_->uniform("fogEnd");
+  light_ = program_->uniform("light");
+}
+
+WorldRenderer::~WorldRenderer() = default;
+
+void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const SceneLook& look,
+                         const std::optional<WorldView>& view) {
+  gl_.Disable(GL_SCISSOR_TEST);
+  gl_.Viewport(0, 0, letterbox.windowWidth(), letterbox.windowHeight());
+  gl_.ClearColor(0, 0, 0, 1);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const float scale = letterbox.scale();
+  const GLint x = static_cast<GLint>(std::lround(letterbox.origin().x));
+  const GLint y = static_cast<GLint>(std::lround(static_cast<float>(letterbox.windowHeight()) -
+                                                 letterbox.origin().y - Letterbox::kCanvasHeight * scale));
+  const auto width = static_cast<GLsizei>(std::lround(Letterbox::kCanvasWidth * scale));
+  const auto height = static_cast<GLsizei>(std::lround(Letterbox::kCanvasHeight * scale));
+  gl_.Viewport(x, y, width, height);
+  gl_.Enable(GL_SCISSOR_TEST);
+  gl_.Scissor(x, y, width, height);
+  const glm::vec3 sky = view ? look.sky : glm::vec3(0.05f, 0.06f, 0.08f);
+  gl_.ClearColor(sky.r, sky.g, sky.b, 1);
+  gl_.Clear(GL_COLOR_BUFFER_BIT);
+  gl_.Disable(GL_SCISSOR_TEST);
+  if (!view) return;
+
+  const float now = static_cast<float>(engine.time().unscaledTime());
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.Disable(GL_CULL_FACE);
+  gl_.Disable(GL_BLEND);
+  gl_.DepthMask(GL_TRUE);
+  gl_.UseProgram(program_->id());
+  const glm::mat4 viewProjection = view->viewProjection(Letterbox::kCanvasWidth / Letterbox::kCanvasHeight);
+  gl_.UniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  gl_.Uniform3fv(eye_, 1, glm::value_ptr(view->eye));
+  gl_.Uniform3fv(fogColor_, 1, glm::value_ptr(look.fog));
+  gl_.Uniform1f(fogStart_, look.fogStart);
+  gl_.Uniform1f(fogEnd_, look.fogEnd);
+  const glm::vec3 light = glm::normalize(glm::vec3(0.35f, 0.85f, -0.40f));
+  gl_.Uniform3fv(light_, 1, glm::value_ptr(light));
+
+  drawSolids(engine, look);
+  drawAgents(engine, look, *view, now);
+  drawPickups(engine, now);
+  drawProjectiles(engine, now);
+  // See-through things last, over what stands behind them.
+  gl_.Enable(GL_BLEND);
+  gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  gl_.DepthMask(GL_FALSE);
+  drawMarkers(engine, look);
+  drawFlashes(now);
+  gl_.DepthMask(GL_TRUE);
+  gl_.Disable(GL_DEPTH_TEST);
+  gl_.BindVertexArray(0);
+}
+
+void WorldRenderer::drawShape(Shape shape, const glm::mat4& model, glm::vec3 color, float emissive,
+                              float alpha) {
+  gl_.UniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
+  // Boxes are scaled unevenly: their normals need the inverse transpose, worked out once per shape here.
+  const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
+  gl_.UniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  gl_.Uniform3fv(color_, 1, glm::value_ptr(color));
+  gl_.Uniform1f(emissive_, emissive);
+  gl_.Uniform1f(alpha_, alpha);
+  meshes_.draw(shape);
+}
+
+void WorldRenderer::drawBox(glm::vec3 min, glm::vec3 max, glm::vec3 color, float emissive, float alpha) {
+  drawShape(Shape::Cube, placed((min + max) * 0.5f, max - min), color, emissive, alpha);
+}
+
+void WorldRenderer::drawSolids(Engine& engine, const SceneLook& look) {
+  kit::World& world = engine.service<kit::ShooterKit>().world();
+  int index = 0;
+  for (const kit::KitBoxSolid* solid : engine.findAll<kit::KitBoxSolid>()) {
+    const kit::Aabb* box = world.findSolid(solid->solidId());
+    if (!box || !solid->isActiveAndEnabled()) continue;
+    const glm::vec3 size = box->max - box->min;
+    glm::vec3 color = size.y < 1.2f && size.x * size.z > 50.0f ? look.floor : look.wall;
+    if (const auto tagged = look.tags.find(solid->gameObject().tag()); tagged != look.tags.end())
+      color = tagged->second;
+    // Neighbouring walls of one colour would melt into one another: each is a shade apart.
+    color *= 0.92f + 0.08f * static_cast<float>(index++ % 3);
+    drawBox(box->min, box->max, color);
+  }
+}
+
+void WorldRenderer::drawAgent(glm::vec3 feet, float radius, float height, float headRadius, glm::vec3 color,
+                              bool alive) {
+  if (!alive) color = glm::mix(color, kDead, 0.7f);
+  const float bodyTop = height - 2.0f * headRadius;
+  drawShape(Shape::Sphere, placed(feet + glm::vec3(0, radius, 0), glm::vec3(radius)), color);
+  drawShape(Shape::Cylinder,
+            placed(feet + glm::vec3(0, radius, 0), glm::vec3(radius, bodyTop - 2 * radius, radius)), color);
+  drawShape(Shape::Sphere, placed(feet + glm::vec3(0, bodyTop - radius, 0), glm::vec3(radius)), color);
+  drawShape(Shape::Sphere, placed(feet + glm::vec3(0, height - headRadius, 0), glm::vec3(headRadius * 1.15f)),
+            alive ? kSkin : kDead);
+}
+
+void WorldRenderer::drawAgents(Engine& engine, const SceneLook& look, const WorldView& view, float now) {
+  kit::ShooterKit& kit = engine.service<kit::ShooterKit>();
+  std::map<const void*, int> shots;
+  for (const kit::KitNpc* npc : engine.findAll<kit::KitNpc>()) {
+    const kit::Agent* agent = kit.world().findAgent(npc->agentId());
+    if (!agent || !npc->isActiveAndEnabled()) continue;
+    drawAgent(agent->feet, agent->desc.radius, agent->desc.height, agent->desc.headRadius,
+              look.factionColor(npc->faction), agent->alive);
+    shots[npc] = npc->shotsFired;
+    const auto before = shotsSeen_.find(npc);
+    if (before != shotsSeen_.end() && npc->shotsFired > before->second) {
+      const float yaw = glm::radians(npc->facing());
+      const glm::vec3 muzzle =
+          agent->chest() + glm::vec3(std::sin(yaw), 0.25f, std::cos(yaw)) * (agent->desc.radius + 0.35f);
+      flashes_.push_back({muzzle, now + kFlashSeconds, 0.14f});
+    }
+  }
+  shotsSeen_ = std::move(shots);
+  const kit::KitPlayer* player = kit.player();
+  if (!player || !player->isActiveAndEnabled()) return;
+  const kit::Agent* agent = kit.world().findAgent(player->agentId());
+  if (!agent) return;
+  if (view.thirdPerson)
+    drawAgent(agent->feet, agent->desc.radius, agent->desc.height, agent->desc.headRadius,
+              look.factionColor(kit::kPlayerFaction), agent->alive);
+  // The player's own shots: a flash at the muzzle on every other frame while the trigger is held.
+  if (agent->alive && engine.service<TouchControls>().held("Fire") && engine.time().frameCount() % 2 == 0) {
+    const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), view.forward));
+    flashes_.push_back({player->eye() + view.forward * 1.2f + right * 0.3f - glm::vec3(0, 0.25f, 0),
+                        now + kFlashSeconds, 0.025f});
+  }
+}
+
+void WorldRenderer::drawPickups(Engine& engine, float now) {
+  const float spin = now * 1.5f;
+  const auto drawPickup = [&](const GameObject& object, glm::vec3 color) {
+    const glm::mat4 model =
+        glm::rotate(placed(object.transform().position() + glm::vec3(0, 0.5f + 0.1f * std::sin(now * 2), 0),
+                           glm::vec3(1)),
+                    spin, glm::vec3(0, 1, 0));
+    drawShape(Shape::Cube, glm::scale(model, glm::vec3(0.45f, 0.3f, 0.3f)), color, 0.25f);
+  };
+  for (const kit::KitHealthPickup* pickup : engine.findAll<kit::KitHealthPickup>())
+    if (pickup->isActiveAndEnabled() && !pickup->taken)
+      drawPickup(pickup->gameObject(), {0.90f, 0.95f, 0.90f});
+  for (const kit::KitWeaponPickup* pickup : engine.findAll<kit::KitWeaponPickup>())
+    if (pickup->isActiveAndEnabled() && !pickup->taken)
+      drawPickup(pickup->gameObject(), {0.35f, 0.40f, 0.30f});
+}
+
+void WorldRenderer::drawMarkers(Engine& engine, const SceneLook& look) {
+  kit::World& world = engine.service<kit::ShooterKit>().world();
+  for (const kit::KitTrigger* trigger : engine.findAll<kit::KitTrigger>()) {
+    const auto marker = look.markers.find(trigger->gameObject().tag());
+    const kit::Trigger* volume = world.findTrigger(trigger->triggerId());
+    if (marker == look.markers.end() || !volume || !trigger->isActiveAndEnabled()) continue;
+    const kit::Aabb box = volume->bounds();
+    if (marker->first == "Flag") {
+      // A pole with its cloth, standing in the middle of the zone.
+      const glm::vec3 base{(box.min.x + box.max.x) * 0.5f, box.min.y, (box.min.z + box.max.z) * 0.5f};
+      drawBox(base - glm::vec3(0.04f, 0, 0.04f), base + glm::vec3(0.04f, 2.6f, 0.04f), {0.85f, 0.85f, 0.85f},
+              0, 1);
+      drawBox(base + glm::vec3(0.04f, 1.9f, -0.02f), base + glm::vec3(0.9f, 2.5f, 0.02f), marker->second,
+              0.4f, 1);
+    }
+    drawBox(box.min, box.max, marker->second, 0.5f, 0.22f);
+  }
+}
+
+void WorldRenderer::noteBlasts(Engine& engine, float now) {
+  // A step's events stay readable until the next step, so the same blast may be seen on two frames.
+  for (const kit::ExplosionEvent& blast : engine.service<kit::ShooterKit>().world().events().explosions) {
+    const std::uint64_t key = blast.projectile.key();
+    if (std::none_of(blasts_.begin(), blasts_.end(), [&](const Blast& b) { return b.projectile == key; }))
+      blasts_.push_back({key, blast.point, blast.radius, now});
+  }
+  std::erase_if(blasts_, [&](const Blast& b) { return now - b.start > kBlastSeconds * 4; });
+}
+
+void WorldRenderer::drawProjectiles(Engine& engine, float now) {
+  engine.service<kit::ShooterKit>().world().forEachProjectile([&](const kit::Projectile& p) {
+    if (p.kind == kit::Projectile::Kind::Grenade) {
+      drawShape(Shape::Sphere, placed(p.position, glm::vec3(std::max(p.radius, 0.09f))),
+                {0.20f, 0.30f, 0.16f});
+      return;
+    }
+    drawShape(Shape::Sphere, placed(p.position, glm::vec3(0.16f)), {1.0f, 0.6f, 0.2f}, 1.0f);
+  });
+  noteBlasts(engine, now);
+}
+
+void WorldRenderer::drawFlashes(float now) {
+  for (const Blast& blast : blasts_) {
+    const float age = (now - blast.start) / kBlastSeconds;
+    if (age > 1) continue;
+    drawShape(Shape::Sphere, placed(blast.point, glm::vec3(blast.radius * (0.3f + 0.7f * age))), kBlast, 1.0f,
+              0.75f * (1 - age));
+  }
+  for (const Flash& flash : flashes_)
+    drawShape(Shape::Sphere, placed(flash.point, glm::vec3(flash.radius)), kFlash, 1.0f, 0.9f);
+  std::erase_if(flashes_, [&](const Flash& flash) { return flash.until <= now; });
+}
+
+}  // namespace platform::desktop

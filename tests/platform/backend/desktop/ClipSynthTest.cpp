@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/backend/desktop/ClipSynth.h"
+
+namespace {
+
+using platform::desktop::ClipSynth;
+
+int loudest(const std::vector<std::int16_t>& samples) {
+  int peak = 0;
+  for (const std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return peak;
+}
+
+TEST(ClipSynth, EveryNameSoundsTheSameEachTimeAndMusicIsTheLongest) {
+  const struct {
+    const char* name;
+    bool music;
+    double minSeconds, maxSeconds;
+  } cases[] = {
+      {"Music_MainMenu", true, 8, 10},     {"ButtonClick", false, 0.02, 0.1},
+      {"pickup_health", false, 0.2, 0.5},  {"iSR-Go_Go_Go", false, 0.3, 1},
+      {"fire in the hole", false, 0.5, 1}, {"anything else", false, 0.1, 0.3},
+  };
+  for (const auto& c : cases) {
+    const auto samples = ClipSynth::render(c.name, c.music);
+    const double seconds = static_cast<double>(samples.size()) / ClipSynth::kSampleRate;
+    EXPECT_GE(seconds, c.minSeconds) << c.name;
+    EXPECT_LE(seconds, c.maxSeconds) << c.name;
+    EXPECT_GT(loudest(samples), 3000) << c.name;
+    EXPECT_EQ(samples, ClipSynth::render(c.name, c.music)) << c.name;
+  }
+}
+
+}  // namespace
