@@ -27,9 +27,12 @@ TEST(WeaponRatings, FollowTheTuningOnSquareRootScalesAndStayWithinTheBar) {
   const RatingCase cases[] = {
       {"an automatic", tuned(WeaponKind::Smg, 18, 1, 3.5f, 35, 0.08f), {0.30f, 0.65f, 0.44f, 0.71f, 0.7f}},
       {"pellets add up", tuned(WeaponKind::Shotgun, 12, 8, 6, 20, 0.9f), {0.69f, 0.40f, 0.33f, 0.21f, 0.7f}},
-      {"a blast counts once", tuned(WeaponKind::RocketLauncher, 200, 8, 0.5f, 150, 1.5f),
+      {"a blast counts once",
+       tuned(WeaponKind::RocketLauncher, 200, 8, 0.5f, 150, 1.5f),
        {1.0f, 0.95f, 0.91f, 0.16f, 0.7f}},
-      {"beyond the scales", tuned(WeaponKind::Sniper, 900, 1, 25, 900, 0.001f), {1.0f, 0.0f, 1.0f, 1.0f, 0.7f}},
+      {"beyond the scales",
+       tuned(WeaponKind::Sniper, 900, 1, 25, 900, 0.001f),
+       {1.0f, 0.0f, 1.0f, 1.0f, 0.7f}},
   };
   for (const RatingCase& c : cases) {
     const WeaponRatings r = WeaponRatings::of(c.tuning);
