@@ -47,7 +47,8 @@ class ShooterKit : public EngineService {
   explicit ShooterKit(Engine& engine);
 
   World& world() { return world_; }
-  /// Weapons 1 to 17 from the shipped Weapons.json, read on first use (errors logged, see WeaponTable).
+  /// Guns 1 to 17 and the hand grenade 18 from the shipped Weapons.json, read on first use (errors
+  /// logged, see WeaponTable).
   const WeaponTable& weapons();
   RandomSource& random() { return random_; }
   KitEvents& events() { return events_; }

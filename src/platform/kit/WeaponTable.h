@@ -27,7 +27,6 @@ namespace platform::kit {
 class WeaponTable {
  public:
   static constexpr int kFirstNumber = 1;
-  static constexpr int kLastGun = 17;
   static constexpr int kHandGrenade = 18;
   static constexpr int kLastNumber = kHandGrenade;
 
