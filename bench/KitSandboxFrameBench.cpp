@@ -49,7 +49,7 @@ struct Sandbox {
     object.addComponent<KitPlayer>()->autoFire = true;
     object.addComponent<KitWeaponInventory>();
     auto* weapon = object.addComponent<KitWeapon>();
-    weapon->weaponNumber = 15;  // never reloads: the fire goes on
+    weapon->weaponNumber = 12;  // never reloads: the fire goes on
     weapon->haveWeapon = true;
     GameObject& view = make("View", {0, 1.6f, 0}, 0.0f, &object);
     view.addComponent<KitLookController>();

@@ -36,6 +36,8 @@ void tint(const platform::Ref<platform::Image>& image, platform::Color color) {
 
 void MainMenuController::reflect(platform::TypeBuilder<MainMenuController>& type) {
   type.field("MainMenuPanel", &MainMenuController::MainMenuPanel)
+      .field("CamsAreoff", &MainMenuController::CamsAreoff)
+      .field("isFromMainMenu", &MainMenuController::isFromMainMenu)
       .field("LevelSelectionPanel", &MainMenuController::LevelSelectionPanel)
       .field("ItemSelectionPanel", &MainMenuController::ItemSelectionPanel)
       .field("gunSelectionPanel", &MainMenuController::gunSelectionPanel)

@@ -78,6 +78,7 @@ int levelsInEnvironment() {
 
 void GameStat::reflect(platform::TypeBuilder<GameStat>& type) {
   type.field("headShotImage", &GameStat::headShotImage)
+      .field("DummyVar", &GameStat::DummyVar)
       .field("zoomImage", &GameStat::zoomImage)
       .field("miniMapCanvas", &GameStat::miniMapCanvas)
       .field("playerCanvas", &GameStat::playerCanvas)

@@ -30,9 +30,10 @@ struct KitDeath {
 struct KitEvents {
   Signal<GameObject*> agentStarted;     ///< an NPC's first physics step (again after pooling)
   Signal<KitHit> hit;                   ///< player or NPC hit
-  Signal<KitDeath> died;                ///< player or NPC reached 0 hit points
+  Signal<KitDeath> died;                ///< player or NPC reached 0 hit points; raised after the body's
+                                        ///< reaction, so a dead NPC is out of the registry by then
   Signal<GameObject*> leftRegistry;     ///< an enemy NPC left the registry (died or went inactive)
-  Signal<GameObject*> playerDied;       ///< the player's object
+  Signal<GameObject*> playerDied;       ///< the player's object, right after its died
   Signal<int> fieldWeaponPickedUp;      ///< the weapon number picked up from the field
   Signal<float> healthPickedUp;         ///< hit points a pickup gave
   Signal<GameObject*> lastWaveCleared;  ///< the wave spawner's object

@@ -108,7 +108,7 @@ ShooterKit& KitNpc::kit() const {
 
 void KitNpc::placeAt(glm::vec3 feet) {
   transform().setPosition(feet);
-  kit().world().setFeet(agent_, feet);
+  kit().place(agent_, feet);
 }
 
 bool KitNpc::alive() const {

@@ -79,6 +79,11 @@ void KitPlayer::onDisable() {
   if (kit.player() == this) kit.setPlayer(nullptr);
 }
 
+void KitPlayer::placeAt(glm::vec3 feet) {
+  transform().setPosition(feet);
+  engine().service<ShooterKit>().place(agent_, feet);
+}
+
 void KitPlayer::SetStick(float x, float y) {
   stickX = std::isfinite(x) ? std::clamp(x, -1.0f, 1.0f) : 0.0f;
   stickY = std::isfinite(y) ? std::clamp(y, -1.0f, 1.0f) : 0.0f;

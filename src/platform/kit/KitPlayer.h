@@ -45,6 +45,9 @@ class KitPlayer : public Component, public KitBody {
   float Heal(float amount);
   void TurnAutoFire(bool on) { autoFire = on; }
   void SetStick(float x, float y);
+  /// Moves the player (object and body) to `feet` at once: a level's start point, a respawn. Moving
+  /// the object alone works too, from the next physics step.
+  void placeAt(glm::vec3 feet);
 
   AgentId agentId() const { return agent_; }
   glm::vec3 eye() const;

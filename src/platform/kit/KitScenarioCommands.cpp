@@ -103,8 +103,7 @@ ScenarioOutcome gotoTarget(Engine& engine, const Words& words) {
   const Resolved target = resolveObject(engine, words[1]);
   if (!target.object) return target.outcome;
   const glm::vec3 place = target.object->transform().position();
-  kit.world().setFeet(at->player->agentId(), place);
-  at->player->transform().setPosition(place);
+  at->player->placeAt(place);
   return ScenarioOutcome::ok();
 }
 
@@ -132,8 +131,7 @@ ScenarioOutcome collide(Engine& engine, const Words& words) {
   const Aabb* box = solid ? kit.world().findSolid(solid->solidId()) : nullptr;
   if (!box) return ScenarioOutcome::failed("a KitBoxSolid in the world at " + words[1], "none");
   const glm::vec3 place = bumpPlace(*at->agent, *box);
-  kit.world().setFeet(at->player->agentId(), place);
-  at->player->transform().setPosition(place);
+  at->player->placeAt(place);
   return ScenarioOutcome::ok();
 }
 

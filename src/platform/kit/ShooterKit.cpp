@@ -1,11 +1,13 @@
 #include "platform/kit/ShooterKit.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/KitPlayer.h"
+#include "platform/kit/KitTrigger.h"
 
 namespace platform::kit {
 
@@ -21,7 +23,7 @@ const WeaponTable& ShooterKit::weapons() {
 
 AgentId ShooterKit::addBody(GameObject& object, KitBody& body, const AgentDesc& desc) {
   const AgentId id = world_.addAgent(desc);
-  bodies_[id.key()] = {object.shared_from_this(), &body};
+  bodies_[id.key()] = {object.shared_from_this(), &body, nullptr, desc.feet};
   return id;
 }
 
@@ -40,10 +42,18 @@ void ShooterKit::removeSolid(SolidId id) {
   if (world_.removeSolid(id)) retire(solids_, id.key());
 }
 
-TriggerId ShooterKit::addTrigger(GameObject& object, Trigger trigger) {
+TriggerId ShooterKit::addTrigger(KitTrigger& owner, Trigger trigger) {
   const TriggerId id = world_.addTrigger(std::move(trigger));
-  triggers_[id.key()] = {object.shared_from_this(), nullptr};
+  triggers_[id.key()] = {owner.gameObject().shared_from_this(), nullptr, &owner, {}};
   return id;
+}
+
+void ShooterKit::place(AgentId id, glm::vec3 feet) {
+  if (!world_.setFeet(id, feet)) return;
+  const auto found = bodies_.find(id.key());
+  if (found == bodies_.end() || !found->second.body) return;
+  if (GameObject* object = found->second.object.get()) object->transform().setPosition(feet);
+  found->second.placed = feet;
 }
 
 void ShooterKit::removeTrigger(TriggerId id) {
@@ -62,7 +72,10 @@ KitBody* ShooterKit::bodyOf(AgentId id) const {
 }
 
 void ShooterKit::retire(Table& table, std::uint64_t key) {
-  if (auto found = table.find(key); found != table.end()) found->second.body = nullptr;
+  if (auto found = table.find(key); found != table.end()) {
+    found->second.body = nullptr;
+    found->second.trigger = nullptr;
+  }
   retiring_.emplace_back(&table, key);
 }
 
@@ -93,11 +106,28 @@ float ShooterKit::damage(AgentId target, float amount, AgentId source, bool head
 }
 
 void ShooterKit::fixedStep() {
+  followObjects();
   world_.step(kStep);
   mirrorBodies();
   reportContacts();
   reportDamage();
   sweepRetired();
+}
+
+// Below this a difference is the rounding of the object's own parent chain, not a move.
+constexpr float kMovedFarther = 1e-3f;
+
+void ShooterKit::followObjects() {
+  for (auto& [key, entry] : bodies_) {
+    GameObject* object = entry.body ? entry.object.get() : nullptr;
+    if (!object) continue;
+    const glm::vec3 at = object->transform().position();
+    if (glm::distance(at, entry.placed) <= kMovedFarther) continue;
+    world_.setFeet(AgentId::fromKey(key), at);
+    entry.placed = at;
+  }
+  for (auto& [key, entry] : triggers_)
+    if (entry.trigger && entry.object.get()) entry.trigger->follow(world_);
 }
 
 void ShooterKit::mirrorBodies() {
@@ -107,6 +137,7 @@ void ShooterKit::mirrorBodies() {
     GameObject* object = entry.object.get();
     if (!agent || !object) continue;
     object->transform().setPosition(agent->feet);
+    entry.placed = agent->feet;
     entry.body->mirror(*agent);
   }
 }
@@ -151,15 +182,18 @@ void ShooterKit::reportDamage() {
     if (KitBody* body = bodyOf(hit.target)) body->bodyHit(hit);
   }
   for (const DeathEvent& death : events.deaths) {
+    // Taken before the body reacts: a body that leaves no ragdoll marks its object for destruction,
+    // which then reads as absent here though it lives until the frame's sweep.
     GameObject* agent = objectOf(death.agent);
     if (!agent) continue;
     GameObject* killer = objectOf(death.killer);
+    const bool player = player_ && player_->agentId() == death.agent;
     engine_.trace().emit("kit", agent->name() + " died" +
                                     (killer ? ", killed by " + killer->name() : std::string()) +
                                     (death.headshot ? " (headshot)" : ""));
-    events_.died.emit(KitDeath{agent, killer, death.headshot, death.faction});
-    if (player_ && player_->agentId() == death.agent) events_.playerDied.emit(agent);
     if (KitBody* body = bodyOf(death.agent)) body->bodyDied(death);
+    events_.died.emit(KitDeath{agent, killer, death.headshot, death.faction});
+    if (player) events_.playerDied.emit(agent);
   }
 }
 

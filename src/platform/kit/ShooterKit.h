@@ -22,16 +22,20 @@ namespace platform::kit {
 
 class KitNpc;
 class KitPlayer;
+class KitTrigger;
 
 /// The shooter kit inside the engine: owns the World, steps it once per fixed step (after every
 /// component's fixedUpdate, so what they asked for this step moves this step), and hands out what the
-/// step produced, in this order:
+/// step produced. Before the step, the world follows the objects: a body whose object was moved by
+/// anyone but the kit since the last step is teleported there (as place() does at once), and every
+/// KitTrigger takes up its object's place and tag. After the step, in this order:
 ///   1. every body's object is moved to its agent's feet, and bodies mirror their hit points;
 ///   2. trigger enter/stay/exit become onTriggerEnter/Stay/Exit on both objects (the trigger's and the
 ///      agent's), new solid contacts become onCollisionEnter on both, through the engine's contacts,
 ///      which reach components right after this step;
-///   3. hits: KitEvents::hit, then the body's own reaction; deaths: KitEvents::died (and playerDied),
-///      then the body's reaction (an NPC leaves the registry: KitEvents::leftRegistry).
+///   3. hits: KitEvents::hit, then the body's own reaction; deaths: the body's reaction first (an NPC
+///      leaves the registry: KitEvents::leftRegistry; the player stands still), then KitEvents::died
+///      (and playerDied), so a listener counting the living sees the count without the dead.
 /// The registry holds the living NPCs hostile to the player (faction other than 1) in the order they
 /// became active; NPCs of the player's side are its companions, listed apart.
 /// Randomness comes from the engine's seeded source; same seed and inputs, same fight.
@@ -43,7 +47,8 @@ class ShooterKit : public EngineService {
   explicit ShooterKit(Engine& engine);
 
   World& world() { return world_; }
-  /// Weapons 1 to 17 from the shipped Weapons.json, read on first use (errors logged, see WeaponTable).
+  /// Guns 1 to 17 and the hand grenade 18 from the shipped Weapons.json, read on first use (errors
+  /// logged, see WeaponTable).
   const WeaponTable& weapons();
   RandomSource& random() { return random_; }
   KitEvents& events() { return events_; }
@@ -55,8 +60,11 @@ class ShooterKit : public EngineService {
   void removeBody(AgentId id);
   SolidId addSolid(GameObject& object, const Aabb& box);
   void removeSolid(SolidId id);
-  TriggerId addTrigger(GameObject& object, Trigger trigger);
+  /// The trigger follows its component's object before every step until removed.
+  TriggerId addTrigger(KitTrigger& owner, Trigger trigger);
   void removeTrigger(TriggerId id);
+  /// Teleports a body and its object to `feet` at once (spawns, respawns, a level's start point).
+  void place(AgentId id, glm::vec3 feet);
   /// The object of a body, solid or trigger; null for a stale id or a destroyed object.
   GameObject* objectOf(AgentId id) const { return find(bodies_, id.key()); }
   GameObject* objectOf(SolidId id) const { return find(solids_, id.key()); }
@@ -91,12 +99,15 @@ class ShooterKit : public EngineService {
  private:
   struct Entry {
     Ref<GameObject> object;
-    KitBody* body = nullptr;  // null once removed: its exit events may still name the object
+    KitBody* body = nullptr;        // null once removed: its exit events may still name the object
+    KitTrigger* trigger = nullptr;  // null once removed, as body
+    glm::vec3 placed{0.0f};         // a body's object position as the kit last set it
   };
   using Table = std::map<std::uint64_t, Entry>;
 
   static GameObject* find(const Table& table, std::uint64_t key);
   KitBody* bodyOf(AgentId id) const;
+  void followObjects();
   void mirrorBodies();
   void reportContacts();
   void reportDamage();

@@ -81,6 +81,7 @@ class EntryReader {
     }
     fail("kind", "must be one of pistol, smg, rifle, shotgun, sniper, machinegun, grenade, rocket");
   }
+  bool has(std::string_view field) const { return entry_.has(field); }
   void fail(std::string_view field, std::string_view why) {
     if (!problem_) problem_ = "field " + std::string(field) + " " + std::string(why);
   }
@@ -104,6 +105,8 @@ void readCommon(EntryReader& r, WeaponTuning& w) {
   r.number("range", w.range, Rule::Positive);
   r.number("spread", w.spreadDegrees, Rule::NotNegative);
   r.flag("reloads", w.reloads);
+  if (r.has("mobility")) r.number("mobility", w.mobility, Rule::NotNegative);
+  if (w.mobility > 1.0f) r.fail("mobility", "must be 0 to 1");
 }
 
 void readKindFields(EntryReader& r, const JsonNode& entry, WeaponTuning& w) {
@@ -118,6 +121,15 @@ void readKindFields(EntryReader& r, const JsonNode& entry, WeaponTuning& w) {
   } else {
     w.fuse = 10.0f;
   }
+}
+
+// Kept apart so that selecting a gun by number can never pick up the grenade.
+void checkNumberFitsKind(EntryReader& r, const WeaponTuning& w) {
+  const bool grenade = w.kind == WeaponKind::Grenade;
+  if (grenade && w.number != WeaponTable::kHandGrenade)
+    r.fail("number", "must be 18 for the grenade");
+  else if (!grenade && w.number == WeaponTable::kHandGrenade)
+    r.fail("kind", "must be grenade for number 18");
 }
 
 }  // namespace
@@ -146,7 +158,7 @@ WeaponTable WeaponTable::fromJson(std::string_view text, std::string_view source
     }
     const std::string label = source + ": weapon " + std::to_string(w.number);
     if (w.number < kFirstNumber || w.number > kLastNumber) {
-      table.fail(label + ": field number must be 1 to 17; entry skipped");
+      table.fail(label + ": field number must be 1 to 18; entry skipped");
       continue;
     }
     if (table.weapons_[w.number]) {
@@ -155,6 +167,7 @@ WeaponTable WeaponTable::fromJson(std::string_view text, std::string_view source
     }
     readCommon(reader, w);
     readKindFields(reader, entry, w);
+    checkNumberFitsKind(reader, w);
     if (reader.problem()) {
       table.fail(label + (w.name.empty() ? "" : " \"" + w.name + "\"") + ": " + *reader.problem() +
                  "; entry skipped");

@@ -8,7 +8,7 @@ enum class WeaponKind { Pistol, Smg, Rifle, Shotgun, Sniper, MachineGun, Grenade
 
 /// One weapon's numbers as a designer writes them in Weapons.json. Times in seconds, distances in metres.
 struct WeaponTuning {
-  int number = 0;  ///< 1 to 17
+  int number = 0;  ///< 1 to 17 for a gun, 18 for the hand grenade
   std::string name;
   WeaponKind kind = WeaponKind::Pistol;
   float damage = 0.0f;           ///< per round (per pellet for a shotgun; at the centre for a blast)
@@ -24,6 +24,7 @@ struct WeaponTuning {
   float projectileSpeed = 0.0f;  ///< m/s, grenades and rockets
   float blastRadius = 0.0f;      ///< m, grenades and rockets
   float fuse = 0.0f;             ///< s, grenades: from throw to blast; rockets: flight time at most
+  float mobility = 1.0f;         ///< 0 to 1, how freely one moves with it: a rating menus show
 
   bool isHitscan() const { return kind != WeaponKind::Grenade && kind != WeaponKind::RocketLauncher; }
 };

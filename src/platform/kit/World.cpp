@@ -86,6 +86,15 @@ bool World::removeTrigger(TriggerId id) {
   return removed;
 }
 
+bool World::reshapeTrigger(TriggerId id, Trigger trigger) {
+  Trigger* kept = triggers_.find(id);
+  if (!kept) return false;
+  trigger.user = kept->user;
+  *kept = std::move(trigger);
+  triggersDirty_ = true;
+  return true;
+}
+
 const Trigger* World::findTrigger(TriggerId id) const {
   return triggers_.find(id);
 }

@@ -63,6 +63,9 @@ class World {
 
   TriggerId addTrigger(Trigger trigger);
   bool removeTrigger(TriggerId id);
+  /// Gives a trigger a new volume and tag (it moved); agents inside it stay in, without a new Enter.
+  /// False for a stale id.
+  bool reshapeTrigger(TriggerId id, Trigger trigger);
   const Trigger* findTrigger(TriggerId id) const;
 
   ProjectileId addProjectile(const Projectile& projectile);

@@ -50,14 +50,26 @@ class TypeBuilder {
   template <class M, class C>
   TypeBuilder& field(std::string name, M C::*member) {
     static_assert(std::is_base_of_v<C, T>);
-    info_.fields.push_back(FieldInfo{
-        std::move(name), ValueCodec<M>::kKind, codecElementKind<M>(), codecIsEvent<M>(),
-        [member](const Component& component) {
-          return ValueCodec<M>::encode(static_cast<const T&>(component).*member);
-        },
-        [member](Component& component, const Value& value) {
-          return ValueCodec<M>::decode(value, static_cast<T&>(component).*member);
-        }});
+    FieldInfo& info = addField<M>(std::move(name));
+    info.get = [member](const Component& component) {
+      return ValueCodec<M>::encode(static_cast<const T&>(component).*member);
+    };
+    info.set = [member](Component& component, const Value& value) {
+      return ValueCodec<M>::decode(value, static_cast<T&>(component).*member);
+    };
+    return *this;
+  }
+
+  /// A class-level (static) variable of the type, by address: one value shared by every instance and
+  /// reachable while none exists.
+  template <class M>
+  TypeBuilder& field(std::string name, M* variable) {
+    FieldInfo& info = addField<M>(std::move(name));
+    info.isStatic = true;
+    info.readStatic = [variable] { return ValueCodec<M>::encode(*variable); };
+    info.writeStatic = [variable](const Value& value) { return ValueCodec<M>::decode(value, *variable); };
+    info.get = [read = info.readStatic](const Component&) { return read(); };
+    info.set = [write = info.writeStatic](Component&, const Value& value) { return write(value); };
     return *this;
   }
 
@@ -97,6 +109,17 @@ class TypeBuilder {
   }
 
  private:
+  template <class M>
+  FieldInfo& addField(std::string name) {
+    FieldInfo& info = info_.fields.emplace_back();
+    info.name = std::move(name);
+    info.kind = ValueCodec<M>::kKind;
+    info.elementKind = codecElementKind<M>();
+    info.isEvent = codecIsEvent<M>();
+    info.members = enumMembersOf<M>();
+    return info;
+  }
+
   template <class R, class... Args, class F>
   void add(std::string name, bool isStatic, F function) {
     OperationInfo info{std::move(name),

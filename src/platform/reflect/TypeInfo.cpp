@@ -16,6 +16,12 @@ const OperationInfo* TypeInfo::operation(std::string_view operationName) const {
   return nullptr;
 }
 
+std::optional<int> memberNumber(const EnumMembers& members, std::string_view name) {
+  for (const auto& [memberName, number] : members)
+    if (memberName == name) return number;
+  return std::nullopt;
+}
+
 namespace {
 
 std::string quoted(const std::string& word) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -22,7 +23,15 @@ enum HookBits : unsigned {
   kHookAnimatorIK = 1u << 3,
 };
 
+/// The members of an enumeration, by name and number; empty for a type that is not one or has no names.
+using EnumMembers = std::vector<std::pair<std::string, int>>;
+
+/// The number of the member called `name`, if there is one.
+std::optional<int> memberNumber(const EnumMembers& members, std::string_view name);
+
 /// One authored field: read as a Value, written from a Value (returns an error text, empty on success).
+/// A static field is the type's own (class-level) variable: get and set ignore the component they are
+/// given, and readStatic / writeStatic reach it with no component at all.
 struct FieldInfo {
   std::string name;
   /// What scene data must give: for lists, `elementKind` says what each entry is; events are lists of
@@ -32,10 +41,12 @@ struct FieldInfo {
   bool isEvent = false;
   std::function<Value(const Component&)> get;
   std::function<std::string(Component&, const Value&)> set;
+  bool isStatic = false;
+  std::function<Value()> readStatic;
+  std::function<std::string(const Value&)> writeStatic;
+  /// For an enumeration field (an Int), its members' names.
+  EnumMembers members;
 };
-
-/// The members of an enumeration, by name and number; empty for a type that is not one or has no names.
-using EnumMembers = std::vector<std::pair<std::string, int>>;
 
 /// One operation callable by name: from scene bindings (buttons), delayed calls and the scenario runner.
 /// A static operation ignores the component it is given (which may be null).

@@ -76,7 +76,10 @@ ScenarioOutcome ScenarioExpectations::pref(ScenarioWords words) {
 ScenarioOutcome ScenarioExpectations::field(ScenarioWords words) {
   const ResolvedTarget resolved = targets_.resolve(words[0]);
   if (!resolved.ok()) return resolved.outcome;
-  if (valueMatches(resolved.value, words[1])) return ScenarioOutcome::ok();
+  const auto member = resolved.field ? memberNumber(resolved.field->members, words[1]) : std::nullopt;
+  if (member && resolved.value.kind() == Value::Kind::Int && resolved.value.asInt() == *member)
+    return ScenarioOutcome::ok();
+  if (!member && valueMatches(resolved.value, words[1])) return ScenarioOutcome::ok();
   return ScenarioOutcome::failed(words[0] + " = " + words[1], resolved.value.toString());
 }
 

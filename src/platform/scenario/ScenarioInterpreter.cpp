@@ -298,8 +298,10 @@ ScenarioOutcome ScenarioInterpreter::load(ScenarioWords words) {
 
 namespace {
 
-/// The word as a value of `kind`, or the reason it is not one.
-std::optional<Value> fieldValue(Value::Kind kind, const std::string& word, std::string& why) {
+/// The word as a value of the field, or the reason it is not one. An enumeration takes a member's name.
+std::optional<Value> fieldValue(const FieldInfo& field, const std::string& word, std::string& why) {
+  if (const auto member = memberNumber(field.members, word)) return Value(*member);
+  const Value::Kind kind = field.kind;
   switch (kind) {
     case Value::Kind::Bool:
       if (word == "true" || word == "false") return Value(word == "true");
@@ -328,6 +330,13 @@ ScenarioOutcome ScenarioInterpreter::set(ScenarioWords words) {
   const auto dot = target.rfind('.');
   if (dot == std::string::npos || dot == 0 || dot + 1 == target.size())
     return bad("set takes TARGET.field VALUE, not " + inQuotes(target));
+  std::string why;
+  if (const FieldInfo* shared = TargetResolver::staticField(target)) {
+    const auto value = fieldValue(*shared, words[1], why);
+    if (!value) return bad(target + ": " + why);
+    if (std::string error = shared->writeStatic(*value); !error.empty()) return bad(target + ": " + error);
+    return ScenarioOutcome::ok();
+  }
   const ResolvedTarget owner = targets_.resolve(target.substr(0, dot));
   if (!owner.ok()) return owner.outcome;
   const std::string fieldName = target.substr(dot + 1);
@@ -337,8 +346,7 @@ ScenarioOutcome ScenarioInterpreter::set(ScenarioWords words) {
                                    "none");
   const FieldInfo* field = component->typeInfo().field(fieldName);
   if (!field) return bad(std::string(component->typeName()) + " has no field " + inQuotes(fieldName));
-  std::string why;
-  const auto value = fieldValue(field->kind, words[1], why);
+  const auto value = fieldValue(*field, words[1], why);
   if (!value) return bad(target + ": " + why);
   if (std::string error = field->set(*component, *value); !error.empty()) return bad(target + ": " + error);
   return ScenarioOutcome::ok();

@@ -10,13 +10,13 @@ namespace platform {
 namespace {
 
 ResolvedTarget found(Value value) {
-  return {std::move(value), ScenarioOutcome::ok()};
+  return {std::move(value), nullptr, ScenarioOutcome::ok()};
 }
 ResolvedTarget missing(const std::string& expected, const std::string& what = "none") {
-  return {{}, ScenarioOutcome::failed(expected, what)};
+  return {{}, nullptr, ScenarioOutcome::failed(expected, what)};
 }
 ResolvedTarget bad(std::string why) {
-  return {{}, ScenarioOutcome::badScript(std::move(why))};
+  return {{}, nullptr, ScenarioOutcome::badScript(std::move(why))};
 }
 
 const TypeInfo* findType(std::string_view name) {
@@ -86,6 +86,17 @@ ResolvedTarget TargetResolver::startAtType(std::string_view target, std::size_t&
   const std::string_view name = target.substr(0, consumed);
   const TypeInfo* type = findType(name);
   if (!type) return bad("unknown component type '" + std::string(name) + "'");
+  if (consumed < target.size() && target[consumed] == '.') {
+    // A class-level variable needs no instance: the menu reads one the level left behind.
+    const auto end = target.find_first_of(".[", consumed + 1);
+    const FieldInfo* field = type->field(target.substr(consumed + 1, end - consumed - 1));
+    if (field && field->isStatic) {
+      consumed = std::min(end, target.size());
+      ResolvedTarget read = found(field->readStatic());
+      read.field = field;
+      return read;
+    }
+  }
   Component* component = engine_.findFirst(*type);
   if (!component) return missing("a live " + type->name);
   return found(component);
@@ -108,7 +119,9 @@ ResolvedTarget TargetResolver::member(const Value& value, std::string_view name,
       const FieldInfo* field = component->typeInfo().field(name);
       if (!field)
         return bad(std::string(component->typeName()) + " has no field '" + std::string(name) + "'");
-      return found(field->get(*component));
+      ResolvedTarget read = found(field->get(*component));
+      read.field = field;
+      return read;
     }
     default:
       return bad(std::string(path) + " (" + std::string(valueKindName(value.kind())) + ") has no fields");
@@ -133,6 +146,16 @@ GameObject* TargetResolver::objectOf(const Value& value) {
   if (value.kind() == Value::Kind::Component && value.asComponent())
     object = &value.asComponent()->gameObject();
   return object && !object->isBeingDestroyed() ? object : nullptr;
+}
+
+const FieldInfo* TargetResolver::staticField(std::string_view target) {
+  const auto dot = target.find('.');
+  if (dot == std::string_view::npos || target.find_first_of(".[", dot + 1) != std::string_view::npos ||
+      target.front() == '#' || target.front() == '@')
+    return nullptr;
+  const TypeInfo* type = findType(target.substr(0, dot));
+  const FieldInfo* field = type ? type->field(target.substr(dot + 1)) : nullptr;
+  return field && field->isStatic ? field : nullptr;
 }
 
 Component* TargetResolver::componentWithField(const Value& value, std::string_view field) {

@@ -11,10 +11,13 @@ namespace platform {
 class Component;
 class Engine;
 class GameObject;
+struct FieldInfo;
 
 /// What a scenario target names: an object, a component or a field's value.
 struct ResolvedTarget {
   Value value;  ///< Object, Component (either may be null: a field referring to nothing) or a value
+  /// The field `value` was read from, when the target ends in one.
+  const FieldInfo* field = nullptr;
   ScenarioOutcome
       outcome;  ///< Failed when nothing live matches; BadScript when the target cannot name anything
 
@@ -30,6 +33,7 @@ struct ResolvedTarget {
 ///   X.field            a field of component X: its value, or the object or component it refers to
 ///   X.Type             (X an object) its component of that type; so #Name.Type.field also works
 ///   X[i]               entry i of a list
+///   Type.field         for a static (class-level) field: its value, whether or not a Type lives
 ///
 /// Unknown type and field names are script errors; a name with no live match is a failure.
 class TargetResolver {
@@ -42,6 +46,8 @@ class TargetResolver {
   static GameObject* objectOf(const Value& value);
   /// The component a value names, or the first live component of an object whose type has `field`.
   static Component* componentWithField(const Value& value, std::string_view field);
+  /// The static field `Type.field` names, or null when the target is not exactly such a pair.
+  static const FieldInfo* staticField(std::string_view target);
 
  private:
   ResolvedTarget start(std::string_view target, std::size_t& consumed) const;

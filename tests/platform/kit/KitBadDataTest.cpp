@@ -99,12 +99,12 @@ TEST(KitBadDataTest, SelectingAWeaponNotCarriedChangesNothing) {
   KitPlayer& player = rig.player();
   rig.seconds(0.1);
   KitWeaponInventory& inventory = *player.inventory;
-  ASSERT_EQ(inventory.currentWeapon, 9);
+  ASSERT_EQ(inventory.currentWeapon, 7);
   EXPECT_FALSE(inventory.SelectWeapon(4));   // in the table, not held
   EXPECT_FALSE(inventory.SelectWeapon(99));  // not in the table
-  EXPECT_FALSE(inventory.SelectWeapon(16));  // the grenade is thrown, never held
-  EXPECT_EQ(inventory.currentWeapon, 9);
-  EXPECT_EQ(inventory.current.get(), inventory.weaponNumbered(9));
+  EXPECT_FALSE(inventory.SelectWeapon(18));  // the grenade is thrown, never held
+  EXPECT_EQ(inventory.currentWeapon, 7);
+  EXPECT_EQ(inventory.current.get(), inventory.weaponNumbered(7));
 }
 
 }  // namespace

@@ -41,12 +41,12 @@ struct KitRig {
     return object;
   }
 
-  /// A player with the assault rifle (9) and three grenades, looking along +z.
+  /// A player with the assault rifle (7) and three grenades, looking along +z.
   KitPlayer& player(glm::vec3 at = {0, 0, 0}) {
     GameObject& object = make("Player", at);
     auto* body = object.addComponent<KitPlayer>();
     object.addComponent<KitWeaponInventory>();
-    for (int number : {9, 16}) {
+    for (int number : {7, 18}) {
       auto* weapon = object.addComponent<KitWeapon>();
       weapon->weaponNumber = number;
       weapon->haveWeapon = true;

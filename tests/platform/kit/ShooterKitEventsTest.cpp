@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <glm/geometric.hpp>
+
 #include "platform/kit/KitHealthPickup.h"
 #include "platform/kit/KitRig.h"
 #include "platform/kit/KitTrigger.h"
@@ -94,9 +98,111 @@ TEST_F(EventsTest, HitsCarryTheHitPointsBeforeAndADeathLeavesTheRegistry) {
   ASSERT_EQ(hits.size(), 2u);
   EXPECT_FLOAT_EQ(hits[1].hitPointsBefore, 70.0f);
   EXPECT_TRUE(hits[1].headshot);
-  EXPECT_EQ(order, (std::vector<std::string>{"died:Enemy", "left:Enemy"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"left:Enemy", "died:Enemy"})) << "the registry first";
   EXPECT_TRUE(enemy.damage()->dead);
   EXPECT_TRUE(enemy.gameObject().activeInHierarchy()) << "a ragdoll death leaves the NPC's own object";
+}
+
+TEST_F(EventsTest, ADeathIsReportedOnceTheRegistryNoLongerHoldsTheDead) {
+  KitPlayer& player = rig.player();
+  KitNpc& first = rig.npc("First", {-2, 0, 10}, 180, 2);
+  rig.npc("Second", {2, 0, 10}, 180, 2);
+  rig.kit.setAiEnabled(false);
+  std::vector<std::size_t> aliveAtDeath;
+  bool deadStillListed = true;
+  rig.kit.events().died.subscribe([&](const KitDeath& death) {
+    aliveAtDeath.push_back(rig.kit.enemies().size());
+    deadStillListed = std::any_of(rig.kit.enemies().begin(), rig.kit.enemies().end(),
+                                  [&](const KitNpc* npc) { return &npc->gameObject() == death.agent; });
+  });
+  rig.seconds(0.05);
+  rig.kit.damage(first.agentId(), 500, player.agentId());
+  rig.seconds(0.05);
+  EXPECT_EQ(aliveAtDeath, (std::vector<std::size_t>{1}));
+  EXPECT_FALSE(deadStillListed);
+}
+
+struct TriggerMove {
+  const char* what;
+  std::function<void(GameObject& zone, KitRig& rig)> move;  // brings the zone from z 20 to the player
+};
+
+TEST(KitTriggerFollowTest, ATriggerIsWhereItsObjectIsHoweverItGotThere) {
+  const glm::vec3 player{0, 1, 0};
+  const TriggerMove moves[] = {
+      {"moved while active", [&](GameObject& zone, KitRig&) { zone.transform().setPosition(player); }},
+      {"moved while inactive",
+       [&](GameObject& zone, KitRig&) {
+         zone.setActive(false);
+         zone.transform().setPosition(player);
+         zone.setActive(true);
+       }},
+      {"reused from a pool, then placed",
+       [&](GameObject& zone, KitRig& rig) {
+         zone.setActive(false);
+         rig.seconds(0.1);
+         zone.setActive(true);
+         zone.transform().setPosition(player);
+       }},
+      {"carried by its parent",
+       [&](GameObject& zone, KitRig& rig) {
+         GameObject& carrier = rig.make("Carrier", {0, 0, 20});
+         carrier.setActive(true);
+         zone.setParent(&carrier, true);
+         carrier.transform().setPosition({0, 0, 0});
+       }},
+  };
+  for (const TriggerMove& move : moves) {
+    std::vector<std::string> lines;
+    journal = &lines;
+    KitRig rig;
+    rig.player({0, 0, 0});
+    GameObject& zone = rig.make("Zone", {0, 1, 20});
+    zone.addComponent<KitTrigger>()->size = {2, 2, 2};
+    zone.addComponent<ContactProbe>();
+    zone.setActive(true);
+    rig.seconds(0.1);
+    move.move(zone, rig);
+    rig.seconds(0.1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Zone:enter:Player"), 1) << move.what;
+    const Trigger* volume = rig.kit.world().findTrigger(zone.getComponent<KitTrigger>()->triggerId());
+    ASSERT_NE(volume, nullptr) << move.what;
+    EXPECT_NEAR(volume->box.max.z, 1.0f, 1e-4f) << move.what;
+    journal = nullptr;
+  }
+}
+
+TEST_F(EventsTest, ATriggerTakesUpItsObjectsNewTag) {
+  GameObject& goal = rig.make("Goal", {0, 1, 20});
+  goal.setTag("FinalDestination");
+  auto* trigger = goal.addComponent<KitTrigger>();
+  goal.setActive(true);
+  rig.seconds(0.05);
+  goal.setTag("Untagged");
+  rig.seconds(0.05);
+  EXPECT_EQ(rig.kit.world().findTrigger(trigger->triggerId())->tag, "Untagged");
+}
+
+TEST_F(EventsTest, MovingABodysObjectMovesItsBody) {
+  KitPlayer& player = rig.player({0, 0, 0});
+  KitNpc& npc = rig.npc("Guard", {0, 0, 10}, 180, 2);
+  rig.kit.setAiEnabled(false);
+  rig.seconds(0.1);
+  player.gameObject().transform().setPosition({5, 0, 5});
+  npc.gameObject().transform().setPosition({-5, 0, 12});
+  rig.seconds(0.1);
+  EXPECT_NEAR(glm::distance(rig.agent(player).feet, glm::vec3(5, 0, 5)), 0.0f, 0.05f);
+  EXPECT_NEAR(glm::distance(player.transform().position(), glm::vec3(5, 0, 5)), 0.0f, 0.05f)
+      << "the object stays where it was put";
+  EXPECT_NEAR(glm::distance(rig.agent(npc).feet, glm::vec3(-5, 0, 12)), 0.0f, 0.05f);
+}
+
+TEST_F(EventsTest, PlacingThePlayerMovesObjectAndBodyAtOnce) {
+  KitPlayer& player = rig.player({0, 0, 0});
+  rig.seconds(0.1);
+  player.placeAt({-3, 0, 2});
+  EXPECT_EQ(rig.agent(player).feet, glm::vec3(-3, 0, 2));
+  EXPECT_EQ(player.transform().position(), glm::vec3(-3, 0, 2));
 }
 
 TEST_F(EventsTest, ADeathThatLeavesABodyReplacesTheNpc) {

@@ -26,16 +26,20 @@ float damagePerSecond(const WeaponTuning& w) {
   return shotDamage(w) / w.fireInterval;
 }
 
-TEST(WeaponTable, ShippedFileLoadsAllSeventeenWithoutErrors) {
+TEST(WeaponTable, ShippedFileLoadsTheSeventeenGunsAndTheGrenadeWithoutErrors) {
   const WeaponTable table = WeaponTable::fromJson(shippedWeapons());
   EXPECT_THAT(table.errors(), ::testing::IsEmpty());
-  EXPECT_EQ(table.count(), 17);
+  EXPECT_EQ(table.count(), 18);
   std::set<std::string> names;
   for (int n = 1; n <= 17; ++n) {
     ASSERT_NE(table.find(n), nullptr) << n;
+    EXPECT_NE(table.find(n)->kind, WeaponKind::Grenade) << n;
     names.insert(table.find(n)->name);
   }
   EXPECT_EQ(names.size(), 17u) << "every weapon has a name of its own";
+  ASSERT_NE(table.find(WeaponTable::kHandGrenade), nullptr);
+  EXPECT_EQ(table.find(WeaponTable::kHandGrenade)->kind, WeaponKind::Grenade);
+  EXPECT_EQ(table.find(17)->kind, WeaponKind::RocketLauncher);
 }
 
 TEST(WeaponTable, ShippedTuningKeepsTheRolesApart) {
@@ -93,8 +97,23 @@ TEST_P(WeaponTableBadEntries, SkipsTheEntryWithOneLineNamingWeaponAndField) {
 INSTANTIATE_TEST_SUITE_P(
     WeaponTable, WeaponTableBadEntries,
     ::testing::Values(
-        BadEntryCase{"number too high", R"({"number": 18, "name": "Laser", "kind": "rifle", "damage": 1})",
-                     "weapon 18: field number must be 1 to 17"},
+        BadEntryCase{"number too high", R"({"number": 19, "name": "Laser", "kind": "rifle", "damage": 1})",
+                     "weapon 19: field number must be 1 to 18"},
+        BadEntryCase{"a gun in the grenade's place",
+                     R"({"number": 18, "name": "Carbine", "kind": "rifle", "damage": 22, "headMultiplier": 2,
+                         "fireInterval": 0.1, "magazineSize": 30, "maxAmmo": 210, "reloadTime": 2.2,
+                         "range": 60, "spread": 2, "reloads": true})",
+                     "weapon 18 \"Carbine\": field kind must be grenade for number 18"},
+        BadEntryCase{"a grenade among the guns",
+                     R"({"number": 2, "name": "Frag", "kind": "grenade", "damage": 120, "headMultiplier": 1,
+                         "fireInterval": 1, "magazineSize": 3, "maxAmmo": 0, "reloadTime": 0, "range": 30,
+                         "spread": 0, "reloads": false, "projectileSpeed": 14, "blastRadius": 6, "fuse": 2.5})",
+                     "weapon 2 \"Frag\": field number must be 18 for the grenade"},
+        BadEntryCase{"mobility above one",
+                     R"({"number": 2, "name": "Light", "kind": "pistol", "damage": 32, "headMultiplier": 2,
+                         "fireInterval": 0.4, "magazineSize": 7, "maxAmmo": 56, "reloadTime": 1.5,
+                         "range": 45, "spread": 1.2, "reloads": true, "mobility": 1.5})",
+                     "weapon 2 \"Light\": field mobility must be 0 to 1"},
         BadEntryCase{"number zero", R"({"number": 0})", "weapon 0: field number"},
         BadEntryCase{"no number", R"({"name": "Nameless"})", "entry 2: field number is missing"},
         BadEntryCase{"same number twice",

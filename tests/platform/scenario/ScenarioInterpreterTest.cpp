@@ -40,6 +40,7 @@ class Countdown : public Component {
         .field("seconds", &Countdown::seconds)
         .field("total", &Countdown::total)
         .field("pace", &Countdown::pace)
+        .field("rank", &Countdown::rank)
         .operation("Load", &Countdown::Load)
         .operation("Add", &Countdown::Add)
         .operation("SetRank", &Countdown::SetRank)
@@ -254,6 +255,32 @@ TEST(ScenarioInterpreterTest, AnEnumerationParameterTakesAMembersNameOrNumber) {
        "\"Sprint\" is not a member's name or number (Slow, Steady, Fast)"},
       {"call Countdown SetPace 7", Kind::BadScript, 1, "\"7\" is not a member's name or number"},
   });
+}
+
+TEST(ScenarioInterpreterTest, AnEnumerationFieldReadsAndTakesAMembersNameOrNumber) {
+  expectOutcomes({
+      {"expect field Countdown.pace Slow\nexpect field Countdown.pace 0\nset Countdown.pace Fast\n"
+       "expect field Countdown.pace Fast\nexpect field Countdown.pace 2",
+       Kind::Ok, 0, ""},
+      {"expect field Countdown.pace Fast", Kind::Failed, 1, "expected Countdown.pace = Fast found 0"},
+      {"set Countdown.pace 7", Kind::BadScript, 1, "7 is not the value of a member"},
+      {"expect field Countdown.seconds Fast", Kind::Failed, 1, "found 7"},
+  });
+}
+
+TEST(ScenarioInterpreterTest, AStaticFieldIsTheTypesOwnWhetherOrNotOneLives) {
+  expectOutcomes({
+      {"set Countdown.rank 4\nexpect field Countdown.rank 4\nexpect field #Director.Countdown.rank 4\n"
+       "call Countdown SetRank 6\nexpect field Countdown.rank 6",
+       Kind::Ok, 0, ""},
+      {"set Countdown.rank many", Kind::BadScript, 1, "expected a whole number"},
+  });
+  expectOutcomes(
+      {
+          {"set Countdown.rank 5\nexpect field Countdown.rank 5", Kind::Ok, 0, ""},
+          {"expect field Countdown.seconds 7", Kind::Failed, 1, "expected a live Countdown"},
+      },
+      "Menu");
 }
 
 TEST(ScenarioInterpreterTest, WaitsFramesAndClockMovesAreBounded) {
