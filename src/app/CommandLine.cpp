@@ -17,6 +17,8 @@ constexpr int kMaxFramesPerSecond = 1000;
 
 /// The numbers as written: the runner reads them as its scripts do (platform::NumberText).
 struct NumberOptions {
+  std::string levels;
+  std::string endlessEvery;
   std::string seed;
   std::string framesPerSecond;
   std::string seconds;
@@ -37,6 +39,21 @@ void describeOptions(CLI::App& cli, LaunchSettings& settings, NumberOptions& num
                  "Real seconds to run, 0 to 86400, after the script if there is one");
   cli.add_flag("--trace", settings.trace, "Print every trace event as it happens: [R G] kind: details");
   cli.add_option("--config-server", settings.configServer, "URL of the configuration server");
+  cli.add_flag("--autoplay", settings.autoplay, "A bot plays from launch through menus, levels and results");
+  cli.add_option("--levels", numbers.levels, "Levels the bot plays, 1 to 100000 (default 6)");
+  cli.add_option("--autoplay-endless", numbers.endlessEvery,
+                 "Every Nth game of the bot is the endless mode, 0 to 100000 (default 0: never)");
+  cli.add_flag("--figures", settings.figures,
+               "With --autoplay: per level, the speed, peak resident memory and live components on stderr");
+}
+
+/// A whole number of `option` within [min, max] into `out`; answers why not, empty when it is.
+std::string readCount(const std::string& option, const std::string& text, int min, int max, int& out) {
+  const auto value = platform::NumberText::toWhole<int>(text);
+  if (!value || *value < min || *value > max)
+    return option + ": \"" + text + "\" is not a count (" + std::to_string(min) + " to " + std::to_string(max) + ")";
+  out = *value;
+  return {};
 }
 
 std::string quoted(const std::string& word) {
@@ -46,6 +63,13 @@ std::string quoted(const std::string& word) {
 /// Converts the numbers into `settings`; returns why one is wrong, empty when all are right.
 std::string readNumbers(const NumberOptions& numbers, LaunchSettings& settings) {
   using platform::NumberText;
+  constexpr int kMaxCount = 100000;
+  if (!numbers.levels.empty())
+    if (auto why = readCount("--levels", numbers.levels, 1, kMaxCount, settings.levels); !why.empty()) return why;
+  if (!numbers.endlessEvery.empty())
+    if (auto why = readCount("--autoplay-endless", numbers.endlessEvery, 0, kMaxCount, settings.endlessEvery);
+        !why.empty())
+      return why;
   if (!numbers.seed.empty()) {
     settings.seed = NumberText::toWhole<std::uint32_t>(numbers.seed);
     if (!settings.seed)
@@ -97,6 +121,8 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
   // Without --headless the options will belong to the desktop front-end, which does not exist yet.
   if (!headless) return usageError("these options need --headless");
   if (const std::string why = readNumbers(numbers, line.settings); !why.empty()) return usageError(why);
+  if (line.settings.autoplay && !line.settings.script.empty())
+    return usageError("--autoplay plays by itself: it takes no --script");
   return line;
 }
 

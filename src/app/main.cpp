@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/AutoplayRun.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/MainJob.h"
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
   if (argc <= 1) return app::runMainJob();
   app::CommandLine line = app::CommandLine::parse(argc, argv);
   if (line.exitCode) return *line.exitCode;
+  if (line.settings.autoplay) return app::AutoplayRun(std::move(line.settings)).run();
   return app::HeadlessRun(std::move(line.settings)).run();
 }
