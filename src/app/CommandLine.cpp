@@ -118,9 +118,11 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
   } catch (const CLI::ParseError& error) {
     return usageError(error.what());
   }
-  // Without --headless the options will belong to the desktop front-end, which does not exist yet.
-  if (!headless) return usageError("these options need --headless");
+  // Without --headless the run is the main job, which chooses its own scene, script and length.
+  if (!headless && (!line.settings.script.empty() || !line.settings.scene.empty() || !numbers.seconds.empty()))
+    return usageError("--script, --scene and --seconds need --headless");
   if (const std::string why = readNumbers(numbers, line.settings); !why.empty()) return usageError(why);
+  line.mainJob = !headless;
   if (line.settings.autoplay && !line.settings.script.empty())
     return usageError("--autoplay plays by itself: it takes no --script");
   return line;

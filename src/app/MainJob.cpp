@@ -11,8 +11,6 @@ namespace app {
 
 namespace {
 
-constexpr int kMainJobLevels = 6;
-
 /// A new folder under the system's temporary folder; empty when none can be made.
 std::filesystem::path makeTemporaryFolder() {
   std::error_code error;
@@ -28,12 +26,11 @@ std::filesystem::path makeTemporaryFolder() {
 
 }  // namespace
 
-int runMainJob() {
-  LaunchSettings settings;
+int runMainJob(LaunchSettings settings) {
   settings.autoplay = true;
-  settings.levels = kMainJobLevels;
   settings.trace = true;
   settings.figures = true;
+  if (!settings.profile.empty()) return AutoplayRun(settings).run();
   // A demonstration starts as a new player, and leaves the player's own profile alone.
   const std::filesystem::path folder = makeTemporaryFolder();
   if (folder.empty()) {

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
   if (argc <= 1) return app::runMainJob();
   app::CommandLine line = app::CommandLine::parse(argc, argv);
   if (line.exitCode) return *line.exitCode;
+  if (line.mainJob) return app::runMainJob(std::move(line.settings));
   if (line.settings.autoplay) return app::AutoplayRun(std::move(line.settings)).run();
   return app::HeadlessRun(std::move(line.settings)).run();
 }
