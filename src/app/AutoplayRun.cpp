@@ -31,7 +31,9 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 void printFigures(const char* what, platform::Engine& engine, std::chrono::steady_clock::time_point start) {
   const double simulated = engine.time().unscaledTime();
   const double wall = secondsSince(start);
-  std::fprintf(stderr, "figures: %s: %.1f s simulated in %.3f s (%.0fx real time), peak resident %.1f MB, %zu live components\n",
+  std::fprintf(stderr,
+               "figures: %s: %.1f s simulated in %.3f s (%.0fx real time), peak resident %.1f MB, %zu live "
+               "components\n",
                what, simulated, wall, wall > 0.0 ? simulated / wall : 0.0, peakResidentMegabytes(),
                engine.componentCount());
 }

@@ -51,7 +51,8 @@ void describeOptions(CLI::App& cli, LaunchSettings& settings, NumberOptions& num
 std::string readCount(const std::string& option, const std::string& text, int min, int max, int& out) {
   const auto value = platform::NumberText::toWhole<int>(text);
   if (!value || *value < min || *value > max)
-    return option + ": \"" + text + "\" is not a count (" + std::to_string(min) + " to " + std::to_string(max) + ")";
+    return option + ": \"" + text + "\" is not a count (" + std::to_string(min) + " to " +
+           std::to_string(max) + ")";
   out = *value;
   return {};
 }
@@ -65,7 +66,8 @@ std::string readNumbers(const NumberOptions& numbers, LaunchSettings& settings) 
   using platform::NumberText;
   constexpr int kMaxCount = 100000;
   if (!numbers.levels.empty())
-    if (auto why = readCount("--levels", numbers.levels, 1, kMaxCount, settings.levels); !why.empty()) return why;
+    if (auto why = readCount("--levels", numbers.levels, 1, kMaxCount, settings.levels); !why.empty())
+      return why;
   if (!numbers.endlessEvery.empty())
     if (auto why = readCount("--autoplay-endless", numbers.endlessEvery, 0, kMaxCount, settings.endlessEvery);
         !why.empty())
@@ -119,7 +121,8 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
     return usageError(error.what());
   }
   // Without --headless the run is the main job, which chooses its own scene, script and length.
-  if (!headless && (!line.settings.script.empty() || !line.settings.scene.empty() || !numbers.seconds.empty()))
+  if (!headless &&
+      (!line.settings.script.empty() || !line.settings.scene.empty() || !numbers.seconds.empty()))
     return usageError("--script, --scene and --seconds need --headless");
   if (const std::string why = readNumbers(numbers, line.settings); !why.empty()) return usageError(why);
   line.mainJob = !headless;

@@ -41,9 +41,7 @@ bool isResult(Screen screen) {
 Autoplayer::Autoplayer(platform::Engine& engine, AutoplaySettings settings, Printer print)
     : engine_(engine), settings_(settings), print_(std::move(print)), view_(engine), fight_(engine) {
   reactionFrames_ = std::max(1, settings_.framesPerSecond / kReactionsPerSecond);
-  view_.onPress([this](const platform::Button& button) {
-    traceAct("press " + button.gameObject().path());
-  });
+  view_.onPress([this](const platform::Button& button) { traceAct("press " + button.gameObject().path()); });
   auto& kit = engine_.service<platform::kit::ShooterKit>();
   const auto isPlayer = [&kit](const platform::GameObject* object) {
     const platform::kit::KitPlayer* player = kit.player();
@@ -111,6 +109,7 @@ void Autoplayer::react() {
     progress();
   }
   readCoins();
+  if (static_cast<int>(summary_.levels().size()) >= settings_.levels) return;
   if (isChapter(scene)) {
     if (screen == Screen::Objectives && !current_) {
       // The objectives show the coins: a player glances at them before accepting.
@@ -199,8 +198,9 @@ void Autoplayer::traceAct(const std::string& what) const {
 std::string Autoplayer::whereStuck() const {
   std::string buttons;
   for (const std::string& path : view_.pressableButtons()) buttons += (buttons.empty() ? "" : ", ") + path;
-  return "no progress for " + std::to_string(static_cast<int>(settings_.stuckSeconds)) + " s in scene " + scene_ +
-         " on the " + std::string(nameOf(screen_)) + " (buttons: " + (buttons.empty() ? "none" : buttons) + ")";
+  return "no progress for " + std::to_string(static_cast<int>(settings_.stuckSeconds)) + " s in scene " +
+         scene_ + " on the " + std::string(nameOf(screen_)) +
+         " (buttons: " + (buttons.empty() ? "none" : buttons) + ")";
 }
 
 }  // namespace autoplay

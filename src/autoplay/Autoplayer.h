@@ -72,13 +72,13 @@ class Autoplayer {
   std::string scene_;
   std::size_t buttonsSignature_ = 0;
   double lastProgress_ = 0.0;
-  int games_ = 0;            ///< levels begun
-  std::string coinText_;     ///< the coin label at the previous look
+  int games_ = 0;         ///< levels begun
+  std::string coinText_;  ///< the coin label at the previous look
   bool coinsSettled_ = false;
-  int coins_ = 0;            ///< the last settled coin count
+  int coins_ = 0;  ///< the last settled coin count
   std::optional<LevelRecord> current_;
   std::optional<LevelRecord> finished_;  ///< left, waiting for the coins to show
-  std::string nextCaption_;  ///< the level a Next press leads to
+  std::string nextCaption_;              ///< the level a Next press leads to
   bool resultNoted_ = false;
   double levelStart_ = 0.0;
   int hitSubscription_ = 0;

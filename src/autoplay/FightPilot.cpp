@@ -23,21 +23,21 @@ namespace {
 using platform::kit::KitNpc;
 using platform::kit::KitPlayer;
 
-constexpr float kSightRange = 60.0f;        ///< m: farther enemies are dots on the horizon
+constexpr float kSightRange = 60.0f;  ///< m: farther enemies are dots on the horizon
 // Enemies scatter their shots by a fixed angle, so distance makes them miss: it keeps away while shooting.
-constexpr float kCloseRange = 9.0f;         ///< m: nearer than this, back off while shooting
-constexpr float kFarRange = 18.0f;          ///< m: farther than this, close in while shooting
-constexpr double kMissPatience = 3.0;       ///< s of shooting without a hit before it closes in
-constexpr float kHeadRange = 8.0f;          ///< m: nearer than this the head is big enough to aim at
-constexpr float kGroupRadius = 4.0f;        ///< m: enemies this close together make a grenade target
-constexpr float kGrenadeMin = 7.0f;         ///< m: nearer, the blast would reach the thrower
-constexpr float kGrenadeMax = 22.0f;        ///< m
-constexpr float kMaxTurnPerFrame = 7.0f;    ///< degrees: a thumb's quick swipe
-constexpr float kBodyRadius = 0.35f;        ///< m: the part of a body the crosshair must rest on
-constexpr float kLowHealth = 0.35f;         ///< share of the health bar at which a medic kit is used
-constexpr float kPickupRange = 30.0f;       ///< m
-constexpr int kStrafeFrames = 90;           ///< frames before changing the strafing side
-constexpr int kStillFramesToDetour = 30;    ///< frames of pushing without moving before walking round
+constexpr float kCloseRange = 9.0f;       ///< m: nearer than this, back off while shooting
+constexpr float kFarRange = 18.0f;        ///< m: farther than this, close in while shooting
+constexpr double kMissPatience = 3.0;     ///< s of shooting without a hit before it closes in
+constexpr float kHeadRange = 8.0f;        ///< m: nearer than this the head is big enough to aim at
+constexpr float kGroupRadius = 4.0f;      ///< m: enemies this close together make a grenade target
+constexpr float kGrenadeMin = 7.0f;       ///< m: nearer, the blast would reach the thrower
+constexpr float kGrenadeMax = 22.0f;      ///< m
+constexpr float kMaxTurnPerFrame = 7.0f;  ///< degrees: a thumb's quick swipe
+constexpr float kBodyRadius = 0.35f;      ///< m: the part of a body the crosshair must rest on
+constexpr float kLowHealth = 0.35f;       ///< share of the health bar at which a medic kit is used
+constexpr float kPickupRange = 30.0f;     ///< m
+constexpr int kStrafeFrames = 90;         ///< frames before changing the strafing side
+constexpr int kStillFramesToDetour = 30;  ///< frames of pushing without moving before walking round
 constexpr int kDetourFrames = 45;
 constexpr int kErrandFrames = 15;
 
@@ -66,7 +66,8 @@ float flatDistance(glm::vec3 a, glm::vec3 b) {
 KitPlayer* FightPilot::player() {
   if (KitPlayer* cached = player_.live()) return cached;
   KitPlayer* found = engine_.service<platform::kit::ShooterKit>().player();
-  if (found) player_ = platform::Ref<KitPlayer>(std::static_pointer_cast<KitPlayer>(found->shared_from_this()));
+  if (found)
+    player_ = platform::Ref<KitPlayer>(std::static_pointer_cast<KitPlayer>(found->shared_from_this()));
   inFlightYaw_ = inFlightPitch_ = 0.0f;
   return found;
 }
@@ -109,7 +110,8 @@ std::optional<FightPilot::Sight> FightPilot::nearestEnemyInSight(const KitPlayer
   }
   if (best)
     for (const glm::vec3& other : inSight)
-      if (other != best->aimPoint && glm::length(other - best->aimPoint) < kGroupRadius + 1.0f) ++best->neighbours;
+      if (other != best->aimPoint && glm::length(other - best->aimPoint) < kGroupRadius + 1.0f)
+        ++best->neighbours;
   return best;
 }
 
@@ -123,7 +125,8 @@ void FightPilot::fight(KitPlayer& body, const Sight& sight, const ScreenView& sc
   holdFire(off < onBody);
   tapGrenade(sight, screen);
   const double now = engine_.time().time();
-  const platform::kit::Agent* target = engine_.service<platform::kit::ShooterKit>().world().findAgent(sight.enemy->agentId());
+  const platform::kit::Agent* target =
+      engine_.service<platform::kit::ShooterKit>().world().findAgent(sight.enemy->agentId());
   const float hitPoints = target ? target->hitPoints : 0.0f;
   if (sight.enemy->agentId() != target_ || hitPoints < targetHitPoints_ || !fireHeld_) lastLanded_ = now;
   target_ = sight.enemy->agentId();
@@ -137,8 +140,9 @@ void FightPilot::fight(KitPlayer& body, const Sight& sight, const ScreenView& sc
   float approach = 0.0f;
   if (sight.distance > kFarRange || (missing && sight.distance > kHeadRange)) approach = 1.0f;
   if (sight.distance < kCloseRange && !missing) approach = -1.0f;
-  const glm::vec3 wish = glm::length(toward) > 1e-3f ? glm::normalize(toward) * approach + glm::normalize(side) * strafe
-                                                      : glm::vec3(0.0f);
+  const glm::vec3 wish = glm::length(toward) > 1e-3f
+                             ? glm::normalize(toward) * approach + glm::normalize(side) * strafe
+                             : glm::vec3(0.0f);
   walk(body, feet + wish, std::min(1.0f, glm::length(wish)));
 }
 
@@ -225,7 +229,8 @@ void FightPilot::walk(KitPlayer& body, glm::vec3 towards, float speed) {
   }
   direction = unstick(body, glm::normalize(direction));
   const platform::kit::KitLookController& look = *body.look;
-  body.SetStick(glm::dot(direction, look.flatRight()) * speed, glm::dot(direction, look.flatForward()) * speed);
+  body.SetStick(glm::dot(direction, look.flatRight()) * speed,
+                glm::dot(direction, look.flatForward()) * speed);
 }
 
 glm::vec3 FightPilot::unstick(const KitPlayer& body, glm::vec3 direction) {
@@ -259,7 +264,8 @@ void FightPilot::tapGrenade(const Sight& sight, const ScreenView& screen) {
     return;
   }
   const double now = engine_.time().time();
-  if (sight.neighbours < 1 || sight.distance < kGrenadeMin || sight.distance > kGrenadeMax || now - lastGrenade_ < 4.0)
+  if (sight.neighbours < 1 || sight.distance < kGrenadeMin || sight.distance > kGrenadeMax ||
+      now - lastGrenade_ < 4.0)
     return;
   if (!screen.pressable(kGrenadeButton) || screen.number(kGrenadeCount).value_or(0) <= 0) return;
   touch.queue("Throw Grenade", true);

@@ -63,9 +63,9 @@ class FightPilot {
   double lastHeal_ = -100.0;
   platform::kit::AgentId target_;  ///< the enemy it shoots at
   float targetHitPoints_ = 0.0f;
-  double lastLanded_ = 0.0;  ///< game time of the last shot that drew blood (or of a new target)
+  double lastLanded_ = 0.0;        ///< game time of the last shot that drew blood (or of a new target)
   std::optional<glm::vec3> goal_;  ///< where it walks while no enemy is in sight
-  float inFlightYaw_ = 0.0f;  ///< drag handed to the look controller that it has not turned by yet
+  float inFlightYaw_ = 0.0f;       ///< drag handed to the look controller that it has not turned by yet
   float inFlightPitch_ = 0.0f;
   glm::vec3 lastFeet_{0.0f};
   int stillFrames_ = 0;

@@ -20,8 +20,7 @@ LevelPilot::Outcome LevelPilot::act(Screen screen, const ScreenView& view, doubl
     case Screen::Paused: return pressed(view.press("PausePanel/ResumeButton"));
     case Screen::Gift: return gift(view, now);
     case Screen::Complete: return complete(view, now, home);
-    case Screen::Failed:
-      return view.press("FailPanel/HomeButton") ? Outcome::LeftByHome : Outcome::Nothing;
+    case Screen::Failed: return view.press("FailPanel/HomeButton") ? Outcome::LeftByHome : Outcome::Nothing;
     case Screen::EndlessResults:
       return view.press("FailPanelInfiniteMode/HomeButton") ? Outcome::LeftByHome : Outcome::Nothing;
     default: return Outcome::Nothing;
@@ -47,7 +46,8 @@ LevelPilot::Outcome LevelPilot::complete(const ScreenView& view, double now, boo
   if (doubleRewardAt_ >= 0.0 && now - doubleRewardAt_ < kVideoPatience &&
       view.pressable("CompletePanel/DoubleRewardButton"))
     return Outcome::Nothing;
-  const bool canLeave = view.pressable("CompletePanel/NextButton") || view.pressable("CompletePanel/HomeButton");
+  const bool canLeave =
+      view.pressable("CompletePanel/NextButton") || view.pressable("CompletePanel/HomeButton");
   if (!canLeave) return Outcome::Nothing;
   if (nextShownAt_ < 0.0) nextShownAt_ = now;
   if (now - nextShownAt_ < kResultsLook) return Outcome::Nothing;

@@ -80,7 +80,8 @@ bool MenuPilot::dismiss(const ScreenView& view) {
 
 bool MenuPilot::dailyReward(const ScreenView& view) {
   // Take what the calendar gives, then close it.
-  return view.press("DailyRewards/ClaimButton") || view.press("DailyRewards/RewardPanel/RewardPanelOkButton") ||
+  return view.press("DailyRewards/ClaimButton") ||
+         view.press("DailyRewards/RewardPanel/RewardPanelOkButton") ||
          view.press("DailyRewards/DailyCloseButton");
 }
 

@@ -46,7 +46,7 @@ class MenuPilot {
   int environment_ = 6;  ///< the environment tab looked at next, from the highest down
   int teamMember_ = 3;   ///< the team-mate thumbnail looked at next, from the best down
   bool teamDone_ = false;
-  int weapon_ = 17;      ///< the weapon thumbnail looked at next, from the best down
+  int weapon_ = 17;  ///< the weapon thumbnail looked at next, from the best down
   bool weaponShown_ = false;
   std::optional<int> chosenWeapon_;
   bool kitsSide_ = false;  ///< the grenade panel shows the medic kit

@@ -23,11 +23,12 @@ std::string RunSummary::line() const {
     if (!level.won) ++losses[level.why];
   }
   const int count = static_cast<int>(levels_.size());
-  std::string text = "summary: " + std::to_string(count) + " levels, " + std::to_string(won()) + " won, " +
-                     std::to_string(count - won()) + " lost";
+  std::string text = "summary: " + std::to_string(count) + (count == 1 ? " level, " : " levels, ") +
+                     std::to_string(won()) + " won, " + std::to_string(count - won()) + " lost";
   if (!losses.empty()) {
     std::string reasons;
-    for (const auto& [why, times] : losses) reasons += (reasons.empty() ? "" : ", ") + why + " " + std::to_string(times);
+    for (const auto& [why, times] : losses)
+      reasons += (reasons.empty() ? "" : ", ") + why + " " + std::to_string(times);
     text += " (" + reasons + ")";
   }
   text += "; kills " + std::to_string(kills) + ", headshots " + std::to_string(headshots);

@@ -9,9 +9,9 @@ class ScreenView;
 /// What a player has in front of them, as far as the bot's choices go. The first match in
 /// identify()'s order wins, so a dialog over a page is the dialog.
 enum class Screen {
-  Starting,        ///< splash, the loading screens, a scene on its way
+  Starting,  ///< splash, the loading screens, a scene on its way
   PrivacyNotice,
-  Dialog,          ///< a message, offer or question to dismiss
+  Dialog,  ///< a message, offer or question to dismiss
   DailyReward,
   MainPage,
   Modes,
@@ -26,7 +26,7 @@ enum class Screen {
   Complete,
   Failed,
   EndlessResults,
-  WeaponPanel,     ///< the in-level weapon switch panel
+  WeaponPanel,  ///< the in-level weapon switch panel
   Play,
   Unknown,
 };

@@ -143,7 +143,8 @@ TEST_F(RunnerTest, BadUsageExitsWithTwo) {
       {{"--headless", "--fps", "0x10"}, "--fps: \"0x10\" is not a frame rate"},
       {{"--headless", "--seed", "-1"}, "--seed: \"-1\" is not a seed (0 to 4294967295)"},
       {{"--headless", "--seed", "4294967296"}, "--seed: \"4294967296\" is not a seed"},
-      {{"--trace"}, "need --headless"},
+      {{"--seconds", "1"}, "need --headless"},
+      {{"--scene", "MainMenu"}, "need --headless"},
       {{"--headless", "--assets", assets, "--scene", "Nowhere"}, "cannot load the first scene"},
   };
   for (const auto& [arguments, why] : cases) {
@@ -166,14 +167,23 @@ TEST_F(RunnerTest, AScriptMayComeFromAnyReadableStream) {
   }
 }
 
-TEST_F(RunnerTest, WithNoArgumentsTheMainJobRunsOneSecondPastTheMenuOnThePlayersProfile) {
+TEST_F(RunnerTest, WithNoArgumentsTheMainJobPlaysSixLevelsOnATemporaryProfile) {
   const ProcessResult result =
       testing_support::runProcess(SQUADFIRE_RUNNER, {}, dir.path(), {"XDG_DATA_HOME=" + dir.path().string()});
   ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
-  const double menu = realTimeOf(result.out, "] scene: MainMenu");
-  ASSERT_GT(menu, 0) << result.out;
-  EXPECT_NEAR(realTimeOf(result.out, "] quit: "), menu + 1.0, 1e-6) << result.out;
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "squadfire" / "profile.db"));
+  EXPECT_GT(realTimeOf(result.out, "] scene: MainMenu"), 0) << result.out;
+  EXPECT_GT(realTimeOf(result.out, "] autoplay: level 6: "), 0) << result.out;
+  EXPECT_LT(realTimeOf(result.out, "] autoplay: level 7: "), 0) << result.out;
+  EXPECT_GT(realTimeOf(result.out, "] autoplay: summary: 6 levels"), 0) << result.out;
+  EXPECT_TRUE(contains(result.err, "figures: run: ")) << result.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "squadfire" / "profile.db")) << "the player's own profile";
+}
+
+TEST_F(RunnerTest, TheMainJobPlaysOnTheProfileItIsGiven) {
+  const ProcessResult result = runBare({"--profile", "mine.db", "--levels", "1", "--seed", "2"});
+  ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+  EXPECT_TRUE(contains(result.out, "] autoplay: summary: 1 level,")) << result.out;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "mine.db"));
 }
 
 TEST_F(RunnerTest, CommandsAddedByServicesAreKnownToTheRunner) {
