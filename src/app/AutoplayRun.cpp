@@ -1,6 +1,7 @@
 #include "app/AutoplayRun.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -23,6 +24,18 @@ double peakResidentMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
+/// Resident memory of this process now, MB (0 when /proc cannot tell).
+double residentMegabytes() {
+  std::FILE* statm = std::fopen("/proc/self/statm", "r");
+  if (!statm) return 0.0;
+  long pages = 0;
+  long resident = 0;
+  const bool read = std::fscanf(statm, "%ld %ld", &pages, &resident) == 2;
+  std::fclose(statm);
+  return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0)
+              : 0.0;
+}
+
 /// Wall-clock seconds since `start`.
 double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -31,11 +44,12 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 void printFigures(const char* what, platform::Engine& engine, std::chrono::steady_clock::time_point start) {
   const double simulated = engine.time().unscaledTime();
   const double wall = secondsSince(start);
-  std::fprintf(stderr,
-               "figures: %s: %.1f s simulated in %.3f s (%.0fx real time), peak resident %.1f MB, %zu live "
-               "components\n",
-               what, simulated, wall, wall > 0.0 ? simulated / wall : 0.0, peakResidentMegabytes(),
-               engine.componentCount());
+  std::fprintf(
+      stderr,
+      "figures: %s: %.1f s simulated in %.3f s (%.0fx real time), resident %.1f MB, peak %.1f MB, %zu live "
+      "components\n",
+      what, simulated, wall, wall > 0.0 ? simulated / wall : 0.0, residentMegabytes(),
+      peakResidentMegabytes(), engine.componentCount());
 }
 
 }  // namespace

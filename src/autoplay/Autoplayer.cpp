@@ -159,6 +159,7 @@ void Autoplayer::startLevel() {
   resultNoted_ = false;
   levelStart_ = engine_.time().time();
   level_.beginLevel();
+  fight_.beginLevel(record.endless);
 }
 
 void Autoplayer::noteResult(Screen screen) {

@@ -180,8 +180,8 @@ std::optional<glm::vec3> FightPilot::errand(const KitPlayer& body) const {
   consider("pickupcoins");
   consider("pickupbullets");
   if (best) return best;
-  // The HUD shows the flag indicator in the mode where flags count.
-  if (ScreenView(engine_).showing(kFlagIndicator)) {
+  // Flags count in the endless mode (the HUD shows their indicator there): they are its goal.
+  if (endless_ || ScreenView(engine_).showing(kFlagIndicator)) {
     bestDistance = 1e9f;
     consider("Flag");
     if (best) return best;

@@ -27,6 +27,8 @@ class FightPilot {
  public:
   explicit FightPilot(platform::Engine& engine) : engine_(engine) {}
 
+  /// A new level; in the endless mode the flags are worth walking to.
+  void beginLevel(bool endless) { endless_ = endless; }
   void step(const ScreenView& screen);
   /// Lets go of every control (a panel came up, the level ended).
   void release();
@@ -57,6 +59,7 @@ class FightPilot {
   platform::Engine& engine_;
   platform::Ref<platform::kit::KitPlayer> player_;
   std::uint64_t frame_ = 0;
+  bool endless_ = false;
   bool fireHeld_ = false;
   bool grenadeHeld_ = false;
   double lastGrenade_ = -100.0;
