@@ -117,6 +117,10 @@ void Autoplayer::react() {
       startLevel();
     }
     if (isResult(screen)) noteResult(screen);
+    if (screen == Screen::WeaponPanel) {
+      fight_.pickWeapon(view_);
+      return;
+    }
     const LevelPilot::Outcome outcome = level_.act(screen, view_, now(), nextGameIsEndless());
     if (outcome == LevelPilot::Outcome::LeftByNext || outcome == LevelPilot::Outcome::LeftByHome)
       finishLevel(outcome == LevelPilot::Outcome::LeftByNext);

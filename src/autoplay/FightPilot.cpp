@@ -46,6 +46,10 @@ constexpr const char* kGrenadeButton = "GamePlayUI/GrenadeButton";
 constexpr const char* kGrenadeCount = "GamePlayUI/GrenadeText";
 constexpr const char* kHealthBar = "GamePlayUI/HealthBarFill";
 constexpr const char* kMedicKitButton = "GamePlayUI/MedicKitButton";
+constexpr const char* kWeaponButton = "GamePlayUI/WeaponButton";
+constexpr const char* kWeaponChoice = "WeaponSelectionPanel/Weapon";
+constexpr int kWeapons = 17;
+constexpr std::uint64_t kPanelWaitFrames = 60;
 constexpr const char* kFlagIndicator = "GamePlayUI/CaptureFlagIndicator";
 
 float yawOf(glm::vec3 d) {
@@ -77,6 +81,14 @@ void FightPilot::step(const ScreenView& screen) {
   KitPlayer* body = player();
   if (!body || body->dead || !body->isActiveAndEnabled() || !body->look) return release();
   healWhenLow(screen);
+  // An empty gun with nothing left to load: another from the weapon panel, each one once a level.
+  // The panel takes a moment to come up: one press, then a wait.
+  if (outOfRounds(*body) && !outOfWeapons_) {
+    if (frame_ >= weaponAskedFrame_ + kPanelWaitFrames && screen.press(kWeaponButton))
+      weaponAskedFrame_ = frame_;
+    release();
+    return;
+  }
   const auto sight = nearestEnemyInSight(*body);
   // An empty gun clicks: then the rounds on the field matter more than the enemy in sight.
   if (sight && !outOfRounds(*body))
@@ -144,6 +156,28 @@ void FightPilot::fight(KitPlayer& body, const Sight& sight, const ScreenView& sc
                              ? glm::normalize(toward) * approach + glm::normalize(side) * strafe
                              : glm::vec3(0.0f);
   walk(body, feet + wish, std::min(1.0f, glm::length(wish)));
+}
+
+void FightPilot::beginLevel(bool endless) {
+  endless_ = endless;
+  triedWeapons_.clear();
+  outOfWeapons_ = false;
+}
+
+bool FightPilot::pickWeapon(const ScreenView& screen) {
+  KitPlayer* body = player();
+  const int inHand = body && body->inventory ? body->inventory->currentWeapon : 0;
+  if (inHand > 0 && std::find(triedWeapons_.begin(), triedWeapons_.end(), inHand) == triedWeapons_.end())
+    triedWeapons_.push_back(inHand);
+  for (int number = kWeapons; number >= 1; --number) {
+    if (std::find(triedWeapons_.begin(), triedWeapons_.end(), number) != triedWeapons_.end()) continue;
+    if (!screen.press(kWeaponChoice + std::to_string(number))) continue;
+    triedWeapons_.push_back(number);
+    return true;
+  }
+  // Every weapon it carries is empty: close the panel and fight on with what the field drops.
+  outOfWeapons_ = true;
+  return screen.press(kWeaponButton);
 }
 
 bool FightPilot::outOfRounds(const KitPlayer& body) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/vec3.hpp>
 #include <optional>
+#include <vector>
 
 #include "platform/core/Ref.h"
 #include "platform/kit/Handle.h"
@@ -28,7 +29,9 @@ class FightPilot {
   explicit FightPilot(platform::Engine& engine) : engine_(engine) {}
 
   /// A new level; in the endless mode the flags are worth walking to.
-  void beginLevel(bool endless) { endless_ = endless; }
+  void beginLevel(bool endless);
+  /// On the in-level weapon panel: takes the best weapon not yet tried this level, or closes it.
+  bool pickWeapon(const ScreenView& screen);
   void step(const ScreenView& screen);
   /// Lets go of every control (a panel came up, the level ended).
   void release();
@@ -60,6 +63,9 @@ class FightPilot {
   platform::Ref<platform::kit::KitPlayer> player_;
   std::uint64_t frame_ = 0;
   bool endless_ = false;
+  std::vector<int> triedWeapons_;  ///< weapon numbers taken up this level
+  bool outOfWeapons_ = false;
+  std::uint64_t weaponAskedFrame_ = 0;
   bool fireHeld_ = false;
   bool grenadeHeld_ = false;
   double lastGrenade_ = -100.0;
