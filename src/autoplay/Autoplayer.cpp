@@ -101,9 +101,7 @@ void Autoplayer::react() {
     }
     onScreen(screen);
   }
-  std::size_t signature = 0;
-  for (const std::string& path : view_.pressableButtons())
-    signature = signature * 31 + std::hash<std::string>{}(path);
+  const std::uint64_t signature = view_.pressableSignature();
   if (signature != buttonsSignature_) {
     buttonsSignature_ = signature;
     progress();

@@ -70,7 +70,7 @@ class Autoplayer {
   int reactionFrames_ = 12;
   Screen screen_ = Screen::Starting;
   std::string scene_;
-  std::size_t buttonsSignature_ = 0;
+  std::uint64_t buttonsSignature_ = 0;
   double lastProgress_ = 0.0;
   int games_ = 0;         ///< levels begun
   std::string coinText_;  ///< the coin label at the previous look

@@ -25,8 +25,8 @@ using platform::kit::KitPlayer;
 
 constexpr float kSightRange = 60.0f;  ///< m: farther enemies are dots on the horizon
 // Enemies scatter their shots by a fixed angle, so distance makes them miss: it keeps away while shooting.
-constexpr float kCloseRange = 9.0f;       ///< m: nearer than this, back off while shooting
-constexpr float kFarRange = 18.0f;        ///< m: farther than this, close in while shooting
+constexpr float kCloseRange = 12.0f;      ///< m: nearer than this, back off while shooting
+constexpr float kFarRange = 22.0f;        ///< m: farther than this, close in while shooting
 constexpr double kMissPatience = 3.0;     ///< s of shooting without a hit before it closes in
 constexpr float kHeadRange = 8.0f;        ///< m: nearer than this the head is big enough to aim at
 constexpr float kGroupRadius = 4.0f;      ///< m: enemies this close together make a grenade target
@@ -39,7 +39,7 @@ constexpr float kPickupRange = 30.0f;     ///< m
 constexpr int kStrafeFrames = 90;         ///< frames before changing the strafing side
 constexpr int kStillFramesToDetour = 30;  ///< frames of pushing without moving before walking round
 constexpr int kDetourFrames = 45;
-constexpr int kErrandFrames = 15;
+constexpr int kErrandFrames = 30;
 
 // HUD names, as the level's screen shows them.
 constexpr const char* kGrenadeButton = "GamePlayUI/GrenadeButton";

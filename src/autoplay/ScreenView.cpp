@@ -78,6 +78,13 @@ std::vector<std::string> ScreenView::pressableButtons() const {
   return paths;
 }
 
+std::uint64_t ScreenView::pressableSignature() const {
+  std::uint64_t signature = 0;
+  for (platform::Button* button : engine_.findAll<platform::Button>())
+    if (button->canBePressed()) signature = signature * 1000003u + button->gameObject().serial();
+  return signature;
+}
+
 std::optional<int> ScreenView::firstNumber(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size() && !isDigit(text[at])) ++at;

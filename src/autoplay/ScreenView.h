@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,6 +38,8 @@ class ScreenView {
   std::optional<int> number(std::string_view path) const;
   /// Every button a player could press now, by path, for reports.
   std::vector<std::string> pressableButtons() const;
+  /// A number that changes when the set of buttons a player could press changes (cheap: no paths).
+  std::uint64_t pressableSignature() const;
 
   /// True when the object's path ends with `path` (whole names only).
   static bool pathEndsWith(const platform::GameObject& object, std::string_view path);
