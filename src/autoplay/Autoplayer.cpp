@@ -134,6 +134,7 @@ void Autoplayer::readCoins() {
   coinText_ = shown.value_or("");
   if (!coinsSettled_) return;
   coins_ = ScreenView::firstNumber(*shown).value_or(coins_);
+  menu_.seeCoins(coins_);
   if (!finished_) return;
   LevelRecord record = *finished_;
   finished_.reset();

@@ -13,14 +13,12 @@ constexpr int kWeapons = 17;
 constexpr int kTeamMembers = 3;
 constexpr int kEnvironments = 6;
 constexpr int kLevelsPerEnvironment = 10;
-/// Grenades and medic kits it keeps in stock, and the coins it keeps back for the next weapon.
+/// Grenades and medic kits it keeps in stock.
 constexpr int kGrenadeStock = 3;
 constexpr int kMedicKitStock = 2;
-constexpr int kSpareForGrenades = 300;
+constexpr int kCheapestConsumable = 250;
 /// A team-mate is bought only with this much left for weapons, which matter more in a fight.
 constexpr int kTeamReserve = 1000;
-
-constexpr std::string_view kCoinLabel = "TopBar/UIRoot/Coins/Total";
 
 // Buttons that close what they sit on, in the order a player would choose among them.
 constexpr std::array<std::string_view, 15> kCloseButtons{
@@ -48,13 +46,17 @@ std::string indexed(std::string_view prefix, int index) {
 }  // namespace
 
 void MenuPilot::beginRoad(bool endless) {
+  const int budget = budget_;
   *this = MenuPilot();
+  budget_ = budget;
   endless_ = endless;
   choice_.endless = endless;
 }
 
-int MenuPilot::coins(const ScreenView& view) const {
-  return view.number(kCoinLabel).value_or(0);
+bool MenuPilot::buy(const ScreenView& view, std::string_view button, int price) {
+  if (!view.press(button)) return false;
+  budget_ -= price;
+  return true;
 }
 
 bool MenuPilot::act(Screen screen, const ScreenView& view) {
@@ -86,7 +88,7 @@ bool MenuPilot::dailyReward(const ScreenView& view) {
 }
 
 bool MenuPilot::mainPage(const ScreenView& view) {
-  if (!teamVisited_ && coins(view) >= kTeamReserve) {
+  if (!teamVisited_ && budget_ >= kTeamReserve) {
     teamVisited_ = true;
     if (view.press("MainMenuPanel/TeamBtn")) return true;
   }
@@ -130,8 +132,8 @@ bool MenuPilot::team(const ScreenView& view) {
     }
     if (view.press("TeamSelection/TeamSelectBtn")) return teamDone_ = true;
     const auto price = view.number("TeamSelection/PriceBar/Price");
-    if (view.pressable("TeamSelection/TeamPurchaseBtn") && price && coins(view) - *price >= kTeamReserve)
-      return view.press("TeamSelection/TeamPurchaseBtn");
+    if (view.pressable("TeamSelection/TeamPurchaseBtn") && price && budget_ - *price >= kTeamReserve)
+      return buy(view, "TeamSelection/TeamPurchaseBtn", *price);
     // Owned and already chosen, or out of reach: the next one down.
     if (!view.pressable("TeamSelection/TeamPurchaseBtn")) teamDone_ = true;
     --teamMember_;
@@ -140,36 +142,62 @@ bool MenuPilot::team(const ScreenView& view) {
 }
 
 bool MenuPilot::weapons(const ScreenView& view) {
-  while (!chosenWeapon_ && weapon_ >= 1) {
-    if (!weaponShown_) {
-      weaponShown_ = true;
-      if (view.press(indexed("WeaponSelection/Thumbnails/Gun", weapon_))) return true;
-      // A thumbnail that cannot be pressed shows nothing: the next one down.
-      --weapon_;
-      weaponShown_ = false;
-      continue;
-    }
-    if (view.pressable("WeaponSelection/SelectBtn")) {
-      chosenWeapon_ = weapon_;
-      break;
-    }
-    const auto price = view.number("WeaponSelection/CoinsBadge/Price");
-    // Too few coins would open the coin offers: press buy only when the label says it is affordable.
-    if (view.pressable("WeaponSelection/PurchaseBtn") && price && *price <= coins(view))
-      return view.press("WeaponSelection/PurchaseBtn");
-    --weapon_;
-    weaponShown_ = false;
+  if (!chosenWeapon_) {
+    if (surveyWeapons(view)) return true;
+    chooseWeapon();
+    if (!chosenWeapon_) return false;
   }
-  if (!chosenWeapon_) return false;
-  if (!grenadesVisited_ && coins(view) >= kSpareForGrenades - 50) {
+  const std::string thumbnail = indexed("WeaponSelection/Thumbnails/Gun", *chosenWeapon_);
+  // Back from the grenade panel the screen may show another weapon: show the chosen one again.
+  if (!view.showing(thumbnail + "/Highlight")) return view.press(thumbnail);
+  if (!view.pressable("WeaponSelection/SelectBtn")) {
+    const auto price = view.number("WeaponSelection/CoinsBadge/Price");
+    // Too few coins would open the coin offers: buy only what the price label says is affordable.
+    if (price && *price <= budget_ && buy(view, "WeaponSelection/PurchaseBtn", *price)) return true;
+    chosenWeapon_ = 1;  // out of reach after all: the weapon every player has
+    return view.press(indexed("WeaponSelection/Thumbnails/Gun", 1));
+  }
+  if (!grenadesVisited_ && budget_ >= kCheapestConsumable) {
     grenadesVisited_ = true;
     if (view.press("WeaponSelection/GrenadesBtn")) return true;
   }
-  // Back from the grenade panel the screen may show another weapon: show the chosen one again.
-  if (!view.showing(indexed("WeaponSelection/Thumbnails/Gun", *chosenWeapon_) + "/Highlight"))
-    return view.press(indexed("WeaponSelection/Thumbnails/Gun", *chosenWeapon_));
   choice_.weapon = view.text("WeaponSelection/InfoPanel/Name").value_or("");
   return view.press("WeaponSelection/SelectBtn");
+}
+
+bool MenuPilot::surveyWeapons(const ScreenView& view) {
+  while (weapon_ >= 1) {
+    const std::string thumbnail = indexed("WeaponSelection/Thumbnails/Gun", weapon_);
+    if (!weaponShown_) {
+      weaponShown_ = true;
+      if (view.press(thumbnail)) return true;
+      // A thumbnail that cannot be pressed shows nothing: the next one down.
+    } else if (view.showing(thumbnail + "/Highlight")) {
+      looks_.push_back(lookAtWeapon(view, weapon_));
+    }
+    --weapon_;
+    weaponShown_ = false;
+  }
+  return false;
+}
+
+MenuPilot::WeaponLook MenuPilot::lookAtWeapon(const ScreenView& view, int number) {
+  WeaponLook look{number, view.pressable("WeaponSelection/SelectBtn") != nullptr,
+                  view.number("WeaponSelection/CoinsBadge/Price").value_or(0), 0.0f};
+  // What the stat bars promise in a fight: damage at the rate it comes, where it is aimed.
+  const auto damage = view.fill("WeaponSelection/InfoPanel/Stats/Damage/Bar/Fill");
+  const auto rate = view.fill("WeaponSelection/InfoPanel/Stats/FireRate/Bar/Fill");
+  const auto accuracy = view.fill("WeaponSelection/InfoPanel/Stats/Accuracy/Bar/Fill");
+  // Without the bars, the later weapons of the list are the better ones.
+  look.score = damage && rate && accuracy ? *damage * *rate * *accuracy : static_cast<float>(number) * 1e-3f;
+  return look;
+}
+
+void MenuPilot::chooseWeapon() {
+  const WeaponLook* best = nullptr;
+  for (const WeaponLook& look : looks_)
+    if ((look.owned || look.price <= budget_) && (!best || look.score > best->score)) best = &look;
+  chosenWeapon_ = best ? best->number : 1;
 }
 
 bool MenuPilot::grenades(const ScreenView& view) {
@@ -178,8 +206,8 @@ bool MenuPilot::grenades(const ScreenView& view) {
                                      : "GrenadeMedicSelection/GrenadeCount/Count")
                         .value_or(0);
   const int price = view.number("GrenadeMedicSelection/PriceBar/Price").value_or(1 << 30);
-  if (owned < (kits ? kMedicKitStock : kGrenadeStock) && price <= coins(view))
-    return view.press("GrenadeMedicSelection/BuyBtn");
+  if (owned < (kits ? kMedicKitStock : kGrenadeStock) && price <= budget_)
+    return buy(view, "GrenadeMedicSelection/BuyBtn", price);
   if (!kits && !kitsSide_) {
     kitsSide_ = true;
     return view.press("GrenadeMedicSelection/RightArrow");

@@ -71,6 +71,13 @@ std::optional<int> ScreenView::number(std::string_view path) const {
   return shownText ? firstNumber(*shownText) : std::nullopt;
 }
 
+std::optional<float> ScreenView::fill(std::string_view path) const {
+  const platform::GameObject* object = shown(path);
+  const auto* image = object ? object->getComponent<platform::Image>() : nullptr;
+  if (!image) return std::nullopt;
+  return image->fillAmount;
+}
+
 std::vector<std::string> ScreenView::pressableButtons() const {
   std::vector<std::string> paths;
   for (platform::Button* button : engine_.findAll<platform::Button>())

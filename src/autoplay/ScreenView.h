@@ -36,6 +36,8 @@ class ScreenView {
   std::optional<std::string> text(std::string_view path) const;
   /// The first whole number a shown label holds ("Price: 1,500" is 1500), or nullopt.
   std::optional<int> number(std::string_view path) const;
+  /// How full the shown image at `path` is drawn (a bar's fill, 0 to 1), or nullopt.
+  std::optional<float> fill(std::string_view path) const;
   /// Every button a player could press now, by path, for reports.
   std::vector<std::string> pressableButtons() const;
   /// A number that changes when the set of buttons a player could press changes (cheap: no paths).
