@@ -41,6 +41,8 @@ TEST(Autoplayer, PlaysFromLaunchThroughTheMenusAndWinsLevels) {
   EXPECT_EQ(levels.front().coinsBefore, 0);
   for (const auto& level : levels) EXPECT_GT(level.coinsAfter, level.coinsBefore) << level.line();
   EXPECT_TRUE(game.engine.trace().contains("autoplay: press MainMenu/ModeSelection/CampaignBtn"));
+  // The weapon screen hides the coin label: the coins seen before it still buy a weapon there.
+  EXPECT_TRUE(game.engine.trace().contains("autoplay: press MainMenu/WeaponSelection/PurchaseBtn"));
 }
 
 TEST(Autoplayer, PlaysTheEndlessModeEveryNthGame) {
