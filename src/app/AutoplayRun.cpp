@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -44,6 +45,8 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 void printFigures(const char* what, platform::Engine& engine, std::chrono::steady_clock::time_point start) {
   const double simulated = engine.time().unscaledTime();
   const double wall = secondsSince(start);
+  // The two counts come from different sources: the peak is never shown below the present.
+  const double resident = residentMegabytes();
   std::fprintf(
       stderr,
       "figures: %s: %.1f s simulated in %.3f s (%.0fx real time), resident %.1f MB, peak %.1f MB, %zu live "
