@@ -51,8 +51,8 @@ void printFigures(const char* what, platform::Engine& engine, std::chrono::stead
       stderr,
       "figures: %s: %.1f s simulated in %.3f s (%.0fx real time), resident %.1f MB, peak %.1f MB, %zu live "
       "components\n",
-      what, simulated, wall, wall > 0.0 ? simulated / wall : 0.0, residentMegabytes(),
-      peakResidentMegabytes(), engine.componentCount());
+      what, simulated, wall, wall > 0.0 ? simulated / wall : 0.0, resident,
+      std::max(resident, peakResidentMegabytes()), engine.componentCount());
 }
 
 }  // namespace
