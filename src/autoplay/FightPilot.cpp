@@ -118,12 +118,11 @@ std::optional<FightPilot::Sight> FightPilot::nearestEnemyInSight(const KitPlayer
     if (best && best->distance <= distance) continue;
     // Close enough for the head: a player goes for the headshot bonus when the target is big on screen.
     const glm::vec3 point = distance < kHeadRange ? agent->headCenter() : agent->chest();
-    best = Sight{npc, point, distance, 0};
+    best = Sight{npc, point, agent->chest(), distance, 0};
   }
   if (best)
     for (const glm::vec3& other : inSight)
-      if (other != best->aimPoint && glm::length(other - best->aimPoint) < kGroupRadius + 1.0f)
-        ++best->neighbours;
+      if (other != best->chest && glm::length(other - best->chest) < kGroupRadius) ++best->neighbours;
   return best;
 }
 

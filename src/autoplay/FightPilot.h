@@ -40,6 +40,7 @@ class FightPilot {
   struct Sight {
     platform::kit::KitNpc* enemy = nullptr;
     glm::vec3 aimPoint{0.0f};
+    glm::vec3 chest{0.0f};
     float distance = 0.0f;
     int neighbours = 0;  ///< other enemies in sight near it: a grenade's worth
   };
