@@ -56,7 +56,7 @@ TEST(Autoplayer, PlaysTheEndlessModeEveryNthGame) {
   EXPECT_TRUE(game.engine.trace().contains("autoplay: press MainMenu/ModeSelection/EndlessBtn"));
 }
 
-/// SQUADFIRE_SOAK_LEVELS=200 for the long soak (about a minute in a debug build).
+/// SQUADFIRE_SOAK_LEVELS=200 for the long soak (about 80 s in a debug build).
 int soakLevels() {
   const char* levels = std::getenv("SQUADFIRE_SOAK_LEVELS");
   return levels ? std::max(1, std::atoi(levels)) : 20;
