@@ -176,7 +176,8 @@ TEST_F(RunnerTest, WithNoArgumentsTheMainJobPlaysSixLevelsOnATemporaryProfile) {
   EXPECT_LT(realTimeOf(result.out, "] autoplay: level 7: "), 0) << result.out;
   EXPECT_GT(realTimeOf(result.out, "] autoplay: summary: 6 levels"), 0) << result.out;
   EXPECT_TRUE(contains(result.err, "figures: run: ")) << result.err;
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "squadfire" / "profile.db")) << "the player's own profile";
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "squadfire" / "profile.db"))
+      << "the player's own profile";
 }
 
 TEST_F(RunnerTest, TheMainJobPlaysOnTheProfileItIsGiven) {
