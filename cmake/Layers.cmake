@@ -1,7 +1,7 @@
 # The source layers, lowest first. Each becomes a static library `squadfire_<layer>` that links the
 # layer below it; a file may include headers of its own layer and of lower layers only, which the
 # test `layers.includes` checks. A folder belongs to the layer whose entry is its longest prefix.
-set(SQUADFIRE_LAYERS base core media scenario kit standins game content backends app)
+set(SQUADFIRE_LAYERS base core media scenario kit standins autoplay game content backends app)
 
 # What the engine is built on: no objects or components here. The mixer the engine owns is here; the
 # audio source component is a widget-level piece above the engine.
@@ -18,6 +18,9 @@ set(SQUADFIRE_LAYER_scenario platform/scenario)
 set(SQUADFIRE_LAYER_kit platform/kit platform/minimap platform/squad)
 set(SQUADFIRE_LAYER_standins platform/ads platform/analytics platform/crosspromo platform/native
   platform/StandIn)
+# The bot plays as a player does, through widgets and touch controls: below the game, it cannot see
+# a game component.
+set(SQUADFIRE_LAYER_autoplay autoplay)
 set(SQUADFIRE_LAYER_game profile sdk frontend gameplay)
 set(SQUADFIRE_LAYER_content content)
 # Backends serve the executable only: the game never sees a library of the platform.

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and runs its main job.
+# Installs what is missing, builds the game and runs its main job: the autoplay player's six levels
+# from launch on a temporary profile (arguments go to squadfire: --seed N, --levels N, --profile FILE).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

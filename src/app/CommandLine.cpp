@@ -17,6 +17,8 @@ constexpr int kMaxFramesPerSecond = 1000;
 
 /// The numbers as written: the runner reads them as its scripts do (platform::NumberText).
 struct NumberOptions {
+  std::string levels;
+  std::string endlessEvery;
   std::string seed;
   std::string framesPerSecond;
   std::string seconds;
@@ -34,7 +36,6 @@ constexpr int kMaxWindowSide = 16384;
 
 void describeWindowOptions(CLI::App& cli, WindowSettings& window, NumberOptions& numbers, Modes& modes) {
   cli.add_flag("--window", modes.window, "Play in a window, on the wall clock");
-  cli.add_flag("--autoplay", window.autoplay, "With --window: the autoplay player plays");
   cli.add_flag("--fullscreen", window.fullscreen, "With --window: fill the screen");
   cli.add_option("--size", numbers.size, "With --window: its size, WxH (default 1280x720)");
   cli.add_option("--screenshot", window.screenshot, "With --window: write the last frame to this PNG file");
@@ -55,6 +56,22 @@ void describeOptions(CLI::App& cli, LaunchSettings& settings, NumberOptions& num
                  "Real seconds to run, 0 to 86400, after the script if there is one");
   cli.add_flag("--trace", settings.trace, "Print every trace event as it happens: [R G] kind: details");
   cli.add_option("--config-server", settings.configServer, "URL of the configuration server");
+  cli.add_flag("--autoplay", settings.autoplay, "A bot plays from launch through menus, levels and results");
+  cli.add_option("--levels", numbers.levels, "Levels the bot plays, 1 to 100000 (default 6)");
+  cli.add_option("--autoplay-endless", numbers.endlessEvery,
+                 "Every Nth game of the bot is the endless mode, 0 to 100000 (default 0: never)");
+  cli.add_flag("--figures", settings.figures,
+               "With --autoplay: per level, the speed, peak resident memory and live components on stderr");
+}
+
+/// A whole number of `option` within [min, max] into `out`; answers why not, empty when it is.
+std::string readCount(const std::string& option, const std::string& text, int min, int max, int& out) {
+  const auto value = platform::NumberText::toWhole<int>(text);
+  if (!value || *value < min || *value > max)
+    return option + ": \"" + text + "\" is not a count (" + std::to_string(min) + " to " +
+           std::to_string(max) + ")";
+  out = *value;
+  return {};
 }
 
 std::string quoted(const std::string& word) {
@@ -64,6 +81,14 @@ std::string quoted(const std::string& word) {
 /// Converts the numbers into `settings`; returns why one is wrong, empty when all are right.
 std::string readNumbers(const NumberOptions& numbers, LaunchSettings& settings) {
   using platform::NumberText;
+  constexpr int kMaxCount = 100000;
+  if (!numbers.levels.empty())
+    if (auto why = readCount("--levels", numbers.levels, 1, kMaxCount, settings.levels); !why.empty())
+      return why;
+  if (!numbers.endlessEvery.empty())
+    if (auto why = readCount("--autoplay-endless", numbers.endlessEvery, 0, kMaxCount, settings.endlessEvery);
+        !why.empty())
+      return why;
   if (!numbers.seed.empty()) {
     settings.seed = NumberText::toWhole<std::uint32_t>(numbers.seed);
     if (!settings.seed)
@@ -134,13 +159,17 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
     return usageError(error.what());
   }
   if (modes.headless && modes.window) return usageError("give --headless or --window, not both");
-  if (!modes.headless && !modes.window) return usageError("these options need --headless (or --window)");
-  const bool windowOnly =
-      window.autoplay || window.fullscreen || !numbers.size.empty() || !window.screenshot.empty();
-  if (modes.headless && windowOnly)
-    return usageError("--autoplay, --fullscreen, --size and --screenshot need --window");
+  // Without --headless or --window the run is the main job, which chooses its own scene, script and length.
+  if (!modes.headless && !modes.window &&
+      (!line.settings.script.empty() || !line.settings.scene.empty() || !numbers.seconds.empty()))
+    return usageError("--script, --scene and --seconds need --headless (or --window)");
+  const bool windowOnly = window.fullscreen || !numbers.size.empty() || !window.screenshot.empty();
+  if (!modes.window && windowOnly) return usageError("--fullscreen, --size and --screenshot need --window");
   if (const std::string why = readNumbers(numbers, line.settings); !why.empty()) return usageError(why);
   if (const std::string why = readSize(numbers.size, window); !why.empty()) return usageError(why);
+  if (line.settings.autoplay && !line.settings.script.empty())
+    return usageError("--autoplay plays by itself: it takes no --script");
+  line.mainJob = !modes.headless && !modes.window;
   if (modes.window) line.window = window;
   return line;
 }

@@ -18,6 +18,10 @@ struct LaunchSettings {
   bool trace = false;                 ///< print every trace event as it happens
   std::string configServer;           ///< URL handed to the services as the "config-server" launch option
   bool wallClock = false;             ///< frames timed by the machine's clock (a window), not simulated
+  bool autoplay = false;              ///< the bot plays instead of a script
+  int levels = 6;                     ///< levels the bot plays
+  int endlessEvery = 0;               ///< every Nth game of the bot is the endless mode; 0 never
+  bool figures = false;               ///< the bot's run prints speed and memory figures per level
 };
 
 }  // namespace app

@@ -1,42 +1,47 @@
 #include "app/MainJob.h"
 
+#include <filesystem>
 #include <iostream>
+#include <random>
+#include <string>
 
-#include "app/Launcher.h"
-#include "platform/core/Engine.h"
-#include "profile/start/SceneTable.h"
+#include "app/AutoplayRun.h"
 
 namespace app {
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
-/// The splash screen takes seconds; a menu that has not come after this long never will.
-constexpr int kMenuDeadlineSeconds = 120;
-
-bool menuLoaded(platform::Engine& engine) {
-  return engine.activeScene().name() == SceneTable::kMainMenu;
-}
-
-int showLaunchToMenu(platform::Engine& engine) {
-  for (int frame = 0; !menuLoaded(engine) && !engine.hasQuit(); ++frame) {
-    if (frame == kMenuDeadlineSeconds * kFramesPerSecond) {
-      std::cerr << "squadfire: the main menu did not load within " << kMenuDeadlineSeconds << " seconds\n";
-      return 1;
-    }
-    engine.runFrame();
+/// A new folder under the system's temporary folder; empty when none can be made.
+std::filesystem::path makeTemporaryFolder() {
+  std::error_code error;
+  const auto base = std::filesystem::temp_directory_path(error);
+  if (error) return {};
+  std::random_device random;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const auto folder = base / ("squadfire-main-job-" + std::to_string(random()));
+    if (std::filesystem::create_directory(folder, error)) return folder;
   }
-  for (int frame = 0; frame < kFramesPerSecond && !engine.hasQuit(); ++frame) engine.runFrame();
-  return 0;
+  return {};
 }
 
 }  // namespace
 
-int runMainJob() {
-  LaunchSettings settings;
-  settings.framesPerSecond = kFramesPerSecond;
+int runMainJob(LaunchSettings settings) {
+  settings.autoplay = true;
   settings.trace = true;
-  return Launcher(settings).run(showLaunchToMenu);
+  settings.figures = true;
+  if (!settings.profile.empty()) return AutoplayRun(settings).run();
+  // A demonstration starts as a new player, and leaves the player's own profile alone.
+  const std::filesystem::path folder = makeTemporaryFolder();
+  if (folder.empty()) {
+    std::cerr << "squadfire: cannot make a temporary folder for the main job's profile\n";
+    return 2;
+  }
+  settings.profile = (folder / "profile.db").string();
+  const int exitCode = AutoplayRun(settings).run();
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  return exitCode;
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
 #include "app/WindowBindings.h"
 #include "platform/backend/desktop/DesktopFrontEnd.h"
@@ -31,8 +32,6 @@ bool WindowRun::displayAvailable() {
 }
 
 int WindowRun::run() {
-  if (window_.autoplay)
-    std::cerr << "squadfire: this build has no autoplay player; the window opens for you to play\n";
   return HeadlessRun(settings_,
                      [this](platform::Engine& engine, const std::function<int()>& runScript) {
                        return around(engine, runScript);
@@ -51,8 +50,10 @@ int WindowRun::around(platform::Engine& engine, const std::function<int()>& runS
   bindWindowToGame(*frontEnd, engine);
   frontEnd->attach(true);
   int exitCode = 0;
-  // With neither a script nor a time limit the player plays until closing the window or quitting.
-  if (settings_.script.empty() && !settings_.seconds)
+  // With neither the bot, a script nor a time limit the player plays until closing the window or quitting.
+  if (settings_.autoplay)
+    exitCode = AutoplayRun(settings_).drive(engine);
+  else if (settings_.script.empty() && !settings_.seconds)
     while (!engine.hasQuit()) engine.runFrame();
   else
     exitCode = runScript();

@@ -9,7 +9,6 @@ struct WindowSettings {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
-  bool autoplay = false;
   std::string screenshot;  ///< PNG written from the last frame when the run ends
 };
 

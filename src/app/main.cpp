@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "app/AutoplayRun.h"
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/MainJob.h"
@@ -13,5 +14,7 @@ int main(int argc, char** argv) {
   app::CommandLine line = app::CommandLine::parse(argc, argv);
   if (line.exitCode) return *line.exitCode;
   if (line.window) return app::WindowRun(std::move(line.settings), *line.window).run();
+  if (line.mainJob) return app::runMainJob(std::move(line.settings));
+  if (line.settings.autoplay) return app::AutoplayRun(std::move(line.settings)).run();
   return app::HeadlessRun(std::move(line.settings)).run();
 }

@@ -143,10 +143,10 @@ TEST_F(RunnerTest, BadUsageExitsWithTwo) {
       {{"--headless", "--fps", "0x10"}, "--fps: \"0x10\" is not a frame rate"},
       {{"--headless", "--seed", "-1"}, "--seed: \"-1\" is not a seed (0 to 4294967295)"},
       {{"--headless", "--seed", "4294967296"}, "--seed: \"4294967296\" is not a seed"},
-      {{"--trace"}, "need --headless"},
+      {{"--seconds", "1"}, "need --headless"},
+      {{"--scene", "MainMenu"}, "need --headless"},
       {{"--headless", "--window"}, "give --headless or --window, not both"},
-      {{"--headless", "--screenshot", "a.png"},
-       "--autoplay, --fullscreen, --size and --screenshot need --window"},
+      {{"--headless", "--screenshot", "a.png"}, "--fullscreen, --size and --screenshot need --window"},
       {{"--window", "--size", "10x10"}, "--size: \"10x10\" is not a window size (WxH, each 64 to 16384)"},
       {{"--window", "--size", "wide"}, "--size: \"wide\" is not a window size"},
       {{"--headless", "--assets", assets, "--scene", "Nowhere"}, "cannot load the first scene"},
@@ -171,14 +171,26 @@ TEST_F(RunnerTest, AScriptMayComeFromAnyReadableStream) {
   }
 }
 
-TEST_F(RunnerTest, WithNoArgumentsTheMainJobRunsOneSecondPastTheMenuOnThePlayersProfile) {
-  const ProcessResult result =
-      testing_support::runProcess(SQUADFIRE_RUNNER, {}, dir.path(), {"XDG_DATA_HOME=" + dir.path().string()});
+TEST_F(RunnerTest, WithNoArgumentsTheMainJobPlaysSixLevelsOnATemporaryProfile) {
+  // Empty display variables come first, so no window opens on a desktop that runs the suite.
+  const ProcessResult result = testing_support::runProcess(
+      SQUADFIRE_RUNNER, {}, dir.path(),
+      {"XDG_DATA_HOME=" + dir.path().string(), "DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
   ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
-  const double menu = realTimeOf(result.out, "] scene: MainMenu");
-  ASSERT_GT(menu, 0) << result.out;
-  EXPECT_NEAR(realTimeOf(result.out, "] quit: "), menu + 1.0, 1e-6) << result.out;
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "squadfire" / "profile.db"));
+  EXPECT_GT(realTimeOf(result.out, "] scene: MainMenu"), 0) << result.out;
+  EXPECT_GT(realTimeOf(result.out, "] autoplay: level 6: "), 0) << result.out;
+  EXPECT_LT(realTimeOf(result.out, "] autoplay: level 7: "), 0) << result.out;
+  EXPECT_GT(realTimeOf(result.out, "] autoplay: summary: 6 levels"), 0) << result.out;
+  EXPECT_TRUE(contains(result.err, "figures: run: ")) << result.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "squadfire" / "profile.db"))
+      << "the player's own profile";
+}
+
+TEST_F(RunnerTest, TheMainJobPlaysOnTheProfileItIsGiven) {
+  const ProcessResult result = runBare({"--profile", "mine.db", "--levels", "1", "--seed", "2"});
+  ASSERT_EQ(result.exitCode, 0) << result.out << result.err;
+  EXPECT_TRUE(contains(result.out, "] autoplay: summary: 1 level,")) << result.out;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "mine.db"));
 }
 
 TEST_F(RunnerTest, CommandsAddedByServicesAreKnownToTheRunner) {

@@ -56,7 +56,11 @@ bool WeaponState::canFire() const {
 
 bool WeaponState::tryFire() {
   held_ = true;
-  if (!canFire()) return false;
+  if (!canFire()) {
+    // An empty magazine beside spare rounds (a pickup wrote them, a switch cut the reload) reloads.
+    if (bulletsLeft == 0) startReload();
+    return false;
+  }
   --bulletsLeft;
   cooldown_ = std::min(cooldown_, 0.0f) + fireInterval();
   if (bulletsLeft == 0) startReload();

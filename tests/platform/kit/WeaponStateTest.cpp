@@ -109,6 +109,22 @@ TEST(WeaponState, LastMagazineRunsDryAndPickupsRefillUpToTheMaximum) {
   EXPECT_TRUE(weapon.reloading) << "an empty weapon reloads as soon as rounds arrive";
 }
 
+TEST(WeaponState, TriggerOnAnEmptyMagazineReloadsFromSpareRoundsThatCameAnotherWay) {
+  // Rounds written straight into the spare (a pickup of the game's), or a reload cut short by a weapon
+  // switch, leave an empty magazine beside spare rounds: the next pull of the trigger reloads.
+  WeaponTuning tuning = rifle();
+  tuning.maxAmmo = 0;
+  WeaponState weapon;
+  weapon.give(tuning);
+  holdTrigger(weapon, 1000);
+  ASSERT_EQ(weapon.bulletsLeft, 0);
+  weapon.maxAmmo = 30;
+  weapon.ammo = 30;
+  EXPECT_EQ(holdTrigger(weapon, 1), 0);
+  EXPECT_TRUE(weapon.reloading);
+  EXPECT_GT(holdTrigger(weapon, 200), 0);
+}
+
 TEST(WeaponState, WeaponThatDoesNotReloadFiresItsMagazineAndTakesPickupsIntoIt) {
   WeaponTuning tuning = rifle();
   tuning.reloads = false;
