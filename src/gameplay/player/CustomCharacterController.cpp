@@ -73,7 +73,8 @@ void CustomCharacterController::start() {
 
 void CustomCharacterController::attachMedicKitButton(platform::Animator* animator, platform::Text* count) {
   medicKitUIAnimator = platform::kit::refTo(animator);
-  medicKitImage = platform::kit::refTo(animator ? animator->gameObject().getComponent<platform::Image>() : nullptr);
+  medicKitImage =
+      platform::kit::refTo(animator ? animator->gameObject().getComponent<platform::Image>() : nullptr);
   medicKitText = platform::kit::refTo(count);
   totalMedicKitsAvailable = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
   showMedicKits();

@@ -14,9 +14,9 @@ class LookAtEnemy : public platform::Component {
  public:
   platform::Ref<platform::GameObject> enemy;
   platform::Ref<platform::GameObject> fovStartPoint;
-  float lookSpeed = 200.0f;      ///< degrees per second of game time
-  float maxAngle = 45.0f;        ///< degrees off the view's forward within which it tracks
-  float maxAngleReset = 90.0f;   ///< degrees; authored, not used by the tracking
+  float lookSpeed = 200.0f;     ///< degrees per second of game time
+  float maxAngle = 45.0f;       ///< degrees off the view's forward within which it tracks
+  float maxAngleReset = 90.0f;  ///< degrees; authored, not used by the tracking
   glm::quat lookAt{1.0f, 0.0f, 0.0f, 0.0f};
   glm::quat targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
   static void reflect(platform::TypeBuilder<LookAtEnemy>& type);

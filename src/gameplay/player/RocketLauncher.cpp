@@ -4,8 +4,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/KitRefs.h"
-#include "platform/log/DebugLog.h"
 #include "platform/kit/ShooterKit.h"
+#include "platform/log/DebugLog.h"
 #include "platform/touch/TouchControls.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
@@ -44,10 +44,12 @@ void RocketLauncher::start() {
   if (rocketLauncherWeaponBehaviour) return;
   if (const auto* player = engine().service<platform::kit::ShooterKit>().player())
     for (auto* weapon : player->gameObject().getComponents<platform::kit::KitWeapon>())
-      if (weapon->weaponNumber == ProfileKeys::kLastWeapon) rocketLauncherWeaponBehaviour = platform::kit::refTo(weapon);
+      if (weapon->weaponNumber == ProfileKeys::kLastWeapon)
+        rocketLauncherWeaponBehaviour = platform::kit::refTo(weapon);
   if (!rocketLauncherWeaponBehaviour)
-    platform::DebugLog::error("RocketLauncher on '" + gameObject().path() + "': the player carries no weapon " +
-                              std::to_string(ProfileKeys::kLastWeapon) + "; the launcher never fires");
+    platform::DebugLog::error("RocketLauncher on '" + gameObject().path() +
+                              "': the player carries no weapon " + std::to_string(ProfileKeys::kLastWeapon) +
+                              "; the launcher never fires");
 }
 
 void RocketLauncher::update() {

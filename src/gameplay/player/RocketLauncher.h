@@ -17,16 +17,16 @@ class RocketLauncher : public platform::Component {
   SF_COMPONENT(RocketLauncher)
 
  public:
-  std::string fireButton = "Fire";          ///< touch button names
+  std::string fireButton = "Fire";  ///< touch button names
   std::string leftSideFireButton = "Fire";
   platform::Ref<platform::GameObject> dummyFireButton;
   platform::Ref<platform::GameObject> AutoFireBtn;
   platform::Ref<platform::ParticleSystem> dustParticleSystem;
-  std::string missile;                      ///< prefab of the flying missile
+  std::string missile;  ///< prefab of the flying missile
   platform::Ref<platform::GameObject> spawnPoint;
   platform::Ref<platform::kit::KitWeapon> rocketLauncherWeaponBehaviour;
   platform::Ref<platform::Animator> rocketLauncherAnim;
-  float nextFireTime = 4.0f;                ///< s of game time between shots
+  float nextFireTime = 4.0f;  ///< s of game time between shots
   bool isFire = false;
   static void reflect(platform::TypeBuilder<RocketLauncher>& type);
 

@@ -13,9 +13,9 @@ class fps3 : public platform::Component {
  public:
   static constexpr int kDrawingDepth = 2;
   std::string label;
-  float count = 0.0f;                  ///< the last rate sampled
+  float count = 0.0f;  ///< the last rate sampled
   platform::Rect recc{5, 40, 100, 25};
-  int gui1 = 24;                       ///< the text style: its font size is all a label takes from it
+  int gui1 = 24;  ///< the text style: its font size is all a label takes from it
   static void reflect(platform::TypeBuilder<fps3>& type);
 
   /// "FPS :60" for a frame of 1/60 s; halves round to even.
