@@ -53,7 +53,7 @@ void RocketLauncher::start() {
 }
 
 void RocketLauncher::update() {
-  if (inHand() != active_) inHand() ? takeUp() : putAway();
+  if (const bool held = inHand(); held != active_) held ? takeUp() : putAway();
   if (!active_ || isFire || loadedAtFrameStart_ <= 0) return;
   if (engine().service<platform::TouchControls>().down(fireButton)) fire();
 }
