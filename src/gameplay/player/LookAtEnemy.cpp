@@ -19,8 +19,9 @@ glm::quat facing(glm::vec3 direction) {
   return glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward));
 }
 
-/// Turns `from` towards `to` by at most `degrees`.
+/// Turns `from` towards `to` by at most `degrees`; a negative step stands still rather than turn away.
 glm::quat rotateTowards(glm::quat from, glm::quat to, float degrees) {
+  if (!(degrees > 0.0f)) return from;
   const float dot = std::min(std::abs(glm::dot(from, to)), 1.0f);
   const float between = glm::degrees(2.0f * std::acos(dot));
   if (between <= degrees || between <= 0.0f) return to;

@@ -66,6 +66,14 @@ TEST_F(LookAtEnemyTest, TurnsAtMostLookSpeedDegreesPerSecondOfGameTime) {
   EXPECT_EQ(turned(look), paused);
 }
 
+TEST_F(LookAtEnemyTest, ANegativeLookSpeedStandsStillInsteadOfTurningAway) {
+  LookAtEnemy& look = tracker(30.0f);
+  look.lookSpeed = -200.0f;
+  const float before = turned(look);
+  game.runFor(0.5);
+  EXPECT_EQ(turned(look), before);
+}
+
 TEST(NearestEnemy, TheGlueAimsItsTrackersAtTheNearestEnemyOfTheRegistry) {
   testing_support::ChapterGame game(1, 2);
   game.play();
