@@ -18,12 +18,28 @@
 #include "gameplay/player/GamePlayPanel.h"
 #include "gameplay/player/GamePlayWeaponSelection.h"
 #include "gameplay/player/GameStat.h"
+#include "gameplay/player/LookAtEnemy.h"
+#include "gameplay/player/MissileFlight.h"
 #include "gameplay/player/ObjectPoolerSimple.h"
 #include "gameplay/player/PickupCoins.h"
+#include "gameplay/player/PlayerHudLink.h"
 #include "gameplay/player/RateUsPanelNew.h"
+#include "gameplay/player/RocketLauncher.h"
 #include "gameplay/player/SquadMemberSetter.h"
 #include "gameplay/player/UIController.h"
+#include "gameplay/props/AnimatorIK.h"
+#include "gameplay/props/DestroyAfterSomeTime.h"
+#include "gameplay/props/DestroyFadeImage.h"
+#include "gameplay/props/DestryGameObject.h"
+#include "gameplay/props/EdgeClimbTriggerActivate.h"
+#include "gameplay/props/EnableDisableAudio.h"
+#include "gameplay/props/FPSDisplay.h"
+#include "gameplay/props/MouseLock.h"
+#include "gameplay/props/OnAnimationOnStart.h"
+#include "gameplay/props/Respawn.h"
+#include "gameplay/props/Rotate.h"
 #include "gameplay/props/SlidingDoor.h"
+#include "gameplay/props/fps3.h"
 #include "platform/reflect/TypeRegistry.h"
 
 void registerGameplayTypes() {
@@ -52,4 +68,20 @@ void registerGameplayTypes() {
   types.add<LevelController>();
   types.add<UIController>();
   types.add<GameController>();
+  types.add<RocketLauncher>();
+  types.add<MissileFlight>();
+  types.add<LookAtEnemy>();
+  types.add<PlayerHudLink>();
+  types.add<DestroyAfterSomeTime>();
+  types.add<DestryGameObject>();
+  types.add<DestroyFadeImage>();
+  types.add<Rotate>();
+  types.add<MouseLock>();
+  types.add<OnAnimationOnStart>();
+  types.add<EdgeClimbTriggerActivate>();
+  types.add<EnableDisableAudio>();
+  types.add<Respawn>();
+  types.add<AnimatorIK>();
+  types.add<FPSDisplay>();
+  types.add<fps3>();
 }

@@ -262,14 +262,19 @@ void MyNPCWaveManager::onDestroy() {
   subscriptions_.clear();
 }
 
-// The kit takes a dead enemy out of the registry after the death event, so the all-dead check runs
-// here, once the registry is up to date; a replacement spawned just before already counts as alive.
+// The kit takes a dead enemy out of the registry and then reports its death, which the enemy's own
+// counter (DecreaseEnemyCounter) answers; the all-dead check waits for the delayed pass after both, so
+// the level's coins are worked out from the updated counter. A replacement spawned here already
+// counts as alive.
 void MyNPCWaveManager::onEnemyLeft(GameObject& npc) {
   KitNpc* kitNpc = npc.getComponent<KitNpc>();
   if (!kitNpc || kitNpc->faction == kCompanionFaction) return;
   --totalEnemies_To_Be_Killed;
   Check_If_Enemy_Killed();
-  if (kitNpc->damage() && kitNpc->damage()->dead) Check_If_All_Enemies_Dead();
+  if (kitNpc->damage() && kitNpc->damage()->dead && !allDeadCheckPending_) {
+    allDeadCheckPending_ = true;
+    invoke("Check_If_All_Enemies_Dead", 0.0);
+  }
 }
 
 void MyNPCWaveManager::onNpcDied(GameObject& npc, int faction) {
@@ -310,6 +315,7 @@ platform::Routine MyNPCWaveManager::enemyDownRoutine() {
 }
 
 void MyNPCWaveManager::Check_If_All_Enemies_Dead() {
+  allDeadCheckPending_ = false;
   if (!engine().service<ShooterKit>().enemies().empty()) return;
   GameStat* stat = GameStat::instance();
   if (stat && stat->isGameEnd) return;  // lost on the clock meanwhile: no second credit

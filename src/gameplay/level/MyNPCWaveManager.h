@@ -96,4 +96,5 @@ class MyNPCWaveManager : public platform::Component {
   static platform::Ref<MyNPCWaveManager> instance_;
   std::vector<int> subscriptions_;
   int killTarget_ = 0;
+  bool allDeadCheckPending_ = false;  ///< one check however many enemies fall in one step
 };

@@ -11,6 +11,7 @@
 #include "gameplay/player/PickupCoins.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/kit/KitNpc.h"
 #include "platform/kit/KitRefs.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/minimap/MinimapMarker.h"
@@ -30,11 +31,15 @@ void sound(const char* name) {
 }  // namespace
 
 void CustomCharacterController::reflect(platform::TypeBuilder<CustomCharacterController>& type) {
-  type.field("fpSPlayer", &CustomCharacterController::fpSPlayer)
+  type.field("medicKitUIAnimator", &CustomCharacterController::medicKitUIAnimator)
+      .field("medicKitImage", &CustomCharacterController::medicKitImage)
+      .field("flagCapturedSound", &CustomCharacterController::flagCapturedSound)
+      .field("fpSPlayer", &CustomCharacterController::fpSPlayer)
       .field("playerWeapons", &CustomCharacterController::playerWeapons)
       .field("totalMedicKitsAvailable", &CustomCharacterController::totalMedicKitsAvailable)
       .field("medicKitText", &CustomCharacterController::medicKitText)
       .field("flagCapturedNumbers", &CustomCharacterController::flagCapturedNumbers)
+      .field("lookAtEnemies", &CustomCharacterController::lookAtEnemies)
       .field("enemiesList", &CustomCharacterController::enemiesList)
       .field("closestEnemy", &CustomCharacterController::closestEnemy)
       .field("maxRange", &CustomCharacterController::maxRange)
@@ -53,8 +58,7 @@ void CustomCharacterController::start() {
   if (!fpSPlayer) fpSPlayer = platform::kit::refTo(gameObject().getComponent<platform::kit::KitPlayer>());
   if (!playerWeapons)
     playerWeapons = platform::kit::refTo(gameObject().getComponent<platform::kit::KitWeaponInventory>());
-  totalMedicKitsAvailable = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
-  showMedicKits();
+  attachMedicKitButton(medicKitUIAnimator.get(), medicKitText.get());
   CrntGun = GameConfiguration::GetIntegerKeyValue("Selected_Gun", 0);
   healthSubscription_ =
       engine().service<platform::kit::ShooterKit>().events().healthPickedUp.subscribe([](float amount) {
@@ -65,15 +69,50 @@ void CustomCharacterController::start() {
         }
         sound("pickup_health");
       });
+  followRegistry();
+}
+
+void CustomCharacterController::attachMedicKitButton(platform::Animator* animator, platform::Text* count) {
+  medicKitUIAnimator = platform::kit::refTo(animator);
+  medicKitImage =
+      platform::kit::refTo(animator ? animator->gameObject().getComponent<platform::Image>() : nullptr);
+  medicKitText = platform::kit::refTo(count);
+  totalMedicKitsAvailable = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
+  showMedicKits();
+}
+
+// Enemies are spawned during the level, so the candidates for the nearest-enemy search follow the
+// kit's registry: an enemy joins when it first steps, and leaves when the registry lets it go.
+void CustomCharacterController::followRegistry() {
+  platform::kit::KitEvents& events = engine().service<platform::kit::ShooterKit>().events();
+  platform::Ref<CustomCharacterController> self =
+      std::static_pointer_cast<CustomCharacterController>(shared_from_this());
+  joinSubscription_ = events.agentStarted.subscribe([self](platform::GameObject* agent) {
+    CustomCharacterController* glue = self.get();
+    if (!glue || !agent) return;
+    const auto& enemies = glue->engine().service<platform::kit::ShooterKit>().enemies();
+    const bool hostile = std::any_of(enemies.begin(), enemies.end(),
+                                     [agent](const auto* npc) { return &npc->gameObject() == agent; });
+    const bool listed = std::any_of(glue->enemiesList.begin(), glue->enemiesList.end(),
+                                    [agent](const auto& known) { return known.get() == agent; });
+    if (hostile && !listed) glue->enemiesList.emplace_back(agent->shared_from_this());
+  });
+  leaveSubscription_ = events.leftRegistry.subscribe([self](platform::GameObject* agent) {
+    if (CustomCharacterController* glue = self.get())
+      std::erase_if(glue->enemiesList, [agent](const auto& known) { return known.get() == agent; });
+  });
 }
 
 void CustomCharacterController::onDestroy() {
-  if (healthSubscription_ != 0)
-    engine().service<platform::kit::ShooterKit>().events().healthPickedUp.unsubscribe(healthSubscription_);
+  platform::kit::KitEvents& events = engine().service<platform::kit::ShooterKit>().events();
+  if (healthSubscription_ != 0) events.healthPickedUp.unsubscribe(healthSubscription_);
+  if (joinSubscription_ != 0) events.agentStarted.unsubscribe(joinSubscription_);
+  if (leaveSubscription_ != 0) events.leftRegistry.unsubscribe(leaveSubscription_);
 }
 
 // Several screens clear the stock-change signal, so the glue mirrors the stock itself: a read per frame.
 void CustomCharacterController::update() {
+  if (!lookAtEnemies.empty()) ClosestEnemy();
   if (EnemyCounter* counter = EnemyCounter::instance()) counter->isMedicKit = false;
   const int stock = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
   if (stock == totalMedicKitsAvailable) return;
@@ -103,7 +142,7 @@ void CustomCharacterController::onTriggerStay(platform::GameObject& other) {
   // A flag taken down in this step may still report a stay: it counts once.
   if (other.tag() != "Flag" || !other.activeSelf() || !GameStat::instance()) return;
   if (readPlayMode() == PlayMode::Endless) ++flagCapturedNumbers;
-  sound("flag_captured");
+  if (flagCapturedSound) flagCapturedSound->Play();
   if (auto* marker = other.getComponent<platform::MinimapMarker>()) {
     marker->HideMarker(true);
     marker->HideCircleArea(true);
@@ -149,4 +188,6 @@ void CustomCharacterController::ClosestEnemy() {
       best = d;
     }
   }
+  for (const auto& tracker : lookAtEnemies)
+    if (tracker) tracker->enemy = closestEnemy;
 }

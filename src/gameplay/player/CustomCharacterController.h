@@ -2,25 +2,34 @@
 
 #include <vector>
 
+#include "gameplay/player/LookAtEnemy.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/KitWeaponInventory.h"
+#include "platform/render/Animator.h"
 #include "platform/ui/Widgets.h"
 
 /// The game's layer on the kit's player: pickups, flags and doors by their tags, the medic-kit button
-/// and its stock, switching to an owned weapon, and the nearest-enemy search.
+/// and its stock, switching to an owned weapon, and the nearest-enemy search. The enemies the kit's
+/// registry takes in join `enemiesList` (and leave it with the registry); while any aim tracker is
+/// listed, the search runs every frame.
 class CustomCharacterController : public platform::Component {
   SF_COMPONENT(CustomCharacterController)
 
  public:
   static constexpr float kMedicKitHeal = 200.0f;
 
+  platform::Ref<platform::Animator> medicKitUIAnimator;
+  platform::Ref<platform::Image> medicKitImage;
+  platform::Ref<platform::AudioSource> flagCapturedSound;
   platform::Ref<platform::kit::KitPlayer> fpSPlayer;
   platform::Ref<platform::kit::KitWeaponInventory> playerWeapons;
   int totalMedicKitsAvailable = 0;
   platform::Ref<platform::Text> medicKitText;
   int flagCapturedNumbers = 0;
+  std::vector<platform::Ref<LookAtEnemy>> lookAtEnemies;
   std::vector<platform::Ref<platform::GameObject>> enemiesList;
   platform::Ref<platform::GameObject> closestEnemy;
   float maxRange = 1000.0f;
@@ -39,9 +48,15 @@ class CustomCharacterController : public platform::Component {
   void SwitchUnlockedWeapons(int gunIndex);
   void RefillPlayerHealth();
   void ClosestEnemy();
+  /// The HUD's medic-kit button (its animator; the image is taken from its object) and stock label,
+  /// for a HUD that is not part of the player's own objects.
+  void attachMedicKitButton(platform::Animator* animator, platform::Text* count);
 
  private:
   void showMedicKits();
+  void followRegistry();
   static platform::Ref<CustomCharacterController> instance_;
   int healthSubscription_ = 0;
+  int joinSubscription_ = 0;
+  int leaveSubscription_ = 0;
 };

@@ -129,6 +129,7 @@ void GameStat::reflect(platform::TypeBuilder<GameStat>& type) {
       .field("isGameEnd", &GameStat::isGameEnd)
       .field("isPause", &GameStat::isPause)
       .field("LoadingPanel", &GameStat::LoadingPanel)
+      .field("endlessResultsCountUp", &GameStat::endlessResultsCountUp)
       .operation("CompleteFun", &GameStat::CompleteFun)
       .operation("FailFun", &GameStat::FailFun)
       .operation("LevelCompletePanelActive", &GameStat::LevelCompletePanelActive)
@@ -300,6 +301,11 @@ platform::Routine GameStat::showStatsLater() {
   setActive(StatsPanel, true);
 }
 
+platform::Routine GameStat::showEndlessCountUpLater() {
+  co_await platform::WaitRealSeconds(1.0);
+  setActive(endlessResultsCountUp, true);
+}
+
 void GameStat::MoreCoins() {
   if (profileInt(ProfileKeys::talentUnlockedKey(kCoinsTalent)) != 1) return;
   coinsLvl = profileInt(ProfileKeys::talentLevelKey(kCoinsTalent));
@@ -360,6 +366,7 @@ void GameStat::Fail1() {
       break;
     case PlayMode::Endless:
       setActive(FailPanelInifiniteMode, true);
+      startRoutine(showEndlessCountUpLater());
       analytics("Infinite Mode Level Fail!!!");
       break;
     case PlayMode::Neither: break;

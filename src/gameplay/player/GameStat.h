@@ -52,6 +52,9 @@ class GameStat : public platform::Component {
   bool isGameEnd = false;
   bool isPause = false;
   platform::Ref<platform::GameObject> LoadingPanel;
+  /// Shown 1 s of real time after the endless results panel, once the results have written their
+  /// numbers, so that a count-up on it starts from them.
+  platform::Ref<platform::GameObject> endlessResultsCountUp;
   static void reflect(platform::TypeBuilder<GameStat>& type);
 
   static GameStat* instance();
@@ -95,6 +98,7 @@ class GameStat : public platform::Component {
   void leaveLevel();
   void onHeadshot();
   platform::Routine showStatsLater();
+  platform::Routine showEndlessCountUpLater();
   platform::Routine hideHeadshotLater();
 
   static platform::Ref<GameStat> instance_;

@@ -20,13 +20,15 @@ void AudioSource::awake() {
 }
 
 void AudioSource::Play() {
-  if (!clip) return;
+  if (!clip || !isActiveAndEnabled()) return;
   playing_ = true;
   startedAt_ = engine().time().unscaledTime();
   engine().audio().played(*clip, music);
 }
 
 void AudioSource::Stop() { playing_ = false; }
+
+void AudioSource::onDisable() { Stop(); }
 
 bool AudioSource::isPlaying() const {
   if (!playing_ || !clip) return false;

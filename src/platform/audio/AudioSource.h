@@ -18,7 +18,8 @@ class AudioSource : public Component {
 
   static void reflect(TypeBuilder<AudioSource>& type);
 
-  /// Starts the clip from its beginning (cutting off what was playing); nothing without a clip.
+  /// Starts the clip from its beginning (cutting off what was playing); nothing without a clip or
+  /// while the source is disabled or inactive.
   void Play();
   void Stop();
   bool isPlaying() const;
@@ -26,6 +27,8 @@ class AudioSource : public Component {
   double playbackTime() const;
 
   void awake() override;
+  /// A source switched off falls silent.
+  void onDisable() override;
 
  private:
   bool playing_ = false;

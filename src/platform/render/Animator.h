@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
 #include <map>
 #include <string>
 #include <string_view>
@@ -8,12 +11,24 @@
 
 namespace platform {
 
+/// A hand or foot that the inverse-kinematics pass can pull towards a target.
+enum class IkGoal { LeftFoot, RightFoot, LeftHand, RightHand };
+
+/// Where an IK pass wants a limb: weights 0 (the animation wins) to 1 (the target wins).
+struct IkTarget {
+  float positionWeight = 0.0f;
+  float rotationWeight = 0.0f;
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+};
+
 /// Animation state by parameters, as an animation controller would read them. `controller` names the
-/// authored controller; playing it is the backend's business.
+/// authored controller; playing it, and bending limbs to the IK targets, is the backend's business.
 class Animator : public Component {
   SF_COMPONENT(Animator)
 
  public:
+  static constexpr std::size_t kIkGoals = 4;
   std::string controller;
   static void reflect(TypeBuilder<Animator>& type);
 
@@ -28,8 +43,12 @@ class Animator : public Component {
   /// Jumps to a state by name.
   void play(const std::string& state) { state_ = state; }
   const std::string& currentState() const { return state_; }
+  /// The target of one limb, set during onAnimatorIK; it holds until changed.
+  IkTarget& ikTarget(IkGoal goal) { return ik_[static_cast<std::size_t>(goal)]; }
+  const IkTarget& ikTarget(IkGoal goal) const { return ik_[static_cast<std::size_t>(goal)]; }
 
  private:
+  std::array<IkTarget, kIkGoals> ik_{};
   std::map<std::string, bool, std::less<>> bools_;
   std::map<std::string, int, std::less<>> ints_;
   std::map<std::string, float, std::less<>> floats_;
