@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
 #include "profile/GameConfiguration.h"
+#include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
 
 namespace {
@@ -172,6 +173,10 @@ void NewLevelSelection::SetCurrentEnvironment(int environment) {
 
 void NewLevelSelection::LevelClicked(int level) {
   writeInt(ProfileKeys::levelNumKey(currentEnvironment), level);
+  // A level picked from this list is a campaign level. Start reaches the list without the mode panel,
+  // and a level played with no mode stored has neither a failed panel nor a moving counter.
+  GameConfiguration::SetStringKeyValue(std::string(ProfileKeys::kInfiniteMode),
+                                       std::string(kInfiniteModeCampaign));
   menu::clickSound();
   platform::DebugLog::info("Current Environment: " + std::to_string(currentEnvironment) +
                            "   Current Level: " + std::to_string(level));
