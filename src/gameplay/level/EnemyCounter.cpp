@@ -77,9 +77,22 @@ void EnemyCounter::update() {
     platform::DebugLog::info(" Yes Its Purchased");
     GameConfiguration::isGrenadeMediBuy = false;
   }
+  adoptPlayerGrenade();
   ShowGernadeMedicKitPanel();
   IsInfiniteMode();
   if (isPickUpGun) CheckPickUpGunsDetails();
+}
+
+// The HUD and the player rig are separate prefab copies, so a HUD that names no grenade weapon takes
+// the player's own once the player exists, loaded with the stock read at start (the panel then writes
+// the weapon's rounds back as the stock every frame).
+void EnemyCounter::adoptPlayerGrenade() {
+  if (gernadeWeaaponBehaviour) return;
+  platform::kit::KitPlayer* player = engine().service<platform::kit::ShooterKit>().player();
+  auto* inventory = player ? player->gameObject().getComponent<platform::kit::KitWeaponInventory>() : nullptr;
+  if (!inventory || !inventory->grenade) return;
+  gernadeWeaaponBehaviour = inventory->grenade;
+  gernadeWeaaponBehaviour->ammo = totalGernade;
 }
 
 void EnemyCounter::ShowGernadeMedicKitPanel() {

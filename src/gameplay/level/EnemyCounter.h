@@ -47,6 +47,7 @@ class EnemyCounter : public platform::Component {
 
  private:
   platform::Routine flagDelay();
+  void adoptPlayerGrenade();
   bool retireFieldWeapon(platform::kit::KitWeapon& weapon, int fallback);
 
   static platform::Ref<EnemyCounter> instance_;
