@@ -27,8 +27,5 @@ void DropOnDeath::drop() {
   const int kind = engine().random().range(0, static_cast<int>(pickups.size()));
   platform::GameObject* pickup = engine().instantiate(pickups[static_cast<std::size_t>(kind)]);
   if (!pickup) return;
-  // A trigger takes its place in the world when it becomes active: move it while it is off.
-  pickup->setActive(false);
   pickup->transform().setPosition(transform().position());
-  pickup->setActive(true);
 }

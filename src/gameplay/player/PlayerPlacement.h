@@ -2,16 +2,15 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitPlayer.h"
-#include "platform/kit/ShooterKit.h"
 
-/// Moves the player's object to a world position. The kit moves each body's object to its agent every
-/// step, so the agent goes there too, or the move would be undone.
+/// Moves the player's object to a world position, its kit body with it at once (the body would follow
+/// the object only from the next physics step).
 inline void placePlayer(platform::GameObject& player, glm::vec3 world) {
-  player.transform().setPosition(world);
-  if (auto* body = player.getComponent<platform::kit::KitPlayer>(); body && !body->agentId().isNull())
-    player.engine().service<platform::kit::ShooterKit>().world().setFeet(body->agentId(),
-                                                                         player.transform().position());
+  auto* body = player.getComponent<platform::kit::KitPlayer>();
+  if (body && !body->agentId().isNull())
+    body->placeAt(world);
+  else
+    player.transform().setPosition(world);
 }
