@@ -7,4 +7,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSQUADFIRE_BENCH=OFF
 cmake --build build-release --target squadfire
+# squadfire with no arguments opens a window on a desktop; the main job is the headless bot's run.
+if [ $# -eq 0 ]; then set -- --levels 6; fi
 ./build-release/squadfire "$@"
