@@ -1,13 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
-#include <vector>
 
+#include "FrameTiming.h"
 #include "gameplay/level/OnObjectives.h"
 #include "platform/core/Engine.h"
-#include "platform/kit/KitNpc.h"
 #include "platform/kit/ShooterKit.h"
 #include "profile/ShippedGame.h"
 
@@ -29,20 +26,9 @@ struct Chapter {
     game.engine.loadSceneNow("Chapter_6");
     for (int i = 0; i < 40; ++i) game.engine.runFrame();  // past the objectives' freeze
     game.engine.findFirst<OnObjectives>()->OkButtonWork();
-    game.engine.service<platform::kit::ShooterKit>().setGodMode(true);
-    for (int i = 0; i < 400; ++i) {
-      for (auto* npc : game.engine.findAll<platform::kit::KitNpc>())
-        if (npc->damage()) npc->damage()->invulnerable = true;
-      game.engine.runFrame();
-    }
+    frame_timing::keepTheFightOn(game.engine, 400);
   }
 };
-
-double p99(const std::vector<double>& values) {
-  std::vector<double> sorted(values);
-  std::sort(sorted.begin(), sorted.end());
-  return sorted[static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size()))) - 1];
-}
 
 void BM_ChapterFrame(benchmark::State& state) {
   static const std::unique_ptr<Chapter> chapter = std::make_unique<Chapter>();
@@ -51,11 +37,6 @@ void BM_ChapterFrame(benchmark::State& state) {
       static_cast<double>(chapter->game.engine.service<platform::kit::ShooterKit>().enemies().size());
 }
 
-BENCHMARK(BM_ChapterFrame)
-    ->Iterations(1)
-    ->Repetitions(600)
-    ->ComputeStatistics("p99", p99)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChapterFrame)->Apply(frame_timing::perFrame);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "FrameTiming.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitBoxSolid.h"
@@ -102,12 +103,6 @@ Sandbox& sandboxFor(int enemies, float scale) {
   return *slot;
 }
 
-double p99(const std::vector<double>& values) {
-  std::vector<double> sorted(values);
-  std::sort(sorted.begin(), sorted.end());
-  return sorted[static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size()))) - 1];
-}
-
 void frame(benchmark::State& state, float scale) {
   Sandbox& sandbox = sandboxFor(static_cast<int>(state.range(0)), scale);
   for (auto _ : state) sandbox.engine.runFrame();
@@ -120,20 +115,7 @@ void BM_KitSandboxFrameSameCrowding(benchmark::State& state) {
   frame(state, std::sqrt(static_cast<float>(state.range(0)) / 50.0f));
 }
 
-BENCHMARK(BM_KitSandboxFrame)
-    ->Arg(50)
-    ->Arg(500)
-    ->Iterations(1)
-    ->Repetitions(600)
-    ->ComputeStatistics("p99", p99)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_KitSandboxFrameSameCrowding)
-    ->Arg(500)
-    ->Iterations(1)
-    ->Repetitions(600)
-    ->ComputeStatistics("p99", p99)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_KitSandboxFrame)->Arg(50)->Arg(500)->Apply(frame_timing::perFrame);
+BENCHMARK(BM_KitSandboxFrameSameCrowding)->Arg(500)->Apply(frame_timing::perFrame);
 
 }  // namespace

@@ -1,13 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
-#include <vector>
 
+#include "FrameTiming.h"
 #include "gameplay/player/UIController.h"
 #include "platform/core/Engine.h"
-#include "platform/kit/KitNpc.h"
 #include "platform/kit/ShooterKit.h"
 #include "profile/ShippedGame.h"
 
@@ -28,20 +25,9 @@ struct TemplateLevel {
     game.engine.loadSceneNow("GamePlay");
     game.engine.runFrame();
     UIController::instance()->OnOkBtnCick();
-    game.engine.service<platform::kit::ShooterKit>().setGodMode(true);
-    for (int i = 0; i < 400; ++i) {
-      for (auto* npc : game.engine.findAll<platform::kit::KitNpc>())
-        if (npc->damage()) npc->damage()->invulnerable = true;
-      game.engine.runFrame();
-    }
+    frame_timing::keepTheFightOn(game.engine, 400);
   }
 };
-
-double p99(const std::vector<double>& values) {
-  std::vector<double> sorted(values);
-  std::sort(sorted.begin(), sorted.end());
-  return sorted[static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size()))) - 1];
-}
 
 void BM_TemplateFrame(benchmark::State& state) {
   static const std::unique_ptr<TemplateLevel> level = std::make_unique<TemplateLevel>();
@@ -50,11 +36,6 @@ void BM_TemplateFrame(benchmark::State& state) {
       static_cast<double>(level->game.engine.service<platform::kit::ShooterKit>().enemies().size());
 }
 
-BENCHMARK(BM_TemplateFrame)
-    ->Iterations(1)
-    ->Repetitions(600)
-    ->ComputeStatistics("p99", p99)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TemplateFrame)->Apply(frame_timing::perFrame);
 
 }  // namespace

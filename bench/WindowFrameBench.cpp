@@ -1,16 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
+#include "FrameTiming.h"
 #include "gameplay/level/OnObjectives.h"
 #include "platform/backend/desktop/DesktopFrontEnd.h"
-#include "platform/kit/KitNpc.h"
-#include "platform/kit/KitNpcDamage.h"
 #include "platform/kit/ShooterKit.h"
 #include "profile/ShippedGame.h"
 
@@ -41,12 +37,7 @@ struct WindowedChapter {
     game.engine.loadSceneNow("Chapter_6");
     for (int i = 0; i < 40; ++i) game.engine.runFrame();  // past the objectives' freeze
     game.engine.findFirst<OnObjectives>()->OkButtonWork();
-    game.engine.service<platform::kit::ShooterKit>().setGodMode(true);
-    for (int i = 0; i < 400; ++i) {
-      for (auto* npc : game.engine.findAll<platform::kit::KitNpc>())
-        if (npc->damage()) npc->damage()->invulnerable = true;
-      game.engine.runFrame();
-    }
+    frame_timing::keepTheFightOn(game.engine, 400);
   }
 
   void frame() {
@@ -61,12 +52,6 @@ struct WindowedChapter {
   }
 };
 
-double p99(const std::vector<double>& values) {
-  std::vector<double> sorted(values);
-  std::sort(sorted.begin(), sorted.end());
-  return sorted[static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(sorted.size()))) - 1];
-}
-
 void BM_WindowFrame(benchmark::State& state) {
   static const std::unique_ptr<WindowedChapter> chapter = std::make_unique<WindowedChapter>();
   if (!chapter->frontEnd) {
@@ -79,11 +64,6 @@ void BM_WindowFrame(benchmark::State& state) {
       static_cast<double>(chapter->game.engine.service<platform::kit::ShooterKit>().enemies().size());
 }
 
-BENCHMARK(BM_WindowFrame)
-    ->Iterations(1)
-    ->Repetitions(600)
-    ->ComputeStatistics("p99", p99)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrame)->Apply(frame_timing::perFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
