@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitPlayer.h"
+#include "platform/kit/KitRefs.h"
 #include "platform/kit/KitWeaponInventory.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
@@ -101,8 +102,8 @@ void EnemyCounter::ShowGernadeMedicKitPanel() {
   if (gernadeLeftText) gernadeLeftText->text = std::to_string(stock);
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_GRENADE, stock);
   totalGernade = stock;
-  const auto* touch = engine().findFirst<platform::KitTouchControls>();
-  if (touch && touch->IsHeld("Throw Grenade") && totalGernade != 0)
+  if (!touch_) touch_ = platform::kit::refTo(engine().findFirst<platform::KitTouchControls>());
+  if (touch_ && touch_->IsHeld("Throw Grenade") && totalGernade != 0)
     if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlaySound("fire in the hole");
 }
 

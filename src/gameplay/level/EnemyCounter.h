@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/kit/KitWeapon.h"
+#include "platform/touch/KitTouchControls.h"
 #include "platform/ui/Widgets.h"
 
 /// The HUD's enemy count (still to kill in the campaign, killed in the endless mode), the grenade
@@ -52,4 +53,5 @@ class EnemyCounter : public platform::Component {
 
   static platform::Ref<EnemyCounter> instance_;
   int pickupSubscription_ = 0;
+  platform::Ref<platform::KitTouchControls> touch_;  ///< found once: the panel asks every frame
 };
