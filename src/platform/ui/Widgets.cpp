@@ -7,10 +7,17 @@
 
 namespace platform {
 
-void Widget::reflect(TypeBuilder<Widget>& type) { type.field("rect", &Widget::rect); }
+void Widget::reflect(TypeBuilder<Widget>& type) {
+  type.field("rect", &Widget::rect);
+}
 
 void Text::reflect(TypeBuilder<Text>& type) {
-  type.base<Widget>().field("text", &Text::text).field("fontSize", &Text::fontSize).field("color", &Text::color);
+  type.base<Widget>()
+      .field("text", &Text::text)
+      .field("fontSize", &Text::fontSize)
+      .field("color", &Text::color)
+      .field("alignment", &Text::alignment)
+      .field("wrap", &Text::wrap);
 }
 
 void Image::reflect(TypeBuilder<Image>& type) {
@@ -71,7 +78,9 @@ void Slider::setValue(float newValue) {
   onValueChanged.invoke(value);
 }
 
-void Slider::setValueWithoutNotify(float newValue) { value = fit(newValue); }
+void Slider::setValueWithoutNotify(float newValue) {
+  value = fit(newValue);
+}
 
 void InputField::reflect(TypeBuilder<InputField>& type) {
   type.base<Widget>()

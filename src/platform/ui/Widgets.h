@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/ui/TextAnchor.h"
 #include "platform/ui/UiEvent.h"
 #include "platform/ui/UiTypes.h"
 
@@ -17,7 +18,7 @@ class Widget : public Component {
   static void reflect(TypeBuilder<Widget>& type);
 };
 
-/// A text label.
+/// A text label. Lines break at "\n" and, while `wrap` is on, at the rectangle's width.
 class Text : public Widget {
   SF_COMPONENT(Text)
 
@@ -25,6 +26,8 @@ class Text : public Widget {
   std::string text;
   int fontSize = 24;
   Color color;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool wrap = true;
   static void reflect(TypeBuilder<Text>& type);
 };
 

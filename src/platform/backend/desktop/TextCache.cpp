@@ -23,13 +23,15 @@ TextCache::~TextCache() {
     if (font) TTF_CloseFont(font);
 }
 
-const TextCache::Texture& TextCache::get(const std::string& text, int pixelSize, int wrapWidth) {
+const TextCache::Texture& TextCache::get(const std::string& text, int pixelSize, int wrapWidth,
+                                         TextAnchor anchor) {
   if (text.empty()) return kNone;
   pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-  Key key{text, pixelSize, std::max(wrapWidth, 1)};
+  // Only the column shapes the texture; the row is where it is drawn.
+  Key key{text, pixelSize, std::max(wrapWidth, 0), columnShare(anchor)};
   auto found = entries_.find(key);
   if (found == entries_.end())
-    found = entries_.emplace(key, Entry{render(text, pixelSize, std::get<2>(key))}).first;
+    found = entries_.emplace(key, Entry{render(text, pixelSize, std::get<2>(key), std::get<3>(key))}).first;
   found->second.used = true;
   return found->second.texture;
 }
@@ -53,15 +55,17 @@ TTF_Font* TextCache::fontOfSize(int pixelSize) {
   if (!slot->second) {
     fontFailed_ = true;
     DebugLog::write(LogLevel::Error, "the font " + font_.string() + " cannot be opened: " + TTF_GetError());
-  } else {
-    TTF_SetFontWrappedAlign(slot->second, TTF_WRAPPED_ALIGN_CENTER);
   }
   return slot->second;
 }
 
-TextCache::Texture TextCache::render(const std::string& text, int pixelSize, int wrapWidth) {
+TextCache::Texture TextCache::render(const std::string& text, int pixelSize, int wrapWidth, float column) {
   TTF_Font* font = fontOfSize(pixelSize);
   if (!font) return {};
+  // One font serves every label of its size, so its line alignment is set for each rendering.
+  TTF_SetFontWrappedAlign(font, column < 0.25f   ? TTF_WRAPPED_ALIGN_LEFT
+                                : column > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT
+                                                 : TTF_WRAPPED_ALIGN_CENTER);
   SDL_Surface* rendered = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                          static_cast<Uint32>(wrapWidth));
   if (!rendered) return {};

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/backend/desktop/GlApi.h"
+#include "platform/ui/TextAnchor.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -26,21 +27,21 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  /// Lines broken at `wrapWidth` pixels (and at line breaks), centred; an empty texture for empty text or
-  /// a font that fails to open (logged once).
-  const Texture& get(const std::string& text, int pixelSize, int wrapWidth);
+  /// Lines broken at `wrapWidth` pixels (0: only at line breaks), lined up by the anchor's column; an
+  /// empty texture for empty text or a font that fails to open (logged once).
+  const Texture& get(const std::string& text, int pixelSize, int wrapWidth, TextAnchor anchor);
   /// Call once a frame, after drawing: textures not asked for since the last call are deleted.
   void endFrame();
 
  private:
-  using Key = std::tuple<std::string, int, int>;
+  using Key = std::tuple<std::string, int, int, float>;
   struct Entry {
     Texture texture;
     bool used = true;
   };
 
   TTF_Font* fontOfSize(int pixelSize);
-  Texture render(const std::string& text, int pixelSize, int wrapWidth);
+  Texture render(const std::string& text, int pixelSize, int wrapWidth, float column);
 
   const GlApi& gl_;
   std::filesystem::path font_;

@@ -55,7 +55,7 @@ void UiRenderer::drawItem(const UiDrawItem& item, const UiState& state) {
     filled.width *= std::clamp(image->fillAmount, 0.0f, 1.0f);
     quads_.fill(filled, controlLook(object, state, SpritePalette::tinted(image->sprite.name, image->color)));
   } else if (const auto* text = dynamic_cast<const Text*>(widget)) {
-    drawLabel(text->text, text->fontSize, text->color, r, false);
+    drawLabel(text->text, text->fontSize, text->color, r, text->alignment, text->wrap);
   } else if (dynamic_cast<const Button*>(widget)) {
     // A button without a picture of its own still needs a plate to be seen and pressed.
     if (!object.getComponent<Image>()) quads_.fill(r, controlLook(object, state, kPlate));
@@ -76,10 +76,12 @@ void UiRenderer::drawItem(const UiDrawItem& item, const UiState& state) {
   } else if (const auto* field = dynamic_cast<const InputField*>(widget)) {
     quads_.fill(r, field->interactable ? kFieldBack : shaded(kFieldBack, kDisabledShade));
     const Rect inner{r.x + kPadding, r.y, r.width - 2 * kPadding, r.height};
-    drawLabel(field->text, static_cast<int>(r.height * 0.5f), kFieldText, inner, true);
+    // A one-line field never wraps.
+    drawLabel(field->text, static_cast<int>(r.height * 0.5f), kFieldText, inner, TextAnchor::MiddleLeft,
+              false);
     if (field == state.focused && state.caretOn) {
-      const TextCache::Texture& shown =
-          text_.get(field->text, static_cast<int>(std::lround(r.height * 0.5f * scale_)), 1 << 14);
+      const TextCache::Texture& shown = text_.get(
+          field->text, static_cast<int>(std::lround(r.height * 0.5f * scale_)), 0, TextAnchor::MiddleLeft);
       const float x = std::min(inner.x + static_cast<float>(shown.width) / scale_ + 2, inner.x + inner.width);
       quads_.fill({x, r.y + r.height * 0.2f, 3, r.height * 0.6f}, kFieldText);
     }
@@ -87,16 +89,16 @@ void UiRenderer::drawItem(const UiDrawItem& item, const UiState& state) {
 }
 
 void UiRenderer::drawLabel(const std::string& text, int fontSize, const Color& color, const Rect& rect,
-                           bool leftAligned) {
+                           TextAnchor anchor, bool wrap) {
   const int pixelSize = static_cast<int>(std::lround(static_cast<float>(fontSize) * scale_));
-  // A one-line field never wraps; a label breaks its lines at its rectangle's width.
-  const int wrap = leftAligned ? 1 << 14 : std::max(1, static_cast<int>(std::lround(rect.width * scale_)));
-  const TextCache::Texture& texture = text_.get(text, pixelSize, wrap);
+  const int wrapWidth = wrap ? std::max(1, static_cast<int>(std::lround(rect.width * scale_))) : 0;
+  const TextCache::Texture& texture = text_.get(text, pixelSize, wrapWidth, anchor);
   if (!texture.id) return;
   const float width = static_cast<float>(texture.width) / scale_;
   const float height = static_cast<float>(texture.height) / scale_;
-  const float x = leftAligned ? rect.x : rect.x + (rect.width - width) * 0.5f;
-  quads_.fill({x, rect.y + (rect.height - height) * 0.5f, width, height}, color, texture.id);
+  const float x = rect.x + (rect.width - width) * columnShare(anchor);
+  const float y = rect.y + (rect.height - height) * rowShare(anchor);
+  quads_.fill({x, y, width, height}, color, texture.id);
 }
 
 }  // namespace platform::desktop

@@ -30,8 +30,9 @@ class UiRenderer {
 
  private:
   void drawItem(const UiDrawItem& item, const UiState& state);
+  /// A label's lines, broken at the rectangle's width when `wrap`, placed by the anchor.
   void drawLabel(const std::string& text, int fontSize, const Color& color, const Rect& rect,
-                 bool leftAligned);
+                 TextAnchor anchor, bool wrap);
 
   QuadRenderer& quads_;
   TextCache& text_;
