@@ -2,11 +2,9 @@
 
 #include <memory>
 
-#include "FrameTiming.h"
-#include "gameplay/level/OnObjectives.h"
+#include "ChapterFight.h"
 #include "platform/core/Engine.h"
 #include "platform/kit/ShooterKit.h"
-#include "profile/ShippedGame.h"
 
 // Run: ./build-release/bench/squadfire_bench --benchmark_filter=ChapterFrame
 // One engine frame of the largest chapter (Chapter_6) at its last level during a fight: the start group
@@ -20,13 +18,7 @@ struct Chapter {
   testing_support::ShippedGame game;
 
   Chapter() {
-    game.profile.store.SetString("InfiniteMode", "No");
-    game.profile.store.SetInt("SelectedEnvironment", 5);
-    game.profile.store.SetInt("5Level_Num", 9);
-    game.engine.loadSceneNow("Chapter_6");
-    for (int i = 0; i < 40; ++i) game.engine.runFrame();  // past the objectives' freeze
-    game.engine.findFirst<OnObjectives>()->OkButtonWork();
-    frame_timing::keepTheFightOn(game.engine, 400);
+    startLastChapterFight(game);
   }
 };
 

@@ -4,11 +4,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "FrameTiming.h"
-#include "gameplay/level/OnObjectives.h"
+#include "ChapterFight.h"
 #include "platform/backend/desktop/DesktopFrontEnd.h"
 #include "platform/kit/ShooterKit.h"
-#include "profile/ShippedGame.h"
 
 // Run: ./build-release/bench/squadfire_bench --benchmark_filter=WindowFrame
 // One frame of the largest chapter (Chapter_6, last level, the fight on: invulnerable enemies, the
@@ -31,13 +29,7 @@ struct WindowedChapter {
     std::string why;
     frontEnd = platform::desktop::DesktopFrontEnd::open(game.engine, {1280, 720, false, true}, why);
     if (!frontEnd) return;
-    game.profile.store.SetString("InfiniteMode", "No");
-    game.profile.store.SetInt("SelectedEnvironment", 5);
-    game.profile.store.SetInt("5Level_Num", 9);
-    game.engine.loadSceneNow("Chapter_6");
-    for (int i = 0; i < 40; ++i) game.engine.runFrame();  // past the objectives' freeze
-    game.engine.findFirst<OnObjectives>()->OkButtonWork();
-    frame_timing::keepTheFightOn(game.engine, 400);
+    startLastChapterFight(game);
   }
 
   void frame() {
