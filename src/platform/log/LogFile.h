@@ -13,7 +13,7 @@ namespace platform {
 /// interleave whole lines and a crash loses nothing written.
 class LogFile {
  public:
-  static constexpr std::uintmax_t kMaxBytes = 256 * 1024;
+  static constexpr std::uintmax_t kMaxBytes = std::uintmax_t{256} * 1024;
   static constexpr int kKept = 2;
 
   explicit LogFile(std::filesystem::path file, std::uintmax_t maxBytes = kMaxBytes, int kept = kKept)

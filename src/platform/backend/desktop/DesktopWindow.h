@@ -22,6 +22,8 @@ struct WindowOptions {
 /// system's driver gives.
 class DesktopWindow {
  public:
+  static constexpr const char* kTitle = "squadfire";
+
   /// Null with `why` set when video, the window or a GL context cannot be had.
   static std::unique_ptr<DesktopWindow> open(const WindowOptions& options, std::string& why);
   ~DesktopWindow();
