@@ -34,8 +34,6 @@ struct Modes {
   bool window = false;
 };
 
-constexpr int kMinWindowSide = 64;
-constexpr int kMaxWindowSide = 16384;
 
 void describeWindowOptions(CLI::App& cli, WindowSettings& window, NumberOptions& numbers, Modes& modes) {
   cli.add_flag("--window", modes.window, "Play in a window, on the wall clock");
@@ -126,13 +124,14 @@ std::string readSize(const std::string& size, WindowSettings& window) {
   const auto height =
       cross == std::string::npos ? std::nullopt : platform::NumberText::toWhole<int>(size.substr(cross + 1));
   const auto fits = [](std::optional<int> side) {
-    return side && *side >= kMinWindowSide && *side <= kMaxWindowSide;
+    return side && *side >= WindowSettings::kMinSide && *side <= WindowSettings::kMaxSide;
   };
   if (!fits(width) || !fits(height))
-    return "--size: " + quoted(size) + " is not a window size (WxH, each " + std::to_string(kMinWindowSide) +
-           " to " + std::to_string(kMaxWindowSide) + ")";
+    return "--size: " + quoted(size) + " is not a window size (WxH, each " + std::to_string(WindowSettings::kMinSide) +
+           " to " + std::to_string(WindowSettings::kMaxSide) + ")";
   window.width = *width;
   window.height = *height;
+  window.sizeGiven = true;
   return {};
 }
 

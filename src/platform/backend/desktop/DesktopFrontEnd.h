@@ -46,12 +46,17 @@ class DesktopFrontEnd {
   DesktopInput& input() { return input_; }
   void setSwitches(Switches switches) { switches_ = std::move(switches); }
   DesktopWindow& window() { return *window_; }
+  /// Where F12 writes its pictures; with none, F12 only warns.
+  void setScreenshotFolder(std::filesystem::path folder) { screenshotFolder_ = std::move(folder); }
   /// The window's letterbox now.
   Letterbox letterbox() const;
 
  private:
   DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> window, const std::filesystem::path& font);
   void pumpEvents();
+  /// The window's own keys (full screen, screenshot), which the game never sees; true when it was one.
+  bool windowKey(const SDL_Event& event);
+  void saveScreenshot(const Picture& picture) const;
   void draw();
   void pace();
 
@@ -74,6 +79,8 @@ class DesktopFrontEnd {
   Switches switches_;
   std::vector<UiDrawItem> items_;
   bool pace_ = false;
+  std::filesystem::path screenshotFolder_;
+  bool screenshotWanted_ = false;
   std::chrono::steady_clock::time_point nextFrame_{};
 };
 

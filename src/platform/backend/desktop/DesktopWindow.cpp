@@ -84,6 +84,8 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     return nullptr;
   }
   setIcon(window->window_);
+  window->windowedWidth_ = std::max(options.width, 1);
+  window->windowedHeight_ = std::max(options.height, 1);
   window->context_ = createContext(window->window_, false);
   if (!window->context_) {
     window->es_ = true;
@@ -111,6 +113,25 @@ DesktopWindow::~DesktopWindow() {
 
 void DesktopWindow::size(int& width, int& height) const {
   SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
+bool DesktopWindow::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void DesktopWindow::setFullscreen(bool on) {
+  if (on == fullscreen()) return;
+  if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void DesktopWindow::windowedSize(int& width, int& height) const {
+  if (fullscreen()) {
+    width = windowedWidth_;
+    height = windowedHeight_;
+  } else {
+    SDL_GetWindowSize(window_, &width, &height);
+  }
 }
 
 std::string DesktopWindow::describe() const {

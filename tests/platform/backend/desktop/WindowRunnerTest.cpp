@@ -31,4 +31,29 @@ TEST(WindowRunner, WritesTheLastFrameAsAPictureWhenTheRunEnds) {
   EXPECT_NEAR(middle[2] / 255.0, splash.b, 0.02);
 }
 
+// The window opens at the size it had last; --size still wins for the run it is given to.
+TEST(WindowRunner, TheWindowSizeIsRememberedInTheProfile) {
+  testing_support::TempDir dir;
+  const auto run = [&](std::vector<std::string> extra) {
+    std::vector<std::string> arguments{"--window", "--seconds", "0.1", "--profile", (dir.path() / "p.db").string(),
+                                       "--config-server", "http://127.0.0.1:9", "--screenshot",
+                                       (dir.path() / "shot.png").string()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    return testing_support::runProcess(SQUADFIRE_RUNNER, arguments, dir.path(),
+                                       {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+  };
+  const std::pair<std::vector<std::string>, std::pair<int, int>> runs[] = {
+      {{}, {1280, 720}}, {{"--size", "800x600"}, {800, 600}}, {{}, {800, 600}}, {{"--size", "640x360"}, {640, 360}}};
+  for (const auto& [extra, size] : runs) {
+    const auto result = run(extra);
+    if (result.exitCode == 2 && result.err.find("cannot open the window") != std::string::npos)
+      GTEST_SKIP() << "no window here: " << result.err;
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::string why;
+    const auto picture = platform::desktop::PngFile::read(dir.path() / "shot.png", why);
+    ASSERT_TRUE(picture) << why;
+    EXPECT_EQ(std::pair(picture->width, picture->height), size);
+  }
+}
+
 }  // namespace
