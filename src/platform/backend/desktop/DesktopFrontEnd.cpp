@@ -50,6 +50,7 @@ DesktopFrontEnd::DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> 
       window_(std::move(window)),
       quads_(window_->gl(), window_->es()),
       world_(window_->gl(), window_->es()),
+      scaledWorld_(window_->gl()),
       text_(window_->gl(), font),
       ui_(quads_, text_),
       minimap_(quads_),
@@ -138,7 +139,15 @@ void DesktopFrontEnd::saveScreenshot(const Picture& picture) const {
 void DesktopFrontEnd::draw() {
   const Letterbox box = letterbox();
   const std::optional<WorldView> view = WorldView::of(engine_);
-  world_.draw(engine_, box, looks_.of(engine_.activeScene().name()), view);
+  const SceneLook& look = looks_.of(engine_.activeScene().name());
+  // The graphics quality setting: fewer pixels of the 3D view on the lower levels.
+  if (const auto scaled = view ? scaledWorld_.begin(box, ScaledWorld::scaleFor(engine_.quality().level()))
+                               : std::nullopt) {
+    world_.draw(engine_, *scaled, look, view);
+    scaledWorld_.end(box);
+  } else {
+    world_.draw(engine_, box, look, view);
+  }
   // Under the widgets, so that panels opened over the play cover it.
   if (view) minimap_.draw(engine_, box, *view);
   items_ = UiDrawList::collect(engine_);

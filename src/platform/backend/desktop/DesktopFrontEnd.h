@@ -11,6 +11,7 @@
 #include "platform/backend/desktop/DesktopWindow.h"
 #include "platform/backend/desktop/MinimapRenderer.h"
 #include "platform/backend/desktop/QuadRenderer.h"
+#include "platform/backend/desktop/ScaledWorld.h"
 #include "platform/backend/desktop/SceneLooks.h"
 #include "platform/backend/desktop/TextCache.h"
 #include "platform/backend/desktop/UiRenderer.h"
@@ -70,6 +71,7 @@ class DesktopFrontEnd {
   std::unique_ptr<DesktopWindow> window_;
   QuadRenderer quads_;
   WorldRenderer world_;
+  ScaledWorld scaledWorld_;
   TextCache text_;
   UiRenderer ui_;
   MinimapRenderer minimap_;
