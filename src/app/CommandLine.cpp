@@ -34,7 +34,6 @@ struct Modes {
   bool window = false;
 };
 
-
 void describeWindowOptions(CLI::App& cli, WindowSettings& window, NumberOptions& numbers, Modes& modes) {
   cli.add_flag("--window", modes.window, "Play in a window, on the wall clock");
   cli.add_flag("--fullscreen", window.fullscreen, "With --window: fill the screen");

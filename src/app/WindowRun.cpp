@@ -9,6 +9,7 @@
 #include "app/WindowBindings.h"
 #include "platform/backend/desktop/DesktopFrontEnd.h"
 #include "platform/core/Engine.h"
+#include "platform/log/DebugLog.h"
 
 namespace app {
 
@@ -44,7 +45,8 @@ int WindowRun::around(platform::Engine& engine, const std::function<int()>& runS
   std::string why;
   auto frontEnd = platform::desktop::DesktopFrontEnd::open(engine, RememberedWindow::options(window_), why);
   if (!frontEnd) {
-    std::cerr << "squadfire: cannot open the window: " << why << '\n';
+    // Logged, so that a player who started the game from a menu finds why in the log file.
+    platform::DebugLog::error("cannot open the window: " + why);
     return kSetUpError;
   }
   frontEnd->setScreenshotFolder(RememberedWindow::screenshotFolder());

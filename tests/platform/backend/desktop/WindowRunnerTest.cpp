@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/assets/Assets.h"
 #include "platform/backend/desktop/PngFile.h"
 #include "platform/backend/desktop/SpritePalette.h"
 #include "support/ChildProcess.h"
@@ -53,6 +54,36 @@ TEST(WindowRunner, TheWindowSizeIsRememberedInTheProfile) {
     const auto picture = platform::desktop::PngFile::read(dir.path() / "shot.png", why);
     ASSERT_TRUE(picture) << why;
     EXPECT_EQ(std::pair(picture->width, picture->height), size);
+  }
+}
+
+// A player who started the game from a menu finds what went wrong in the log as well as on stderr.
+TEST(WindowRunner, AMissingFontOrSoundDeviceIsToldOnStderrAndInTheLog) {
+  struct Case {
+    std::string variable;
+    int exitCode;
+    std::string level;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"SQUADFIRE_FONT=/nowhere/font.ttf", 2, "error",
+       "cannot open the window: SQUADFIRE_FONT names /nowhere/font.ttf"},
+      {"SDL_AUDIODRIVER=no-such-driver", 0, "warning", "no sound: the audio device cannot be opened"},
+  };
+  for (const Case& c : cases) {
+    testing_support::TempDir dir;
+    const auto result = testing_support::runProcess(
+        SQUADFIRE_RUNNER,
+        {"--window", "--seconds", "0.1", "--profile", (dir.path() / "p.db").string(), "--config-server",
+         "http://127.0.0.1:9"},
+        dir.path(),
+        {c.variable, "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "XDG_STATE_HOME=" + dir.path().string()});
+    if (result.err.find("cannot open the window: no") != std::string::npos)
+      GTEST_SKIP() << "no window here: " << result.err;
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+    EXPECT_NE(result.err.find("squadfire: " + c.level + ": " + c.message), std::string::npos) << result.err;
+    const std::string logged = platform::Assets::readFile(dir.path() / "squadfire" / "squadfire.log").value_or("");
+    EXPECT_NE(logged.find(c.message), std::string::npos) << logged;
   }
 }
 
