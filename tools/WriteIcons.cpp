@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
       std::cerr << "squadfire_icons: " << argv[i] << " is not a size\n";
       return 2;
     }
-    const std::filesystem::path folder = std::filesystem::path(argv[1]) / (std::string(argv[i]) + "x" + argv[i]) / "apps";
+    const std::filesystem::path folder =
+        std::filesystem::path(argv[1]) / (std::string(argv[i]) + "x" + argv[i]) / "apps";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const auto file = folder / (std::string(argv[2]) + ".png");

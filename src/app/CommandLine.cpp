@@ -126,8 +126,8 @@ std::string readSize(const std::string& size, WindowSettings& window) {
     return side && *side >= WindowSettings::kMinSide && *side <= WindowSettings::kMaxSide;
   };
   if (!fits(width) || !fits(height))
-    return "--size: " + quoted(size) + " is not a window size (WxH, each " + std::to_string(WindowSettings::kMinSide) +
-           " to " + std::to_string(WindowSettings::kMaxSide) + ")";
+    return "--size: " + quoted(size) + " is not a window size (WxH, each " +
+           std::to_string(WindowSettings::kMinSide) + " to " + std::to_string(WindowSettings::kMaxSide) + ")";
   window.width = *width;
   window.height = *height;
   window.sizeGiven = true;
@@ -208,8 +208,9 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
   if (const std::string why = readSize(numbers.size, window); !why.empty()) return usageError(why);
   if (line.settings.autoplay && !line.settings.script.empty())
     return usageError("--autoplay plays by itself: it takes no --script");
-  for (const std::string& why : {uselessOption(line.settings, numbers, modes), checkProfile(line.settings.profile),
-                                 checkConfigServer(line.settings.configServer)})
+  for (const std::string& why :
+       {uselessOption(line.settings, numbers, modes), checkProfile(line.settings.profile),
+        checkConfigServer(line.settings.configServer)})
     if (!why.empty()) return usageError(why);
   // Told before the profile opens or a scene loads, rather than after.
   if (modes.window && !WindowRun::displayAvailable())

@@ -8,7 +8,9 @@ namespace app {
 namespace {
 
 /// A kept side outside the window's range (an edited or damaged profile) is not used.
-bool fits(int side) { return side >= WindowSettings::kMinSide && side <= WindowSettings::kMaxSide; }
+bool fits(int side) {
+  return side >= WindowSettings::kMinSide && side <= WindowSettings::kMaxSide;
+}
 
 }  // namespace
 

@@ -44,8 +44,8 @@ void AnalyticsService::append(const std::string& text) {
   // Opened per event (a line is on disk as soon as it is logged), and bounded like a log: past
   // kEventsFileBytes the file becomes "<name>.1", the one before is dropped.
   const nlohmann::json line{{"event", text}, {"time", engine_.time().unscaledTime()}};
-  const std::string why =
-      LogFile(*file, kEventsFileBytes, 1).append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  const std::string why = LogFile(*file, kEventsFileBytes, 1)
+                              .append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   if (!why.empty() && !writeFailureReported_) {
     writeFailureReported_ = true;
     DebugLog::warning("AnalyticsService: cannot write " + file->string() + " (" + why +

@@ -12,7 +12,8 @@ std::filesystem::path Assets::besideExecutable() {
   const auto beside = executable.parent_path() / "assets";
   // Installed, the data sits in its own tree; a build keeps it beside the executable.
   if (!std::filesystem::is_directory(beside, error)) {
-    const auto installed = (executable.parent_path() / SQUADFIRE_DATA_FROM_EXECUTABLE / "assets").lexically_normal();
+    const auto installed =
+        (executable.parent_path() / SQUADFIRE_DATA_FROM_EXECUTABLE / "assets").lexically_normal();
     if (std::filesystem::is_directory(installed, error)) return installed;
   }
   return beside;

@@ -18,8 +18,8 @@ template <class Table>
 std::string unknownScene(std::string_view name, const Table& table) {
   std::string known;
   for (const auto& entry : table) known += (known.empty() ? "" : ", ") + entry.name;
-  return "scene \"" + std::string(name) + "\" is not in the scene table (" + (known.empty() ? "none" : known) +
-         ")";
+  return "scene \"" + std::string(name) + "\" is not in the scene table (" +
+         (known.empty() ? "none" : known) + ")";
 }
 }  // namespace
 

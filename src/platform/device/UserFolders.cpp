@@ -16,8 +16,12 @@ std::filesystem::path fromEnvironment(const char* variable, const char* underHom
 
 }  // namespace
 
-std::filesystem::path UserFolders::data() { return fromEnvironment("XDG_DATA_HOME", ".local/share"); }
+std::filesystem::path UserFolders::data() {
+  return fromEnvironment("XDG_DATA_HOME", ".local/share");
+}
 
-std::filesystem::path UserFolders::state() { return fromEnvironment("XDG_STATE_HOME", ".local/state"); }
+std::filesystem::path UserFolders::state() {
+  return fromEnvironment("XDG_STATE_HOME", ".local/state");
+}
 
 }  // namespace platform

@@ -10,7 +10,9 @@ namespace platform {
 
 namespace {
 
-std::string_view levelWord(LogLevel level) { return level == LogLevel::Error ? "error" : "warning"; }
+std::string_view levelWord(LogLevel level) {
+  return level == LogLevel::Error ? "error" : "warning";
+}
 
 std::string utcStamp() {
   const std::time_t now = std::time(nullptr);
@@ -28,7 +30,9 @@ PlayerLogSink::PlayerLogSink(std::string name, std::ostream& console, LogFile fi
   DebugLog::addSink(this);
 }
 
-PlayerLogSink::~PlayerLogSink() { DebugLog::removeSink(this); }
+PlayerLogSink::~PlayerLogSink() {
+  DebugLog::removeSink(this);
+}
 
 void PlayerLogSink::write(LogLevel level, std::string_view message) {
   if (level == LogLevel::Info) return;

@@ -18,7 +18,8 @@ TEST(LogFile, RotatesPastItsBoundAndKeepsTheNewestOldFilesOnly) {
   testing_support::TempDir dir;
   LogFile log(dir.path() / "logs" / "game.log", 20, 2);
   // Lines of 10 bytes: two to a file.
-  for (const char* line : {"one 56789", "two 56789", "three 789", "four 6789", "five 6789", "six 56789", "seven 789"})
+  for (const char* line :
+       {"one 56789", "two 56789", "three 789", "four 6789", "five 6789", "six 56789", "seven 789"})
     EXPECT_EQ(log.append(line), "");
   EXPECT_EQ(read(dir.path() / "logs" / "game.log"), "seven 789\n");
   EXPECT_EQ(read(dir.path() / "logs" / "game.log.1"), "five 6789\nsix 56789\n");

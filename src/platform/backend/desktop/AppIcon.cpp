@@ -76,7 +76,8 @@ Picture AppIcon::draw(int size) {
   auto out = picture.rgba.begin();
   for (int row = 0; row < picture.height; ++row)
     for (int column = 0; column < picture.width; ++column) {
-      const Paint paint = shade((static_cast<float>(column) + 0.5f) * pixel, (static_cast<float>(row) + 0.5f) * pixel, pixel);
+      const Paint paint =
+          shade((static_cast<float>(column) + 0.5f) * pixel, (static_cast<float>(row) + 0.5f) * pixel, pixel);
       for (const float channel : std::array{paint.color.r, paint.color.g, paint.color.b, paint.alpha})
         *out++ = byte(channel);
     }

@@ -141,8 +141,8 @@ void DesktopFrontEnd::draw() {
   const std::optional<WorldView> view = WorldView::of(engine_);
   const SceneLook& look = looks_.of(engine_.activeScene().name());
   // The graphics quality setting: fewer pixels of the 3D view on the lower levels.
-  if (const auto scaled = view ? scaledWorld_.begin(box, ScaledWorld::scaleFor(engine_.quality().level()))
-                               : std::nullopt) {
+  if (const auto scaled =
+          view ? scaledWorld_.begin(box, ScaledWorld::scaleFor(engine_.quality().level())) : std::nullopt) {
     world_.draw(engine_, *scaled, look, view);
     scaledWorld_.end(box);
   } else {

@@ -6,7 +6,9 @@
 
 namespace platform::desktop {
 
-ScaledWorld::~ScaledWorld() { release(); }
+ScaledWorld::~ScaledWorld() {
+  release();
+}
 
 float ScaledWorld::scaleFor(int qualityLevel) {
   constexpr std::array kScales{0.5f, 0.75f, 1.0f};
@@ -15,8 +17,10 @@ float ScaledWorld::scaleFor(int qualityLevel) {
 
 std::optional<Letterbox> ScaledWorld::begin(const Letterbox& window, float scale) {
   if (scale >= 1.0f) return std::nullopt;
-  const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(window.windowWidth()) * scale)));
-  const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(window.windowHeight()) * scale)));
+  const int width =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(window.windowWidth()) * scale)));
+  const int height =
+      std::max(1, static_cast<int>(std::lround(static_cast<float>(window.windowHeight()) * scale)));
   if (!resize(width, height)) return std::nullopt;
   gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   return Letterbox(width, height);

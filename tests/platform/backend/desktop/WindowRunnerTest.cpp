@@ -36,15 +36,24 @@ TEST(WindowRunner, WritesTheLastFrameAsAPictureWhenTheRunEnds) {
 TEST(WindowRunner, TheWindowSizeIsRememberedInTheProfile) {
   testing_support::TempDir dir;
   const auto run = [&](std::vector<std::string> extra) {
-    std::vector<std::string> arguments{"--window", "--seconds", "0.1", "--profile", (dir.path() / "p.db").string(),
-                                       "--config-server", "http://127.0.0.1:9", "--screenshot",
+    std::vector<std::string> arguments{"--window",
+                                       "--seconds",
+                                       "0.1",
+                                       "--profile",
+                                       (dir.path() / "p.db").string(),
+                                       "--config-server",
+                                       "http://127.0.0.1:9",
+                                       "--screenshot",
                                        (dir.path() / "shot.png").string()};
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     return testing_support::runProcess(SQUADFIRE_RUNNER, arguments, dir.path(),
                                        {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
   };
   const std::pair<std::vector<std::string>, std::pair<int, int>> runs[] = {
-      {{}, {1280, 720}}, {{"--size", "800x600"}, {800, 600}}, {{}, {800, 600}}, {{"--size", "640x360"}, {640, 360}}};
+      {{}, {1280, 720}},
+      {{"--size", "800x600"}, {800, 600}},
+      {{}, {800, 600}},
+      {{"--size", "640x360"}, {640, 360}}};
   for (const auto& [extra, size] : runs) {
     const auto result = run(extra);
     if (result.exitCode == 2 && result.err.find("cannot open the window") != std::string::npos)
@@ -72,17 +81,19 @@ TEST(WindowRunner, AMissingFontOrSoundDeviceIsToldOnStderrAndInTheLog) {
   };
   for (const Case& c : cases) {
     testing_support::TempDir dir;
-    const auto result = testing_support::runProcess(
-        SQUADFIRE_RUNNER,
-        {"--window", "--seconds", "0.1", "--profile", (dir.path() / "p.db").string(), "--config-server",
-         "http://127.0.0.1:9"},
-        dir.path(),
-        {c.variable, "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "XDG_STATE_HOME=" + dir.path().string()});
+    const auto result =
+        testing_support::runProcess(SQUADFIRE_RUNNER,
+                                    {"--window", "--seconds", "0.1", "--profile",
+                                     (dir.path() / "p.db").string(), "--config-server", "http://127.0.0.1:9"},
+                                    dir.path(),
+                                    {c.variable, "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                     "XDG_STATE_HOME=" + dir.path().string()});
     if (result.err.find("cannot open the window: no") != std::string::npos)
       GTEST_SKIP() << "no window here: " << result.err;
     EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
     EXPECT_NE(result.err.find("squadfire: " + c.level + ": " + c.message), std::string::npos) << result.err;
-    const std::string logged = platform::Assets::readFile(dir.path() / "squadfire" / "squadfire.log").value_or("");
+    const std::string logged =
+        platform::Assets::readFile(dir.path() / "squadfire" / "squadfire.log").value_or("");
     EXPECT_NE(logged.find(c.message), std::string::npos) << logged;
   }
 }
