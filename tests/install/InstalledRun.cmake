@@ -44,7 +44,8 @@ endif()
 must(desktop-file-validate "${root}/usr/share/applications/${APP_ID}.desktop")
 must(appstreamcli validate --no-net --pedantic "${root}/usr/share/metainfo/${APP_ID}.metainfo.xml")
 must(man --warnings -E UTF-8 -l "${root}/usr/share/man/man6/squadfire.6.gz")
-if(NOT err STREQUAL "")
+# groff's own complaints only: a container without locales may add notes of its own.
+if(err MATCHES "warning|error")
   message(FATAL_ERROR "the manual page has faults:\n${err}")
 endif()
 
