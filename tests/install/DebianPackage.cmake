@@ -1,13 +1,13 @@
 # Builds the Debian package of the build tree and reads it back: its dependencies are the Debian
 # packages of the libraries the executable links, and it holds the installed tree.
 #   BINARY_DIR  the build tree       WORKDIR  the scratch folder (emptied first)
-#   APP_ID      the desktop id
+#   APP_ID      the desktop id       CPACK    the cpack of this CMake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
 
-execute_process(COMMAND cpack -G DEB -B "${WORKDIR}" --config "${BINARY_DIR}/CPackConfig.cmake"
+execute_process(COMMAND "${CPACK}" -G DEB -B "${WORKDIR}" --config "${BINARY_DIR}/CPackConfig.cmake"
   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(GLOB package "${WORKDIR}/squadfire_*.deb")
 if(NOT code EQUAL 0 OR NOT package)
