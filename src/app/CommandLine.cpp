@@ -1,8 +1,11 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
+#include "app/WindowRun.h"
+#include "content/GameSetup.h"
 #include "platform/reflect/Value.h"
 #include "platform/scenario/ScenarioInterpreter.h"
 #include "platform/text/NumberText.h"
@@ -31,9 +34,6 @@ struct Modes {
   bool window = false;
 };
 
-constexpr int kMinWindowSide = 64;
-constexpr int kMaxWindowSide = 16384;
-
 void describeWindowOptions(CLI::App& cli, WindowSettings& window, NumberOptions& numbers, Modes& modes) {
   cli.add_flag("--window", modes.window, "Play in a window, on the wall clock");
   cli.add_flag("--fullscreen", window.fullscreen, "With --window: fill the screen");
@@ -43,6 +43,8 @@ void describeWindowOptions(CLI::App& cli, WindowSettings& window, NumberOptions&
 
 void describeOptions(CLI::App& cli, LaunchSettings& settings, NumberOptions& numbers, bool& headless) {
   cli.add_flag("--headless", headless, "Run the engine frame by frame on the simulated clock");
+  cli.add_flag_callback(
+      "--version", [] { throw CLI::Success(); }, "Print the package identifier and version, then exit");
   cli.add_option("--script", settings.script, "Scenario file (or readable stream) to run")
       ->check(CLI::ExistingFile);
   cli.add_option("--profile", settings.profile, "Profile file (default: the player's profile)");
@@ -121,13 +123,46 @@ std::string readSize(const std::string& size, WindowSettings& window) {
   const auto height =
       cross == std::string::npos ? std::nullopt : platform::NumberText::toWhole<int>(size.substr(cross + 1));
   const auto fits = [](std::optional<int> side) {
-    return side && *side >= kMinWindowSide && *side <= kMaxWindowSide;
+    return side && *side >= WindowSettings::kMinSide && *side <= WindowSettings::kMaxSide;
   };
   if (!fits(width) || !fits(height))
-    return "--size: " + quoted(size) + " is not a window size (WxH, each " + std::to_string(kMinWindowSide) +
-           " to " + std::to_string(kMaxWindowSide) + ")";
+    return "--size: " + quoted(size) + " is not a window size (WxH, each " +
+           std::to_string(WindowSettings::kMinSide) + " to " + std::to_string(WindowSettings::kMaxSide) + ")";
   window.width = *width;
   window.height = *height;
+  window.sizeGiven = true;
+  return {};
+}
+
+/// The folder a profile file would be made in must be there already: a mistyped path is told, not
+/// silently created.
+std::string checkProfile(const std::string& profile) {
+  if (profile.empty()) return {};
+  const std::filesystem::path folder = std::filesystem::path(profile).parent_path();
+  std::error_code error;
+  if (folder.empty() || std::filesystem::is_directory(folder, error)) return {};
+  return "--profile: the folder " + folder.string() + " does not exist";
+}
+
+std::string checkConfigServer(const std::string& url) {
+  if (url.empty() || url.starts_with("http://") || url.starts_with("https://")) return {};
+  return "--config-server: " + quoted(url) + " is not an http:// or https:// address";
+}
+
+/// Why an option given would change nothing in the chosen run; empty when each one counts.
+std::string uselessOption(const LaunchSettings& settings, const NumberOptions& numbers, const Modes& modes) {
+  const bool mainJob = !modes.headless && !modes.window;
+  const bool bot = settings.autoplay || mainJob;
+  if (modes.window && !numbers.framesPerSecond.empty())
+    return "--fps sets the simulated clock, and a window runs on the wall clock";
+  if (!bot && (!numbers.levels.empty() || !numbers.endlessEvery.empty() || settings.figures))
+    return "--levels, --autoplay-endless and --figures are for the bot: add --autoplay";
+  if (mainJob && settings.trace) return "the main job prints its trace anyway: --trace changes nothing";
+  if (mainJob && settings.figures) return "the main job prints its figures anyway: --figures changes nothing";
+  if (settings.autoplay && !settings.scene.empty())
+    return "--autoplay plays from launch: it takes no --scene";
+  if (settings.autoplay && !numbers.seconds.empty())
+    return "--autoplay plays its --levels to the end: it takes no --seconds";
   return {};
 }
 
@@ -155,6 +190,10 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
     std::cout << cli.help();
     line.exitCode = 0;
     return line;
+  } catch (const CLI::Success&) {
+    std::cout << content::kPackageIdentifier << ' ' << content::kVersion << '\n';
+    line.exitCode = 0;
+    return line;
   } catch (const CLI::ParseError& error) {
     return usageError(error.what());
   }
@@ -169,6 +208,15 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
   if (const std::string why = readSize(numbers.size, window); !why.empty()) return usageError(why);
   if (line.settings.autoplay && !line.settings.script.empty())
     return usageError("--autoplay plays by itself: it takes no --script");
+  for (const std::string& why :
+       {uselessOption(line.settings, numbers, modes), checkProfile(line.settings.profile),
+        checkConfigServer(line.settings.configServer)})
+    if (!why.empty()) return usageError(why);
+  // Told before the profile opens or a scene loads, rather than after.
+  if (modes.window && !WindowRun::displayAvailable())
+    return usageError(
+        "--window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set; SDL_VIDEODRIVER=offscreen draws "
+        "off screen)");
   line.mainJob = !modes.headless && !modes.window;
   if (modes.window) line.window = window;
   return line;

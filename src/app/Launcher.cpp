@@ -69,7 +69,8 @@ int Launcher::run(const Body& body) const {
   const std::uint32_t seed = settings_.seed ? *settings_.seed : std::random_device{}();
   platform::Engine engine(engineSettings(settings_, seed));
   if (settings_.trace) engine.trace().addListener(printEvent);
-  for (const auto& line : earlyLog) platform::DebugLog::write(line.level, line.message);
+  // The player's log saw these lines as they were logged: only the trace still needs them.
+  for (const auto& line : earlyLog) engine.trace().emit(platform::logLevelName(line.level), line.message);
   setLaunchOptions(engine, folderOf(profile));
   content::setUpGame(engine);
   engine.setCommitHook([&store] { store.Save(); });

@@ -5,9 +5,11 @@
 
 #include "app/AutoplayRun.h"
 #include "app/HeadlessRun.h"
+#include "app/RememberedWindow.h"
 #include "app/WindowBindings.h"
 #include "platform/backend/desktop/DesktopFrontEnd.h"
 #include "platform/core/Engine.h"
+#include "platform/log/DebugLog.h"
 
 namespace app {
 
@@ -41,12 +43,13 @@ int WindowRun::run() {
 
 int WindowRun::around(platform::Engine& engine, const std::function<int()>& runScript) const {
   std::string why;
-  platform::desktop::WindowOptions options{window_.width, window_.height, window_.fullscreen, false};
-  auto frontEnd = platform::desktop::DesktopFrontEnd::open(engine, options, why);
+  auto frontEnd = platform::desktop::DesktopFrontEnd::open(engine, RememberedWindow::options(window_), why);
   if (!frontEnd) {
-    std::cerr << "squadfire: cannot open the window: " << why << '\n';
+    // Logged, so that a player who started the game from a menu finds why in the log file.
+    platform::DebugLog::error("cannot open the window: " + why);
     return kSetUpError;
   }
+  frontEnd->setScreenshotFolder(RememberedWindow::screenshotFolder());
   bindWindowToGame(*frontEnd, engine);
   frontEnd->attach(true);
   int exitCode = 0;
@@ -57,6 +60,7 @@ int WindowRun::around(platform::Engine& engine, const std::function<int()>& runS
     while (!engine.hasQuit()) engine.runFrame();
   else
     exitCode = runScript();
+  RememberedWindow::keep(frontEnd->window());
   if (!window_.screenshot.empty()) {
     if (const std::string error = platform::desktop::PngFile::write(window_.screenshot, frontEnd->capture());
         !error.empty()) {

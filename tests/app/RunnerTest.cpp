@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <sstream>
 
@@ -150,6 +151,20 @@ TEST_F(RunnerTest, BadUsageExitsWithTwo) {
       {{"--window", "--size", "10x10"}, "--size: \"10x10\" is not a window size (WxH, each 64 to 16384)"},
       {{"--window", "--size", "wide"}, "--size: \"wide\" is not a window size"},
       {{"--headless", "--assets", assets, "--scene", "Nowhere"}, "cannot load the first scene"},
+      {{"--headless", "--profile", "p.db", "--scene", "Menu"},
+       "scene \"Menu\" is not in the scene table (Splash, MainMenu, Chapter_1,"},
+      {{"--headless", "--profile", "no-such-folder/p.db"},
+       "--profile: the folder no-such-folder does not exist"},
+      {{"--headless", "--config-server", "file:///etc/hosts"}, "is not an http:// or https:// address"},
+      {{"--headless", "--config-server", "127.0.0.1:1"}, "is not an http:// or https:// address"},
+      {{"--window", "--fps", "30"}, "--fps sets the simulated clock, and a window runs on the wall clock"},
+      {{"--headless", "--levels", "2"}, "are for the bot: add --autoplay"},
+      {{"--window", "--figures"}, "are for the bot: add --autoplay"},
+      {{"--trace"}, "the main job prints its trace anyway"},
+      {{"--levels", "1", "--figures"}, "the main job prints its figures anyway"},
+      {{"--headless", "--autoplay", "--scene", "MainMenu"},
+       "--autoplay plays from launch: it takes no --scene"},
+      {{"--window", "--autoplay", "--seconds", "3"}, "it takes no --seconds"},
   };
   for (const auto& [arguments, why] : cases) {
     const ProcessResult result = runBare(arguments);
@@ -198,12 +213,49 @@ TEST_F(RunnerTest, CommandsAddedByServicesAreKnownToTheRunner) {
   EXPECT_EQ(result.exitCode, 0) << result.err;
 }
 
+TEST_F(RunnerTest, WindowWithoutADisplayFailsAtOnce) {
+  const ProcessResult result =
+      testing_support::runProcess(SQUADFIRE_RUNNER, {"--window", "--profile", (dir.path() / "p.db").string()},
+                                  dir.path(), {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_TRUE(contains(result.err, "--window: no display")) << result.err;
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "p.db"))
+      << "nothing is opened before the display is known";
+}
+
+TEST_F(RunnerTest, WarningsReachStandardErrorAndTheLogFileWithoutTrace) {
+  dir.write("profile.db", "not a profile at all, but long enough to look like a damaged one");
+  const ProcessResult result =
+      testing_support::runProcess(SQUADFIRE_RUNNER,
+                                  {"--headless", "--profile", (dir.path() / "profile.db").string(),
+                                   "--config-server", "http://127.0.0.1:1/"},
+                                  dir.path(), {"XDG_STATE_HOME=" + (dir.path() / "state").string()});
+  ASSERT_EQ(result.exitCode, 0) << result.err;
+  EXPECT_EQ(result.out, "");
+  EXPECT_TRUE(contains(result.err,
+                       "squadfire: error: profile " + (dir.path() / "profile.db").string() + " is damaged"))
+      << result.err;
+  EXPECT_EQ(result.err.find("is damaged"), result.err.rfind("is damaged")) << "told once: " << result.err;
+  std::ifstream log(dir.path() / "state" / "squadfire" / "squadfire.log");
+  std::string first;
+  std::getline(log, first);
+  EXPECT_TRUE(std::regex_search(
+      first, std::regex(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ \[\d+\] error: profile .* is damaged)")))
+      << first;
+}
+
+TEST_F(RunnerTest, VersionPrintsThePackageIdentifierAndTheBuildsVersion) {
+  const ProcessResult result = runBare({"--version"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, std::string("com.kesto.squadfire ") + SQUADFIRE_VERSION + "\n");
+}
+
 TEST_F(RunnerTest, HelpListsTheOptions) {
   const ProcessResult result = runBare({"--help"});
   EXPECT_EQ(result.exitCode, 0);
-  for (const char* option :
-       {"--headless", "--script", "--profile", "--assets", "--seed", "--fps", "--scene", "--seconds",
-        "--trace", "--config-server", "--window", "--autoplay", "--fullscreen", "--size", "--screenshot"})
+  for (const char* option : {"--headless", "--script", "--profile", "--assets", "--seed", "--fps", "--scene",
+                             "--seconds", "--trace", "--config-server", "--window", "--autoplay",
+                             "--fullscreen", "--size", "--screenshot", "--version"})
     EXPECT_TRUE(contains(result.out, option)) << option;
 }
 

@@ -1,10 +1,10 @@
 #include "platform/analytics/AnalyticsService.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
+#include "platform/log/LogFile.h"
 
 namespace platform {
 
@@ -41,14 +41,15 @@ bool AnalyticsService::logEvent(const std::string& text) {
 void AnalyticsService::append(const std::string& text) {
   const std::optional<std::filesystem::path> file = eventsFile();
   if (!file) return;
-  // Opened per event: a line is on disk as soon as it is logged, and no handle outlives a failure.
-  std::ofstream out(*file, std::ios::app);
+  // Opened per event (a line is on disk as soon as it is logged), and bounded like a log: past
+  // kEventsFileBytes the file becomes "<name>.1", the one before is dropped.
   const nlohmann::json line{{"event", text}, {"time", engine_.time().unscaledTime()}};
-  out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-  out.flush();
-  if (!out && !writeFailureReported_) {
+  const std::string why = LogFile(*file, kEventsFileBytes, 1)
+                              .append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  if (!why.empty() && !writeFailureReported_) {
     writeFailureReported_ = true;
-    DebugLog::warning("AnalyticsService: cannot write " + file->string() + "; events are not kept on disk");
+    DebugLog::warning("AnalyticsService: cannot write " + file->string() + " (" + why +
+                      "); events are not kept on disk");
   }
 }
 

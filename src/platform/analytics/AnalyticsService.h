@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <optional>
@@ -24,12 +25,14 @@ struct AnalyticsStartParameters {
 
 /// The analytics agent, one per engine. Once started, every event goes to the trace
 /// ("analytics: TEXT") and, when the launch option "data-dir" is set, as one JSON line
-/// {"event": TEXT, "time": REAL_SECONDS} to DATA_DIR/analytics-events.jsonl. A file that cannot be
-/// written is reported once as a warning; events still reach the trace.
+/// {"event": TEXT, "time": REAL_SECONDS} to DATA_DIR/analytics-events.jsonl, which keeps at most
+/// kEventsFileBytes (the older lines move to analytics-events.jsonl.1, whose older ones are dropped).
+/// A file that cannot be written is reported once as a warning; events still reach the trace.
 class AnalyticsService : public EngineService {
  public:
   static constexpr const char* kEventsFileName = "analytics-events.jsonl";
   static constexpr std::size_t kRecentEvents = 10000;
+  static constexpr std::uintmax_t kEventsFileBytes = std::uintmax_t{1024} * 1024;
 
   explicit AnalyticsService(Engine& engine);
 
@@ -45,7 +48,7 @@ class AnalyticsService : public EngineService {
   /// Reports an event; false (and nothing recorded) before start.
   bool logEvent(const std::string& text);
   /// The events reported since start, oldest first: the last kRecentEvents of them, so that a long run
-  /// keeps bounded memory (the trace and the events file keep every one).
+  /// keeps bounded memory (the printed trace has every one).
   const std::deque<std::string>& events() const { return events_; }
 
  private:

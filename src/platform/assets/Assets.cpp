@@ -9,7 +9,14 @@ std::filesystem::path Assets::besideExecutable() {
   std::error_code error;
   const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error) return "assets";
-  return executable.parent_path() / "assets";
+  const auto beside = executable.parent_path() / "assets";
+  // Installed, the data sits in its own tree; a build keeps it beside the executable.
+  if (!std::filesystem::is_directory(beside, error)) {
+    const auto installed =
+        (executable.parent_path() / SQUADFIRE_DATA_FROM_EXECUTABLE / "assets").lexically_normal();
+    if (std::filesystem::is_directory(installed, error)) return installed;
+  }
+  return beside;
 }
 
 std::optional<std::string> Assets::readFile(const std::filesystem::path& path) {

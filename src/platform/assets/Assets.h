@@ -14,7 +14,8 @@ class Assets {
   Assets() = default;
   explicit Assets(std::filesystem::path root) : root_(std::move(root)) {}
 
-  /// The folder beside the running executable ("<exe dir>/assets"), where the build puts them.
+  /// The folder beside the running executable ("<exe dir>/assets"), where the build puts them; when
+  /// there is none, the installed data folder found from the executable's place.
   static std::filesystem::path besideExecutable();
 
   const std::filesystem::path& root() const { return root_; }

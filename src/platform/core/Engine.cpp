@@ -12,6 +12,15 @@ namespace platform {
 
 namespace {
 Engine* currentEngine = nullptr;
+
+/// Names the scenes there are, so a mistyped name can be put right.
+template <class Table>
+std::string unknownScene(std::string_view name, const Table& table) {
+  std::string known;
+  for (const auto& entry : table) known += (known.empty() ? "" : ", ") + entry.name;
+  return "scene \"" + std::string(name) + "\" is not in the scene table (" +
+         (known.empty() ? "none" : known) + ")";
+}
 }  // namespace
 
 Engine* Engine::current() { return currentEngine; }
@@ -79,7 +88,8 @@ int Engine::sceneIndexOf(std::string_view name) const {
 }
 
 bool Engine::loadScene(std::string_view name) {
-  return requestLoad(sceneByName(name), "scene \"" + std::string(name) + "\" is not in the scene table");
+  const auto entry = sceneByName(name);
+  return requestLoad(entry, entry ? std::string() : unknownScene(name, sceneTable_));
 }
 
 bool Engine::loadScene(int buildIndex) {
@@ -98,7 +108,7 @@ bool Engine::requestLoad(std::optional<std::size_t> entry, const std::string& un
 
 std::string Engine::loadSceneNow(std::string_view name) {
   const auto entry = sceneByName(name);
-  if (!entry) return "scene \"" + std::string(name) + "\" is not in the scene table";
+  if (!entry) return unknownScene(name, sceneTable_);
   if (deferSceneLoads_) {
     // Replacing the scene now would free the objects the frame's loops are walking.
     DebugLog::warning("scene \"" + std::string(name) +

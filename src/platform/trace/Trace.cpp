@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/text/SingleLine.h"
 #include "platform/time/Time.h"
 
 namespace platform {
@@ -9,7 +10,8 @@ namespace platform {
 std::string TraceEvent::format() const {
   char stamp[64];
   std::snprintf(stamp, sizeof stamp, "[%.3f %.3f] ", realTime, gameTime);
-  return stamp + kind + ": " + details;
+  // One event, one line: what a script matches is what the trace prints.
+  return stamp + singleLine(kind) + ": " + singleLine(details);
 }
 
 void Trace::emit(std::string_view kind, std::string details) {
@@ -32,16 +34,19 @@ void Trace::matchWatches(const TraceEvent& event) {
   }
 }
 
+// Fragments are matched in the form lines are printed in, so one holding a line break still finds its line.
 void Trace::watch(const std::string& fragment) {
-  if (watches_.contains(fragment)) return;
-  const TraceMatch found = searchRecent(fragment);
+  std::string printed = singleLine(fragment);
+  if (watches_.contains(printed)) return;
+  const TraceMatch found = searchRecent(printed);
   if (!found.line) ++unmatchedWatches_;
-  watches_.emplace(fragment, found);
+  watches_.emplace(std::move(printed), found);
 }
 
 TraceMatch Trace::find(std::string_view fragment) const {
-  if (const auto watched = watches_.find(fragment); watched != watches_.end()) return watched->second;
-  return searchRecent(fragment);
+  const std::string printed = singleLine(fragment);
+  if (const auto watched = watches_.find(printed); watched != watches_.end()) return watched->second;
+  return searchRecent(printed);
 }
 
 TraceMatch Trace::searchRecent(std::string_view fragment) const {

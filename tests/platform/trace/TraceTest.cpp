@@ -66,5 +66,17 @@ TEST(TraceTest, AWatchedFragmentNeverSeenIsCertainlyAbsent) {
   EXPECT_EQ(trace.find("error:").line, "[0.000 0.000] error: broken");
 }
 
+TEST(TraceTest, AnEventIsOneLineWhateverItsTextHolds) {
+  Time time;
+  Trace trace(time);
+  trace.watch("second\nline");
+  trace.emit("print", "first\nsecond\nline\r\x1b end\tok");
+  const std::string line = "[0.000 0.000] print: first\\nsecond\\nline\\r\\x1b end\tok";
+  EXPECT_EQ(trace.events().back().format(), line);
+  // A fragment holding a line break finds the line, watched or searched, as does its printed form.
+  for (const char* fragment : {"second\nline", "first\nsecond", "first\\nsecond"})
+    EXPECT_EQ(trace.find(fragment).line, line) << fragment;
+}
+
 }  // namespace
 }  // namespace platform

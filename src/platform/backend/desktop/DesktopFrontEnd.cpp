@@ -4,11 +4,14 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <thread>
+#include <utility>
 
 #include "platform/backend/desktop/DesktopFrameHook.h"
 #include "platform/backend/desktop/FontLocator.h"
+#include "platform/backend/desktop/ScreenshotName.h"
 #include "platform/backend/desktop/WorldView.h"
 #include "platform/core/Engine.h"
+#include "platform/log/DebugLog.h"
 
 namespace platform::desktop {
 
@@ -47,6 +50,7 @@ DesktopFrontEnd::DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> 
       window_(std::move(window)),
       quads_(window_->gl(), window_->es()),
       world_(window_->gl(), window_->es()),
+      scaledWorld_(window_->gl()),
       text_(window_->gl(), font),
       ui_(quads_, text_),
       minimap_(quads_),
@@ -85,6 +89,8 @@ void DesktopFrontEnd::frame() {
   const auto [soundOn, musicOn] = switches_ ? switches_() : std::pair{true, true};
   audio_.update(engine_, soundOn, musicOn);
   draw();
+  // Read before the buffers swap: what this frame drew, as the player sees it.
+  if (std::exchange(screenshotWanted_, false)) saveScreenshot(window_->readPixels());
   window_->present();
   if (closeRequested()) engine_.application().quit();
   if (pace_) pace();
@@ -98,14 +104,50 @@ Picture DesktopFrontEnd::capture() {
 void DesktopFrontEnd::pumpEvents() {
   const Letterbox box = letterbox();
   SDL_Event event;
-  while (SDL_PollEvent(&event)) input_.handle(event, box, items_);
+  while (SDL_PollEvent(&event))
+    if (!windowKey(event)) input_.handle(event, box, items_);
   input_.update(window_->handle());
+}
+
+bool DesktopFrontEnd::windowKey(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
+  if (key != SDLK_F11 && key != SDLK_F12 && !altEnter) return false;
+  if (event.type == SDL_KEYUP || event.key.repeat) return true;
+  if (key == SDLK_F12)
+    screenshotWanted_ = true;
+  else
+    window_->setFullscreen(!window_->fullscreen());
+  return true;
+}
+
+void DesktopFrontEnd::saveScreenshot(const Picture& picture) const {
+  if (screenshotFolder_.empty()) {
+    DebugLog::warning("screenshot: no folder to keep it in (no home folder)");
+    return;
+  }
+  const std::filesystem::path file = ScreenshotName::next(screenshotFolder_);
+  std::error_code error;
+  std::filesystem::create_directories(screenshotFolder_, error);
+  if (const std::string why = PngFile::write(file, picture); !why.empty())
+    DebugLog::warning("screenshot: " + file.string() + " " + why);
+  else
+    DebugLog::info("screenshot: " + file.string());
 }
 
 void DesktopFrontEnd::draw() {
   const Letterbox box = letterbox();
   const std::optional<WorldView> view = WorldView::of(engine_);
-  world_.draw(engine_, box, looks_.of(engine_.activeScene().name()), view);
+  const SceneLook& look = looks_.of(engine_.activeScene().name());
+  // The graphics quality setting: fewer pixels of the 3D view on the lower levels.
+  if (const auto scaled =
+          view ? scaledWorld_.begin(box, ScaledWorld::scaleFor(engine_.quality().level())) : std::nullopt) {
+    world_.draw(engine_, *scaled, look, view);
+    scaledWorld_.end(box);
+  } else {
+    world_.draw(engine_, box, look, view);
+  }
   // Under the widgets, so that panels opened over the play cover it.
   if (view) minimap_.draw(engine_, box, *view);
   items_ = UiDrawList::collect(engine_);

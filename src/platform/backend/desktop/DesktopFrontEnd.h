@@ -11,6 +11,7 @@
 #include "platform/backend/desktop/DesktopWindow.h"
 #include "platform/backend/desktop/MinimapRenderer.h"
 #include "platform/backend/desktop/QuadRenderer.h"
+#include "platform/backend/desktop/ScaledWorld.h"
 #include "platform/backend/desktop/SceneLooks.h"
 #include "platform/backend/desktop/TextCache.h"
 #include "platform/backend/desktop/UiRenderer.h"
@@ -46,12 +47,17 @@ class DesktopFrontEnd {
   DesktopInput& input() { return input_; }
   void setSwitches(Switches switches) { switches_ = std::move(switches); }
   DesktopWindow& window() { return *window_; }
+  /// Where F12 writes its pictures; with none, F12 only warns.
+  void setScreenshotFolder(std::filesystem::path folder) { screenshotFolder_ = std::move(folder); }
   /// The window's letterbox now.
   Letterbox letterbox() const;
 
  private:
   DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> window, const std::filesystem::path& font);
   void pumpEvents();
+  /// The window's own keys (full screen, screenshot), which the game never sees; true when it was one.
+  bool windowKey(const SDL_Event& event);
+  void saveScreenshot(const Picture& picture) const;
   void draw();
   void pace();
 
@@ -65,6 +71,7 @@ class DesktopFrontEnd {
   std::unique_ptr<DesktopWindow> window_;
   QuadRenderer quads_;
   WorldRenderer world_;
+  ScaledWorld scaledWorld_;
   TextCache text_;
   UiRenderer ui_;
   MinimapRenderer minimap_;
@@ -74,6 +81,8 @@ class DesktopFrontEnd {
   Switches switches_;
   std::vector<UiDrawItem> items_;
   bool pace_ = false;
+  std::filesystem::path screenshotFolder_;
+  bool screenshotWanted_ = false;
   std::chrono::steady_clock::time_point nextFrame_{};
 };
 

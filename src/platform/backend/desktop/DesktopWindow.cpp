@@ -5,7 +5,10 @@
 #include <link.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
+
+#include "platform/backend/desktop/AppIcon.h"
 
 namespace platform::desktop {
 
@@ -39,6 +42,26 @@ void keepGlDriverLoaded() {
 #endif
 }
 
+/// SDL falls back to drawing nowhere when no display answers; a player should hear that there is none.
+std::string offscreenUnasked() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "offscreen" && driver != "dummy") return {};
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked && std::string_view(asked).find(driver) != std::string_view::npos) return {};
+  return "no display for a window (SDL found only its " + std::string(driver) + " driver)";
+}
+
+constexpr int kWindowIconSize = 64;
+
+void setIcon(SDL_Window* window) {
+  Picture icon = AppIcon::draw(kWindowIconSize);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.rgba.data(), icon.width, icon.height, 32,
+                                                            icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window, surface);
+  SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options, std::string& why) {
@@ -47,17 +70,22 @@ std::unique_ptr<DesktopWindow> DesktopWindow::open(const WindowOptions& options,
     return nullptr;
   }
   std::unique_ptr<DesktopWindow> window(new DesktopWindow);
+  why = offscreenUnasked();
+  if (!why.empty()) return nullptr;
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-  window->window_ = SDL_CreateWindow("squadfire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+  window->window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      std::max(options.width, 1), std::max(options.height, 1), flags);
   if (!window->window_) {
     why = std::string("the window cannot be created (") + SDL_GetError() + ")";
     return nullptr;
   }
+  setIcon(window->window_);
+  window->windowedWidth_ = std::max(options.width, 1);
+  window->windowedHeight_ = std::max(options.height, 1);
   window->context_ = createContext(window->window_, false);
   if (!window->context_) {
     window->es_ = true;
@@ -85,6 +113,25 @@ DesktopWindow::~DesktopWindow() {
 
 void DesktopWindow::size(int& width, int& height) const {
   SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
+bool DesktopWindow::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void DesktopWindow::setFullscreen(bool on) {
+  if (on == fullscreen()) return;
+  if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void DesktopWindow::windowedSize(int& width, int& height) const {
+  if (fullscreen()) {
+    width = windowedWidth_;
+    height = windowedHeight_;
+  } else {
+    SDL_GetWindowSize(window_, &width, &height);
+  }
 }
 
 std::string DesktopWindow::describe() const {

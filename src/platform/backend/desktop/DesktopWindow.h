@@ -22,6 +22,8 @@ struct WindowOptions {
 /// system's driver gives.
 class DesktopWindow {
  public:
+  static constexpr const char* kTitle = "squadfire";
+
   /// Null with `why` set when video, the window or a GL context cannot be had.
   static std::unique_ptr<DesktopWindow> open(const WindowOptions& options, std::string& why);
   ~DesktopWindow();
@@ -32,6 +34,11 @@ class DesktopWindow {
   bool es() const { return es_; }
   /// The drawable's size in pixels.
   void size(int& width, int& height) const;
+  bool fullscreen() const;
+  /// Fills the screen or goes back to the window it was.
+  void setFullscreen(bool on);
+  /// The size of the window when it is not full screen, in window units.
+  void windowedSize(int& width, int& height) const;
   SDL_Window* handle() const { return window_; }
   /// "4.5 (Core Profile) Mesa 22.3.6 / llvmpipe (...)"
   std::string describe() const;
@@ -44,6 +51,9 @@ class DesktopWindow {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  /// What the window was before it filled the screen (or asked for, when it started full screen).
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
   GlApi gl_;
   bool es_ = false;
 };

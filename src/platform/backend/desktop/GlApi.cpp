@@ -9,6 +9,7 @@ std::string GlApi::load() {
   name = reinterpret_cast<PFNGL##upper##PROC>(SDL_GL_GetProcAddress("gl" #name)); \
   if (!name) return "gl" #name;
   SQUADFIRE_GL_CALLS(SQUADFIRE_GL_LOAD)
+  SQUADFIRE_GL_FRAMEBUFFER_CALLS(SQUADFIRE_GL_LOAD)
 #undef SQUADFIRE_GL_LOAD
   return {};
 }

@@ -36,11 +36,21 @@ namespace platform::desktop {
                                                                         VERTEXATTRIBPOINTER)                 \
                                                                           X(Viewport, VIEWPORT)
 
+// The off-screen target of a 3D view drawn below the window's resolution (ScaledWorld).
+#define SQUADFIRE_GL_FRAMEBUFFER_CALLS(X)                                                                   \
+  X(GenFramebuffers, GENFRAMEBUFFERS)                                                                       \
+  X(DeleteFramebuffers, DELETEFRAMEBUFFERS) X(BindFramebuffer, BINDFRAMEBUFFER)                             \
+      X(FramebufferRenderbuffer, FRAMEBUFFERRENDERBUFFER) X(CheckFramebufferStatus, CHECKFRAMEBUFFERSTATUS) \
+          X(BlitFramebuffer, BLITFRAMEBUFFER) X(GenRenderbuffers, GENRENDERBUFFERS)                         \
+              X(DeleteRenderbuffers, DELETERENDERBUFFERS) X(BindRenderbuffer, BINDRENDERBUFFER)             \
+                  X(RenderbufferStorage, RENDERBUFFERSTORAGE)
+
 /// The GL entry points, looked up through the window library once a context is current, so the
 /// build links no GL library and the same code runs on a desktop GL 3.3 core or a GLES 3 context.
 struct GlApi {
 #define SQUADFIRE_GL_MEMBER(name, upper) PFNGL##upper##PROC name = nullptr;
   SQUADFIRE_GL_CALLS(SQUADFIRE_GL_MEMBER)
+  SQUADFIRE_GL_FRAMEBUFFER_CALLS(SQUADFIRE_GL_MEMBER)
 #undef SQUADFIRE_GL_MEMBER
 
   /// Empty on success, else the first entry point the context lacks.

@@ -1,0 +1,59 @@
+#include <SDL2/SDL.h>
+
+#include "DesktopFixture.h"
+#include "platform/input/Input.h"
+#include "support/TempDir.h"
+
+namespace {
+
+class WindowKeysTest : public testing_support::DesktopFixture {
+ protected:
+  void press(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.key.keysym.sym = key;
+      event.key.keysym.mod = mod;
+      SDL_PushEvent(&event);
+    }
+    frontEnd->frame();
+  }
+};
+
+TEST_F(WindowKeysTest, F11AndAltEnterSwitchFullScreenAndTheWindowedSizeIsKept) {
+  platform::desktop::DesktopWindow& window = frontEnd->window();
+  const std::pair<SDL_Keycode, Uint16> presses[] = {{SDLK_F11, KMOD_NONE}, {SDLK_RETURN, KMOD_LALT}};
+  for (const auto& [key, mod] : presses) {
+    SCOPED_TRACE(SDL_GetKeyName(key));
+    ASSERT_FALSE(window.fullscreen());
+    press(key, mod);
+    EXPECT_TRUE(window.fullscreen());
+    int width = 0, height = 0;
+    window.windowedSize(width, height);
+    EXPECT_EQ(std::pair(width, height), std::pair(kWidth, kHeight));
+    press(key, mod);
+    EXPECT_FALSE(window.fullscreen());
+  }
+  // Enter alone is the game's key, not the window's.
+  press(SDLK_RETURN);
+  EXPECT_FALSE(window.fullscreen());
+}
+
+TEST_F(WindowKeysTest, F12WritesTheFrameToANewPictureEachTime) {
+  testing_support::TempDir dir;
+  const auto folder = dir.path() / "screenshots";
+  frontEnd->setScreenshotFolder(folder);
+  ASSERT_EQ(game.engine.loadSceneNow(0), "");
+  press(SDLK_F12);
+  press(SDLK_F12);
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
+  ASSERT_EQ(files.size(), 2u) << "the second picture of the same second does not replace the first";
+  std::string why;
+  const auto picture = platform::desktop::PngFile::read(files.front(), why);
+  ASSERT_TRUE(picture) << why;
+  EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(kWidth, kHeight));
+  EXPECT_EQ(files.front().extension(), ".png");
+}
+
+}  // namespace
