@@ -9,6 +9,7 @@
 #include "sdk/ads/KestoAllPluginsDonotDestroy.h"
 #include "sdk/ads/KestoConstants.h"
 #include "sdk/ads/KestoUtils.h"
+#include "sdk/ads/MediationConfiguration.h"
 #include "sdk/services/KestoAnalyticsManager.h"
 #include "sdk/services/KestoLogsManager.h"
 #include "sdk/services/KestoNativeAlert.h"
@@ -74,7 +75,11 @@ void KestoAdsManager::onDisable() {
 
 void KestoAdsManager::start() {
   _KestoLogs = true;
-  AdMediationServerController::Instance().DownloadAdsData(*this);
+  AdMediationServerController::Instance().DownloadAdsData(*this, engine(), [this](const std::string& server) {
+    // The analytics file travels while this one does, so that start-up waits for one time-out, not two.
+    if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
+      analytics->startDownloadEarly(engine(), server);
+  });
 }
 
 void KestoAdsManager::onDestroy() {
@@ -90,6 +95,14 @@ void KestoAdsManager::ReadJsonAdsDataFromFile() {
       [this](const std::string& text) {
         AdMediationServerController::Instance().populateKestoAdsParamsFromFile(text, *this);
       });
+}
+
+void KestoAdsManager::applyMediation(const MediationConfiguration& configuration) {
+  _KestoLogs = configuration._KestoLogs;
+  _AllEnabled = configuration._AllEnabled;
+  if (configuration._TestMode) _TestMode = *configuration._TestMode;
+  if (configuration._kestoAdNetworkIDS) _kestoAdNetworkIDS = configuration._kestoAdNetworkIDS;
+  if (configuration._kestoAdType) _kestoAdType = configuration._kestoAdType;
 }
 
 void KestoAdsManager::AdMediationServerController_onPopulateKestoAdsParmsCallback() {

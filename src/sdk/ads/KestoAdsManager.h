@@ -14,6 +14,7 @@
 #include "sdk/ads/AdNetworkName.h"
 #include "sdk/ads/KestoAdNetworkIDS.h"
 #include "sdk/ads/KestoAdType.h"
+#include "sdk/ads/MediationReceiver.h"
 #include "sdk/ads/PlaceholderName.h"
 
 /// A rewarded-video callback. Screens grant the reward only when `adState` is "incentivized_result_complete";
@@ -24,7 +25,9 @@ using OnRewardedComplete = std::function<void(const std::string& adState, const 
 /// The one entry point through which screens ask for ads. A placement's waterfall (from the mediation
 /// file) is walked until a network shows an ad; while the configuration says ads are off, every request
 /// is refused. Drives AdMob, Vexa Ads and the house interstitial, and the single banner.
-class KestoAdsManager : public platform::Component, public platform::VexaAdsListener {
+class KestoAdsManager : public platform::Component,
+                        public platform::VexaAdsListener,
+                        public MediationReceiver {
   SF_COMPONENT(KestoAdsManager)
 
  public:
@@ -40,7 +43,7 @@ class KestoAdsManager : public platform::Component, public platform::VexaAdsList
   /// How often a waiting Vexa banner checks whether it is ready, on game time.
   static constexpr double kBannerPollSeconds = 0.5;
 
-  // Configuration (written by AdMediationServerController).
+  // Configuration (what the mediation file said; see applyMediation).
   bool _KestoLogs = true;
   bool _AllEnabled = false;
   bool _TestMode = false;
@@ -74,7 +77,8 @@ class KestoAdsManager : public platform::Component, public platform::VexaAdsList
   /// True while ads are on; otherwise logs "Ads are disabled From Server".
   bool ShouldProceedForAds();
   /// The shipped "AdsData" file, when the server cannot serve the configuration.
-  void ReadJsonAdsDataFromFile();
+  void ReadJsonAdsDataFromFile() override;
+  void applyMediation(const MediationConfiguration& configuration) override;
   /// The ready handler: initialises the networks.
   void AdMediationServerController_onPopulateKestoAdsParmsCallback();
 
