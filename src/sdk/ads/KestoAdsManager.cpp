@@ -24,7 +24,65 @@ void logAnalyticsEvent(const std::string& event) {
   if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance()) analytics->LogEvent(event);
 }
 
+/// What a network does when a waterfall of one format reaches it.
+struct NetworkStep {
+  enum class Kind {
+    Unknown,  ///< reported as not found
+    Quiet,    ///< passed over without a word
+    Known,    ///< reported as found; tries to show when it has a driver for the format
+  };
+  Kind kind = Kind::Unknown;
+  bool (KestoAdsManager::*show)() = nullptr;
+  /// Started after a show; none for the house interstitial, which reloads by itself.
+  platform::Routine (KestoAdsManager::*reload)(AdNetworkName) = nullptr;
+};
+
+struct NetworkDriver {
+  AdNetworkName network;
+  NetworkStep interstitial;
+  NetworkStep rewarded;
+};
+
+using M = KestoAdsManager;
+using Kind = NetworkStep::Kind;
+
+// A network missing here, or missing a format, has no driver for it.
+const NetworkDriver kDrivers[] = {
+    {AdNetworkName::ADMOB,
+     {Kind::Known, &M::showAdmobInterstitial, &M::RequestInterstitialCR},
+     {Kind::Known, &M::showAdmobRewardedAds, &M::RequestRewardedCR}},
+    {AdNetworkName::VEXA,
+     {Kind::Known, &M::ShowVexaInterstitial, &M::RequestInterstitialCR},
+     {Kind::Known, &M::ShowVexaRewardedAds, &M::RequestRewardedCR}},
+    {AdNetworkName::KESTOADS, {Kind::Known, &M::ShowKestoAdsInterstitial}, {}},
+    {AdNetworkName::FACEBOOK, {Kind::Known}, {Kind::Known}},
+    {AdNetworkName::APPLOVIN, {Kind::Quiet}, {Kind::Quiet}},
+    {AdNetworkName::IRONSOURCE, {Kind::Quiet}, {Kind::Quiet}},
+};
+
 }  // namespace
+
+struct KestoAdsManager::Waterfall {
+  std::string_view caller;  ///< what the messages start with
+  bool rewarded;
+  NetworkStep NetworkDriver::*step;
+  /// A network without a driver ends the walk: later networks are not tried.
+  bool unknownEndsWalk;
+
+  NetworkStep stepOf(AdNetworkName network) const {
+    for (const NetworkDriver& driver : kDrivers)
+      if (driver.network == network) return driver.*step;
+    return {};
+  }
+
+  static const Waterfall kInterstitial;
+  static const Waterfall kRewarded;
+};
+
+const KestoAdsManager::Waterfall KestoAdsManager::Waterfall::kInterstitial{
+    "ShowInterstitial(): ", false, &NetworkDriver::interstitial, false};
+const KestoAdsManager::Waterfall KestoAdsManager::Waterfall::kRewarded{"ShowRewardedVideo(): ", true,
+                                                                       &NetworkDriver::rewarded, true};
 
 platform::Ref<KestoAdsManager> KestoAdsManager::_instance;
 
@@ -117,13 +175,28 @@ bool KestoAdsManager::ShouldProceedForAds() {
   return false;
 }
 
-const PlaceHolder* KestoAdsManager::findPlacement(std::string_view caller, bool rewarded,
+void KestoAdsManager::ShowInterstitial(PlaceholderName placeholderName) {
+  if (!ShouldProceedForAds()) return;
+  if (const PlaceHolder* entry = findPlacement(Waterfall::kInterstitial, placeholderName))
+    walk(Waterfall::kInterstitial, *entry);
+}
+
+void KestoAdsManager::ShowRewardedVideo(PlaceholderName placeholderName,
+                                        OnRewardedComplete rewardedcallback) {
+  if (!ShouldProceedForAds()) return;
+  tmpOnRewardedComplete = std::move(rewardedcallback);
+  const PlaceHolder* entry = findPlacement(Waterfall::kRewarded, placeholderName);
+  if (entry && walk(Waterfall::kRewarded, *entry) == WalkEnd::Exhausted)
+    KestoNativeAlert::showAlertBox(kRewardedNotAvailable);
+}
+
+const PlaceHolder* KestoAdsManager::findPlacement(const Waterfall& format,
                                                   PlaceholderName placeholderName) const {
   const std::string placement =
-      std::string(caller) + "PlaceholderName " + KestoUtils::NameOf(placeholderName);
+      std::string(format.caller) + "PlaceholderName " + KestoUtils::NameOf(placeholderName);
   if (_kestoAdType) {
-    const auto& placements = rewarded ? _kestoAdType->_kestoRewardedMediation._placeHolder
-                                      : _kestoAdType->_kestoInterstitialMediation._placeHolder;
+    const auto& placements = format.rewarded ? _kestoAdType->_kestoRewardedMediation._placeHolder
+                                             : _kestoAdType->_kestoInterstitialMediation._placeHolder;
     for (const PlaceHolder& entry : placements) {
       // An unknown key reads as NONE; such an entry never answers a request, not even one for NONE.
       if (entry._placeholderName == PlaceholderName::NONE || entry._placeholderName != placeholderName)
@@ -136,62 +209,22 @@ const PlaceHolder* KestoAdsManager::findPlacement(std::string_view caller, bool 
   return nullptr;
 }
 
-void KestoAdsManager::ShowInterstitial(PlaceholderName placeholderName) {
-  if (!ShouldProceedForAds()) return;
-  const std::string prefix = "ShowInterstitial(): ";
-  const PlaceHolder* entry = findPlacement(prefix, false, placeholderName);
-  if (!entry) return;
-  for (AdNetworkName network : entry->_adNetworkName) {
-    const std::string networkText = prefix + "Adnetwork " + KestoUtils::NameOf(network);
-    switch (network) {
-      case AdNetworkName::ADMOB:
-      case AdNetworkName::VEXA:
-        log(networkText + " Found");
-        if (network == AdNetworkName::ADMOB ? showAdmobInterstitial() : ShowVexaInterstitial()) {
-          startRoutine(RequestInterstitialCR(network));
-          return;
-        }
-        break;
-      case AdNetworkName::KESTOADS:
-        log(networkText + " Found");
-        if (ShowKestoAdsInterstitial()) return;
-        break;
-      case AdNetworkName::FACEBOOK: log(networkText + " Found"); break;
-      case AdNetworkName::APPLOVIN:
-      case AdNetworkName::IRONSOURCE: break;
-      default: log(networkText + kNotFound); break;
+KestoAdsManager::WalkEnd KestoAdsManager::walk(const Waterfall& format, const PlaceHolder& entry) {
+  for (AdNetworkName network : entry._adNetworkName) {
+    const NetworkStep step = format.stepOf(network);
+    const std::string networkText = std::string(format.caller) + "Adnetwork " + KestoUtils::NameOf(network);
+    if (step.kind == Kind::Quiet) continue;
+    if (step.kind == Kind::Unknown) {
+      log(networkText + kNotFound);
+      if (format.unknownEndsWalk) return WalkEnd::Stopped;
+      continue;
     }
+    log(networkText + " Found");
+    if (!step.show || !(this->*step.show)()) continue;
+    if (step.reload) startRoutine((this->*step.reload)(network));
+    return WalkEnd::Shown;
   }
-}
-
-void KestoAdsManager::ShowRewardedVideo(PlaceholderName placeholderName,
-                                        OnRewardedComplete rewardedcallback) {
-  if (!ShouldProceedForAds()) return;
-  tmpOnRewardedComplete = std::move(rewardedcallback);
-  const std::string prefix = "ShowRewardedVideo(): ";
-  const PlaceHolder* entry = findPlacement(prefix, true, placeholderName);
-  if (!entry) return;
-  for (AdNetworkName network : entry->_adNetworkName) {
-    const std::string networkText = prefix + "Adnetwork " + KestoUtils::NameOf(network);
-    switch (network) {
-      case AdNetworkName::ADMOB:
-      case AdNetworkName::VEXA:
-        log(networkText + " Found");
-        if (network == AdNetworkName::ADMOB ? showAdmobRewardedAds() : ShowVexaRewardedAds()) {
-          startRoutine(RequestRewardedCR(network));
-          return;
-        }
-        break;
-      case AdNetworkName::FACEBOOK: log(networkText + " Found"); break;
-      case AdNetworkName::APPLOVIN:
-      case AdNetworkName::IRONSOURCE: break;
-      default:
-        // A network without a rewarded driver ends the walk: later networks are not tried.
-        log(networkText + kNotFound);
-        return;
-    }
-  }
-  KestoNativeAlert::showAlertBox(kRewardedNotAvailable);
+  return WalkEnd::Exhausted;
 }
 
 void KestoAdsManager::rewardEarned() {

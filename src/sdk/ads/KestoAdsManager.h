@@ -120,14 +120,18 @@ class KestoAdsManager : public platform::Component,
 
  private:
   using IdField = std::optional<std::string> KestoAdNetworkIDS::*;
+  /// One format's waterfall.
+  struct Waterfall;
+  enum class WalkEnd { Shown, Stopped, Exhausted };
 
   /// A usable AdMob id (the sample id in test mode, written back into the record); none when missing.
   std::optional<std::string> admobId(IdField field, const char* testId);
   std::optional<std::string> vexaGameId() const;
   const KestoBannerMediation& bannerSettings() const;
-  /// The first entry of the placement in that format's list, logged as found or not found by `caller`.
-  const PlaceHolder* findPlacement(std::string_view caller, bool rewarded,
-                                   PlaceholderName placeholderName) const;
+  /// The first entry of the placement in the format's list, logged as found or not found.
+  const PlaceHolder* findPlacement(const Waterfall& format, PlaceholderName placeholderName) const;
+  /// Tries the entry's networks in order until one shows an ad or the format stops the walk.
+  WalkEnd walk(const Waterfall& format, const PlaceHolder& entry);
   /// The AdMob banner, unless there is none or it was destroyed.
   platform::AdmobBannerView* liveBannerView() const;
   /// Pays the stored callback for a reward a network reported.
