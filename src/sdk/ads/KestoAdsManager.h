@@ -25,6 +25,10 @@ using OnRewardedComplete = std::function<void(const std::string& adState, const 
 /// The one entry point through which screens ask for ads. A placement's waterfall (from the mediation
 /// file) is walked until a network shows an ad; while the configuration says ads are off, every request
 /// is refused. Drives AdMob, Vexa Ads and the house interstitial, and the single banner.
+///
+/// Its parts live in files of their own: the waterfalls and the table of network drivers they walk
+/// (AdWaterfall.cpp), AdMob (AdmobDriver.cpp), Vexa Ads (VexaAdsDriver.cpp), the house interstitial
+/// (HouseInterstitialDriver.cpp) and the banner (AdBanner.cpp).
 class KestoAdsManager : public platform::Component,
                         public platform::VexaAdsListener,
                         public MediationReceiver {
@@ -120,7 +124,7 @@ class KestoAdsManager : public platform::Component,
 
  private:
   using IdField = std::optional<std::string> KestoAdNetworkIDS::*;
-  /// One format's waterfall.
+  /// One format's waterfall (AdWaterfall.cpp).
   struct Waterfall;
   enum class WalkEnd { Shown, Stopped, Exhausted };
 
@@ -136,6 +140,7 @@ class KestoAdsManager : public platform::Component,
   platform::AdmobBannerView* liveBannerView() const;
   /// Pays the stored callback for a reward a network reported.
   void rewardEarned();
+  void logAnalyticsEvent(const std::string& event) const;
   /// Wraps a network report so that it does nothing once this manager is gone: an ad on screen may
   /// report after the manager was destroyed.
   template <class... Args, class F>
@@ -148,3 +153,10 @@ class KestoAdsManager : public platform::Component,
   bool listeningToVexa_ = false;
   platform::CrossPromoInterstitial::ListenerId houseLoadedListener_ = 0;
 };
+
+template <class... Args, class F>
+std::function<void(Args...)> KestoAdsManager::whileAlive(F body) {
+  return [self = weak_from_this(), body](Args... args) {
+    if (!self.expired()) body(args...);
+  };
+}
