@@ -1,6 +1,7 @@
 // The ads manager's two waterfalls and the one table of network drivers they walk.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/time/Routine.h"
 #include "sdk/ads/KestoAdsManager.h"
@@ -110,8 +111,8 @@ const PlaceHolder* KestoAdsManager::findPlacement(const Waterfall& format,
 KestoAdsManager::WalkEnd KestoAdsManager::walk(const Waterfall& format, const PlaceHolder& entry) {
   for (AdNetworkName network : entry._adNetworkName) {
     const NetworkStep step = format.stepOf(network);
-    const std::string networkText = std::string(format.caller) + "Adnetwork " + KestoUtils::NameOf(network);
     if (step.kind == Kind::Quiet) continue;
+    const std::string networkText = std::string(format.caller) + "Adnetwork " + KestoUtils::NameOf(network);
     if (step.kind == Kind::Unknown) {
       log(networkText + kNotFound);
       if (format.unknownEndsWalk) return WalkEnd::Stopped;
