@@ -1,10 +1,8 @@
 #include "sdk/ads/AdMediationServerController.h"
 
 #include "sdk/ServerFileDownload.h"
-#include "sdk/ads/KestoAdsManager.h"
 #include "sdk/ads/KestoConstants.h"
 #include "sdk/ads/KestoUtils.h"
-#include "sdk/services/KestoAnalyticsServerController.h"
 #include "sdk/services/KestoLogsManager.h"
 
 using platform::JsonNode;
@@ -40,18 +38,18 @@ AdMediationServerController& AdMediationServerController::Instance() {
   return controller;
 }
 
-void AdMediationServerController::DownloadAdsData(KestoAdsManager& manager) {
+void AdMediationServerController::DownloadAdsData(MediationReceiver& manager, platform::Engine& engine,
+                                                  const WhileWaiting& whileWaiting) {
   const ServerFileDownload download(
       {kTypeName, AdsMediationURL, "Dear Developer Select Domain Name For Cross Promotion", "AllDataJson: "},
       parseMediationFile, [&](const JsonNode& root) { populateKestoAdsParamsFromResponse(root, manager); },
       [&] { manager.ReadJsonAdsDataFromFile(); });
-  std::optional<ServerFileDownload::Request> request = download.begin(manager.engine());
+  std::optional<ServerFileDownload::Request> request = download.begin(engine);
   if (!request) {
     baseURL.clear();
     return;
   }
-  // The analytics file travels while this one does, so that start-up waits for one time-out, not two.
-  KestoAnalyticsServerController::Instance().StartEarly(manager.engine(), request->server);
+  whileWaiting(request->server);
   download.finish(std::move(*request), baseURL, packagesURL);
 }
 
@@ -68,51 +66,39 @@ bool AdMediationServerController::validMediationFile(const JsonNode& root) {
          placeholdersValid(adType.member(K::KEY_Rewarded));
 }
 
-void AdMediationServerController::populateKestoAdsParamsFromResponse(const JsonNode& root,
-                                                                     KestoAdsManager& manager) {
-  // Either message is shown: the logs are still on while it is written.
-  if (root.member(K::KEY_KestoLogs).asBool()) {
-    manager._KestoLogs = true;
-    log("KestoLogs are enabled From Server Side");
-  } else {
-    log("KestoLogs are Disabled From Server Side");
-    manager._KestoLogs = false;
-  }
+MediationConfiguration AdMediationServerController::readMediationFile(const JsonNode& root) {
+  MediationConfiguration read;
+  read._KestoLogs = root.member(K::KEY_KestoLogs).asBool();
+  read._AllEnabled = root.member(K::KEY_AllEnabled).asBool();
+  // Nothing else is read once ads are off.
+  if (!read._AllEnabled) return read;
+  if (root.has(K::KEY_TestMode)) read._TestMode = root.member(K::KEY_TestMode).asBool();
+  if (root.has(K::KEY_AdIDs)) read._kestoAdNetworkIDS = readIds(root.member(K::KEY_AdIDs));
+  const JsonNode adType = root.member(K::KEY_AdType);
+  if (adType.exists()) read._kestoAdType = readFormats(adType);
+  return read;
+}
 
-  if (!root.member(K::KEY_AllEnabled).asBool()) {
+void AdMediationServerController::populateKestoAdsParamsFromResponse(const JsonNode& root,
+                                                                     MediationReceiver& manager) {
+  const MediationConfiguration file = readMediationFile(root);
+  // Either message about the logs is shown: "Disabled" is written before the file switches them off.
+  if (!file._KestoLogs) log("KestoLogs are Disabled From Server Side");
+  manager.applyMediation(file);
+  if (file._KestoLogs) log("KestoLogs are enabled From Server Side");
+  if (!file._AllEnabled) {
+    // Written under the file's switch, before the empty configuration turns the logs back on.
     log("Ads are Disabled From Server Side");
     populateKestoAdsParamsEmpty(manager);
     return;
   }
-  manager._AllEnabled = true;
   log("Ads are enabled From Server Side");
-
-  if (root.has(K::KEY_TestMode)) manager._TestMode = root.member(K::KEY_TestMode).asBool();
-  if (root.has(K::KEY_AdIDs)) {
-    manager._kestoAdNetworkIDS = readIds(root.member(K::KEY_AdIDs));
-  } else {
-    logError("Error in json response format");
-  }
-
-  const JsonNode adType = root.member(K::KEY_AdType);
-  if (!adType.exists()) return;
-  KestoAdType records;
-  const JsonNode banner = adType.member(K::KEY_BanerAd);
-  records._kestoBannerMediation._isEnabled = banner.member(K::KEY_Enabled).asBool();
-  records._kestoBannerMediation._position =
-      KestoUtils::GetBannerPositionEnumFromString(textOf(banner.member(K::KEY_Position)));
-  records._kestoBannerMediation._size =
-      KestoUtils::GetBannerSizeEnumFromString(textOf(banner.member(K::KEY_Size)));
-  records._kestoBannerMediation._adNetworkName = readNetworks(banner.member(K::KEY_Network));
-  records._kestoInterstitialMediation._placeHolder = readPlaceholders(adType.member(K::KEY_Interstitial));
-  records._kestoRewardedMediation._placeHolder = readPlaceholders(adType.member(K::KEY_Rewarded));
-  manager._kestoAdType = std::move(records);
-
-  onPopulateKestoAdsParmsCallback.raise();
+  if (!file._kestoAdNetworkIDS) logError("Error in json response format");
+  if (file.ready()) onPopulateKestoAdsParmsCallback.raise();
 }
 
 void AdMediationServerController::populateKestoAdsParamsFromFile(std::string_view json,
-                                                                 KestoAdsManager& manager) {
+                                                                 MediationReceiver& manager) {
   if (const auto root = parseMediationFile(json)) {
     populateKestoAdsParamsFromResponse(*root, manager);
   } else {
@@ -120,21 +106,8 @@ void AdMediationServerController::populateKestoAdsParamsFromFile(std::string_vie
   }
 }
 
-void AdMediationServerController::populateKestoAdsParamsEmpty(KestoAdsManager& manager) {
-  manager._TestMode = false;
-  manager._KestoLogs = true;
-  manager._AllEnabled = false;
-  KestoAdNetworkIDS ids;
-  for (auto field :
-       {&KestoAdNetworkIDS::_admobAppID, &KestoAdNetworkIDS::_admobBannerID,
-        &KestoAdNetworkIDS::_admobInterstitialID, &KestoAdNetworkIDS::_admobRewardedID,
-        &KestoAdNetworkIDS::_vexaAppID, &KestoAdNetworkIDS::_fbBannerID, &KestoAdNetworkIDS::_fbInterID,
-        &KestoAdNetworkIDS::_fbRewardedID, &KestoAdNetworkIDS::_ISAPPID, &KestoAdNetworkIDS::_AppLovinSDKKey,
-        &KestoAdNetworkIDS::_MopubBannerID, &KestoAdNetworkIDS::_MopubInterstitialID,
-        &KestoAdNetworkIDS::_MopubRewardedID})
-    ids.*field = "";
-  manager._kestoAdNetworkIDS = std::move(ids);
-  manager._kestoAdType = KestoAdType{};
+void AdMediationServerController::populateKestoAdsParamsEmpty(MediationReceiver& manager) {
+  manager.applyMediation(MediationConfiguration::empty());
 }
 
 KestoAdNetworkIDS AdMediationServerController::readIds(const JsonNode& ids) {
@@ -153,6 +126,20 @@ KestoAdNetworkIDS AdMediationServerController::readIds(const JsonNode& ids) {
   read._MopubInterstitialID = ids.member(K::KEY_MopubInterstitialID).text();
   read._MopubRewardedID = ids.member(K::KEY_MopubRewardedID).text();
   return read;
+}
+
+KestoAdType AdMediationServerController::readFormats(const JsonNode& adType) {
+  KestoAdType records;
+  const JsonNode banner = adType.member(K::KEY_BanerAd);
+  records._kestoBannerMediation._isEnabled = banner.member(K::KEY_Enabled).asBool();
+  records._kestoBannerMediation._position =
+      KestoUtils::GetBannerPositionEnumFromString(textOf(banner.member(K::KEY_Position)));
+  records._kestoBannerMediation._size =
+      KestoUtils::GetBannerSizeEnumFromString(textOf(banner.member(K::KEY_Size)));
+  records._kestoBannerMediation._adNetworkName = readNetworks(banner.member(K::KEY_Network));
+  records._kestoInterstitialMediation._placeHolder = readPlaceholders(adType.member(K::KEY_Interstitial));
+  records._kestoRewardedMediation._placeHolder = readPlaceholders(adType.member(K::KEY_Rewarded));
+  return records;
 }
 
 std::vector<AdNetworkName> AdMediationServerController::readNetworks(const JsonNode& networks) {

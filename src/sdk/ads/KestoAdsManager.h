@@ -14,6 +14,7 @@
 #include "sdk/ads/AdNetworkName.h"
 #include "sdk/ads/KestoAdNetworkIDS.h"
 #include "sdk/ads/KestoAdType.h"
+#include "sdk/ads/MediationReceiver.h"
 #include "sdk/ads/PlaceholderName.h"
 
 /// A rewarded-video callback. Screens grant the reward only when `adState` is "incentivized_result_complete";
@@ -24,7 +25,13 @@ using OnRewardedComplete = std::function<void(const std::string& adState, const 
 /// The one entry point through which screens ask for ads. A placement's waterfall (from the mediation
 /// file) is walked until a network shows an ad; while the configuration says ads are off, every request
 /// is refused. Drives AdMob, Vexa Ads and the house interstitial, and the single banner.
-class KestoAdsManager : public platform::Component, public platform::VexaAdsListener {
+///
+/// Its parts live in files of their own: the waterfalls and the table of network drivers they walk
+/// (AdWaterfall.cpp), AdMob (AdmobDriver.cpp), Vexa Ads (VexaAdsDriver.cpp), the house interstitial
+/// (HouseInterstitialDriver.cpp) and the banner (AdBanner.cpp).
+class KestoAdsManager : public platform::Component,
+                        public platform::VexaAdsListener,
+                        public MediationReceiver {
   SF_COMPONENT(KestoAdsManager)
 
  public:
@@ -40,7 +47,7 @@ class KestoAdsManager : public platform::Component, public platform::VexaAdsList
   /// How often a waiting Vexa banner checks whether it is ready, on game time.
   static constexpr double kBannerPollSeconds = 0.5;
 
-  // Configuration (written by AdMediationServerController).
+  // Configuration (what the mediation file said; see applyMediation).
   bool _KestoLogs = true;
   bool _AllEnabled = false;
   bool _TestMode = false;
@@ -74,7 +81,8 @@ class KestoAdsManager : public platform::Component, public platform::VexaAdsList
   /// True while ads are on; otherwise logs "Ads are disabled From Server".
   bool ShouldProceedForAds();
   /// The shipped "AdsData" file, when the server cannot serve the configuration.
-  void ReadJsonAdsDataFromFile();
+  void ReadJsonAdsDataFromFile() override;
+  void applyMediation(const MediationConfiguration& configuration) override;
   /// The ready handler: initialises the networks.
   void AdMediationServerController_onPopulateKestoAdsParmsCallback();
 
@@ -116,18 +124,23 @@ class KestoAdsManager : public platform::Component, public platform::VexaAdsList
 
  private:
   using IdField = std::optional<std::string> KestoAdNetworkIDS::*;
+  /// One format's waterfall (AdWaterfall.cpp).
+  struct Waterfall;
+  enum class WalkEnd { Shown, Stopped, Exhausted };
 
   /// A usable AdMob id (the sample id in test mode, written back into the record); none when missing.
   std::optional<std::string> admobId(IdField field, const char* testId);
   std::optional<std::string> vexaGameId() const;
   const KestoBannerMediation& bannerSettings() const;
-  /// The first entry of the placement in that format's list, logged as found or not found by `caller`.
-  const PlaceHolder* findPlacement(std::string_view caller, bool rewarded,
-                                   PlaceholderName placeholderName) const;
+  /// The first entry of the placement in the format's list, logged as found or not found.
+  const PlaceHolder* findPlacement(const Waterfall& format, PlaceholderName placeholderName) const;
+  /// Tries the entry's networks in order until one shows an ad or the format stops the walk.
+  WalkEnd walk(const Waterfall& format, const PlaceHolder& entry);
   /// The AdMob banner, unless there is none or it was destroyed.
   platform::AdmobBannerView* liveBannerView() const;
   /// Pays the stored callback for a reward a network reported.
   void rewardEarned();
+  void logAnalyticsEvent(const std::string& event) const;
   /// Wraps a network report so that it does nothing once this manager is gone: an ad on screen may
   /// report after the manager was destroyed.
   template <class... Args, class F>
@@ -140,3 +153,10 @@ class KestoAdsManager : public platform::Component, public platform::VexaAdsList
   bool listeningToVexa_ = false;
   platform::CrossPromoInterstitial::ListenerId houseLoadedListener_ = 0;
 };
+
+template <class... Args, class F>
+std::function<void(Args...)> KestoAdsManager::whileAlive(F body) {
+  return [self = weak_from_this(), body](Args... args) {
+    if (!self.expired()) body(args...);
+  };
+}

@@ -8,6 +8,7 @@
 #include "sdk/ServerFileDownload.h"
 #include "sdk/ads/KestoAllPluginsDonotDestroy.h"
 #include "sdk/ads/KestoUtils.h"
+#include "sdk/services/AnalyticsConfiguration.h"
 #include "sdk/services/KestoAnalyticConstants.h"
 #include "sdk/services/KestoAnalyticsServerController.h"
 #include "sdk/services/KestoLogsManager.h"
@@ -45,7 +46,8 @@ void KestoAnalyticsManager::onDisable() {
 
 void KestoAnalyticsManager::start() {
   startUpDownloadDone_ = true;
-  KestoAnalyticsServerController::Instance().DownloadAllJsonData(*this);
+  KestoAnalyticsServerController::Instance().DownloadAllJsonData(*this, engine(),
+                                                                 std::exchange(earlyDownload_, std::nullopt));
   const platform::Application& application = engine().application();
   LogEvent(getStringFromEventType(KestoAnalyticsEvent::GameLaunch, 0) + "-" + application.identifier());
   LogEvent(getStringFromEventType(KestoAnalyticsEvent::VersionNo, 0) + "-" + application.version());
@@ -53,16 +55,13 @@ void KestoAnalyticsManager::start() {
            KestoUtils::NameOf(KestoAllPluginsDonotDestroy::selectedDomain()));
 }
 
+void KestoAnalyticsManager::startDownloadEarly(platform::Engine& engine, const std::string& server) {
+  if (&this->engine() != &engine || !awaitsStartUpDownload()) return;
+  earlyDownload_ = KestoAnalyticsServerController::Instance().StartEarly(*this, engine, server);
+}
+
 bool KestoAnalyticsManager::awaitsStartUpDownload() const {
   return isActiveAndEnabled() && !startUpDownloadDone_ && !earlyDownload_;
-}
-
-void KestoAnalyticsManager::setEarlyDownload(ServerFileDownload::Request request) {
-  earlyDownload_ = std::move(request);
-}
-
-std::optional<ServerFileDownload::Request> KestoAnalyticsManager::takeEarlyDownload() {
-  return std::exchange(earlyDownload_, std::nullopt);
 }
 
 void KestoAnalyticsManager::onApplicationQuit() {
@@ -76,6 +75,12 @@ void KestoAnalyticsManager::ReadJsonAdsDataFromFile() {
       [this](const std::string& text) {
         KestoAnalyticsServerController::Instance().populateKestoAnalyticsParamsFromFile(text, *this);
       });
+}
+
+void KestoAnalyticsManager::applyAnalytics(const AnalyticsConfiguration& configuration) {
+  _AnalyticsEnabled = configuration._AnalyticsEnabled;
+  if (configuration._DebugMode) _DebugMode = *configuration._DebugMode;
+  if (configuration._adAnalyticsIDS) _adAnalyticsIDS = configuration._adAnalyticsIDS;
 }
 
 void KestoAnalyticsManager::KestoAnalyticsServerController_onPopulateKestoAdsParmsCallback() {

@@ -6,12 +6,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "sdk/ServerFileDownload.h"
+#include "sdk/services/AnalyticsReceiver.h"
 #include "sdk/services/KestoAdAnalyticsIDS.h"
 #include "sdk/services/KestoAnalyticsEvent.h"
 
 /// Holds the analytics configuration, starts the analytics agent and sends the game's events. Events
 /// are dropped (not queued) while analytics are off.
-class KestoAnalyticsManager : public platform::Component {
+class KestoAnalyticsManager : public platform::Component, public AnalyticsReceiver {
   SF_COMPONENT(KestoAnalyticsManager)
 
  public:
@@ -38,17 +39,17 @@ class KestoAnalyticsManager : public platform::Component {
   /// True while analytics are on and the Flurry key is set; logs "Flurry Id empty" when it is not.
   bool ShouldProceedForFlurry();
   /// The shipped "AnalyticsData" file, when the server cannot serve the configuration.
-  void ReadJsonAdsDataFromFile();
+  void ReadJsonAdsDataFromFile() override;
+  void applyAnalytics(const AnalyticsConfiguration& configuration) override;
   /// Starts the analytics agent with the configured key.
   void IntializeFlurry();
   /// The ready handler.
   void KestoAnalyticsServerController_onPopulateKestoAdsParmsCallback();
 
-  /// True while active and enabled with its start (and so its download) still to come.
-  bool awaitsStartUpDownload() const;
-  /// The download the ads manager's start began for this manager; start takes it over.
-  void setEarlyDownload(ServerFileDownload::Request request);
-  std::optional<ServerFileDownload::Request> takeEarlyDownload();
+  /// Starts this manager's download from `server` while the ads file travels, when it runs in
+  /// `engine`, is active and enabled and has its start (and so its download) still to come; its start
+  /// then takes the request over.
+  void startDownloadEarly(platform::Engine& engine, const std::string& server);
 
   void awake() override;
   void onEnable() override;
@@ -57,6 +58,7 @@ class KestoAnalyticsManager : public platform::Component {
   void onApplicationQuit() override;
 
  private:
+  bool awaitsStartUpDownload() const;
   bool hasFlurryId() const;
   void log(std::string_view message) const;
 

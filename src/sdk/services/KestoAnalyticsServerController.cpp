@@ -1,8 +1,8 @@
 #include "sdk/services/KestoAnalyticsServerController.h"
 
-#include "sdk/ServerFileDownload.h"
+#include <utility>
+
 #include "sdk/services/KestoAnalyticConstants.h"
-#include "sdk/services/KestoAnalyticsManager.h"
 #include "sdk/services/KestoLogsManager.h"
 
 using K = KestoAnalyticConstants;
@@ -14,7 +14,7 @@ KestoAnalyticsServerController& KestoAnalyticsServerController::Instance() {
   return controller;
 }
 
-ServerFileDownload KestoAnalyticsServerController::download(KestoAnalyticsManager& manager) {
+ServerFileDownload KestoAnalyticsServerController::download(AnalyticsReceiver& manager) {
   return ServerFileDownload(
       {kTypeName, KestoAnalyticsURL, "Dear Developer Select Domain Name", "AllJsonData: "},
       ServerFileDownload::parse,
@@ -24,10 +24,10 @@ ServerFileDownload KestoAnalyticsServerController::download(KestoAnalyticsManage
       [&manager] { manager.ReadJsonAdsDataFromFile(); });
 }
 
-void KestoAnalyticsServerController::DownloadAllJsonData(KestoAnalyticsManager& manager) {
+void KestoAnalyticsServerController::DownloadAllJsonData(AnalyticsReceiver& manager, platform::Engine& engine,
+                                                         std::optional<ServerFileDownload::Request> early) {
   const ServerFileDownload files = download(manager);
-  std::optional<ServerFileDownload::Request> request =
-      files.begin(manager.engine(), manager.takeEarlyDownload());
+  std::optional<ServerFileDownload::Request> request = files.begin(engine, std::move(early));
   if (!request) {
     baseURL.clear();
     return;
@@ -35,33 +35,40 @@ void KestoAnalyticsServerController::DownloadAllJsonData(KestoAnalyticsManager& 
   files.finish(std::move(*request), baseURL, packagesURL);
 }
 
-void KestoAnalyticsServerController::StartEarly(platform::Engine& engine, const std::string& server) {
-  KestoAnalyticsManager* manager = KestoAnalyticsManager::Instance();
-  if (!manager || &manager->engine() != &engine || !manager->awaitsStartUpDownload()) return;
-  manager->setEarlyDownload(download(*manager).start(engine, server));
+ServerFileDownload::Request KestoAnalyticsServerController::StartEarly(AnalyticsReceiver& manager,
+                                                                       platform::Engine& engine,
+                                                                       const std::string& server) {
+  return download(manager).start(engine, server);
 }
 
-void KestoAnalyticsServerController::populateKestoAnalyticsParamsFromResponse(
-    const platform::JsonNode& root, KestoAnalyticsManager& manager) {
-  if (!root.member(K::KEY_AnalyticsEnabled).asBool()) {
+std::optional<AnalyticsConfiguration> KestoAnalyticsServerController::readAnalyticsFile(
+    const platform::JsonNode& root) {
+  if (!root.member(K::KEY_AnalyticsEnabled).asBool()) return std::nullopt;
+  AnalyticsConfiguration read{true, std::nullopt, std::nullopt};
+  if (root.has(K::KEY_DebugMode)) read._DebugMode = root.member(K::KEY_DebugMode).asBool();
+  if (root.has(K::KEY_AnalyticsIDs)) {
+    const platform::JsonNode ids = root.member(K::KEY_AnalyticsIDs);
+    read._adAnalyticsIDS =
+        KestoAdAnalyticsIDS{ids.member(K::KEY_FlurryID).text(), ids.member(K::KEY_OneSignalID).text()};
+  }
+  return read;
+}
+
+void KestoAnalyticsServerController::populateKestoAnalyticsParamsFromResponse(const platform::JsonNode& root,
+                                                                              AnalyticsReceiver& manager) {
+  const std::optional<AnalyticsConfiguration> file = readAnalyticsFile(root);
+  if (!file) {
     KestoLogsManager::Info(kTypeName, "Analytics are Disabled From Server Side");
     return;
   }
-  manager._AnalyticsEnabled = true;
+  manager.applyAnalytics(*file);
   KestoLogsManager::Info(kTypeName, "Analytics are enabled From Server Side");
-  if (root.has(K::KEY_DebugMode)) manager._DebugMode = root.member(K::KEY_DebugMode).asBool();
-  if (root.has(K::KEY_AnalyticsIDs)) {
-    const platform::JsonNode ids = root.member(K::KEY_AnalyticsIDs);
-    manager._adAnalyticsIDS =
-        KestoAdAnalyticsIDS{ids.member(K::KEY_FlurryID).text(), ids.member(K::KEY_OneSignalID).text()};
-  } else {
-    KestoLogsManager::Error(kTypeName, "Error in json response format");
-  }
+  if (!file->_adAnalyticsIDS) KestoLogsManager::Error(kTypeName, "Error in json response format");
   onPopulateKestoAdsParmsCallback.raise();
 }
 
 void KestoAnalyticsServerController::populateKestoAnalyticsParamsFromFile(std::string_view json,
-                                                                          KestoAnalyticsManager& manager) {
+                                                                          AnalyticsReceiver& manager) {
   if (const auto root = ServerFileDownload::parse(json)) {
     populateKestoAnalyticsParamsFromResponse(*root, manager);
   } else {
@@ -69,8 +76,6 @@ void KestoAnalyticsServerController::populateKestoAnalyticsParamsFromFile(std::s
   }
 }
 
-void KestoAnalyticsServerController::PopulateKestoAnalyticsParamsEmpty(KestoAnalyticsManager& manager) {
-  manager._AnalyticsEnabled = false;
-  manager._DebugMode = false;
-  manager._adAnalyticsIDS = KestoAdAnalyticsIDS{"", ""};
+void KestoAnalyticsServerController::PopulateKestoAnalyticsParamsEmpty(AnalyticsReceiver& manager) {
+  manager.applyAnalytics(AnalyticsConfiguration::empty());
 }

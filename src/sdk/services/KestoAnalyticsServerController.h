@@ -1,19 +1,21 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/json/JsonNode.h"
 #include "sdk/SdkReadyEvent.h"
+#include "sdk/ServerFileDownload.h"
+#include "sdk/services/AnalyticsConfiguration.h"
+#include "sdk/services/AnalyticsReceiver.h"
 
 namespace platform {
 class Engine;
 }  // namespace platform
 
-class KestoAnalyticsManager;
-class ServerFileDownload;
-
-/// Fetches the per-application analytics file at start-up and applies it to the analytics manager.
+/// Fetches the per-application analytics file at start-up, reads it into a configuration and hands
+/// that to the analytics manager.
 class KestoAnalyticsServerController {
  public:
   /// The sender name the log switch shows.
@@ -27,18 +29,23 @@ class KestoAnalyticsServerController {
   static KestoAnalyticsServerController& Instance();
 
   /// Fetches and applies the file (blocking); falls back to the manager's shipped file when the
-  /// server cannot serve it. Takes over the request StartEarly made for the manager, if any.
-  void DownloadAllJsonData(KestoAnalyticsManager& manager);
-  /// Starts the download of the analytics manager that has yet to start (nothing when there is
-  /// none), from `server`, the ads file's server. Its address draws its random number now, right
-  /// after the ads file's, which is when it drew it when the downloads ran one after the other.
-  void StartEarly(platform::Engine& engine, const std::string& server);
-  void populateKestoAnalyticsParamsFromResponse(const platform::JsonNode& root,
-                                                KestoAnalyticsManager& manager);
+  /// server cannot serve it. Takes over `early`, the request StartEarly made, when it is one.
+  void DownloadAllJsonData(AnalyticsReceiver& manager, platform::Engine& engine,
+                           std::optional<ServerFileDownload::Request> early);
+  /// Starts the manager's download from `server`, the ads file's server, before the manager starts.
+  /// Its address draws its random number now, right after the ads file's, which is when it drew it
+  /// when the downloads ran one after the other.
+  ServerFileDownload::Request StartEarly(AnalyticsReceiver& manager, platform::Engine& engine,
+                                         const std::string& server);
+  /// Applies a parsed file and reports what it said; raises the ready event when analytics are on.
+  void populateKestoAnalyticsParamsFromResponse(const platform::JsonNode& root, AnalyticsReceiver& manager);
   /// A text the reader rejects applies the empty configuration.
-  void populateKestoAnalyticsParamsFromFile(std::string_view json, KestoAnalyticsManager& manager);
+  void populateKestoAnalyticsParamsFromFile(std::string_view json, AnalyticsReceiver& manager);
   /// Analytics off, debug mode off, both ids empty.
-  void PopulateKestoAnalyticsParamsEmpty(KestoAnalyticsManager& manager);
+  void PopulateKestoAnalyticsParamsEmpty(AnalyticsReceiver& manager);
+
+  /// What a file says; none when it turns analytics off, which changes nothing.
+  static std::optional<AnalyticsConfiguration> readAnalyticsFile(const platform::JsonNode& root);
 
   std::string baseURL;
   std::string packagesURL;
@@ -46,5 +53,5 @@ class KestoAnalyticsServerController {
  private:
   KestoAnalyticsServerController() = default;
 
-  ServerFileDownload download(KestoAnalyticsManager& manager);
+  ServerFileDownload download(AnalyticsReceiver& manager);
 };

@@ -78,6 +78,16 @@ TEST_F(MediationFileTest, AMissingTestModeOrIdsKeepsWhatWasThere) {
   EXPECT_TRUE(world.logged("Error in json response format"));
 }
 
+TEST_F(MediationFileTest, AFileWithoutFormatsKeepsThoseThatWereThere) {
+  apply(
+      R"({"AllEnabled": true, "AdType": {"Rewarded": {"placeholder": {"Location2": {"Network": ["Vexa"]}}}}})");
+  apply(R"({"AllEnabled": true})");
+  ASSERT_TRUE(ads._kestoAdType);
+  const auto& placements = ads._kestoAdType->_kestoRewardedMediation._placeHolder;
+  ASSERT_EQ(placements.size(), 1u);
+  EXPECT_EQ(placements[0]._placeholderName, PlaceholderName::Location2);
+}
+
 TEST_F(MediationFileTest, OnlyAnEnabledFileWithFormatsRaisesTheReadyEvent) {
   apply(R"({"AllEnabled": false, "AdType": {}})");
   apply(R"({"AllEnabled": true})");

@@ -6,6 +6,7 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/backend/CurlHttpClient.h"
 #include "sdk/SdkWorld.h"
+#include "sdk/services/KestoAnalyticsServerController.h"
 #include "support/ConfigServer.h"
 #include "support/SilentServer.h"
 
@@ -141,6 +142,24 @@ TEST(KestoAnalyticsManagerTest, WithoutIdsTheReadyEventStillComesAndNothingIsSen
   EXPECT_EQ(world.count("Flurry Id empty"), 4) << "the agent start and each start-up event";
   EXPECT_FALSE(world.engine().service<AnalyticsService>().isStarted());
   EXPECT_TRUE(sentEvents(world).empty());
+}
+
+// Applied after an enabled file: what a file leaves out stays, and a file that turns analytics off
+// changes nothing at all.
+TEST(KestoAnalyticsManagerTest, ALaterFileKeepsWhatItDoesNotSay) {
+  SdkWorld world;
+  world.fakeHttp().answerOk("KestoAnalytics/", R"({"AnalyticsEnabled": true, "DebugMode": true,
+                                                   "AnalyticsIDs": {"FlurryID": "key-1"}})");
+  KestoAnalyticsManager& analytics = startAnalytics(world, "");
+  KestoAnalyticsServerController& controller = KestoAnalyticsServerController::Instance();
+  for (const char* later :
+       {R"({"AnalyticsEnabled": true})", R"({"AnalyticsEnabled": false, "DebugMode": false})"}) {
+    controller.populateKestoAnalyticsParamsFromFile(later, analytics);
+    EXPECT_TRUE(analytics._AnalyticsEnabled) << later;
+    EXPECT_TRUE(analytics._DebugMode) << later;
+    ASSERT_TRUE(analytics._adAnalyticsIDS) << later;
+    EXPECT_EQ(analytics._adAnalyticsIDS->_FlurryID, "key-1") << later;
+  }
 }
 
 TEST(KestoAnalyticsManagerTest, EventsBeforeTheManagerWasCreatedAreDropped) {
