@@ -24,8 +24,11 @@ constexpr platform::Color kWhite{1, 1, 1, 1};
 constexpr platform::Color kGray{0.5f, 0.5f, 0.5f, 1};
 constexpr const char* kStoreAddress = "https://play.google.com/store/apps/details?id=";
 
-void wire(const platform::Ref<platform::Button>& button, std::function<void()> action) {
-  if (platform::Button* target = button.get()) target->onClick.addListener(std::move(action));
+// Some of these buttons belong to panels that outlive the menu scene (the settings panel's close
+// button): the listener ends with this controller.
+void wire(const MainMenuController& owner, const platform::Ref<platform::Button>& button,
+          std::function<void()> action) {
+  if (platform::Button* target = button.get()) target->onClick.addListener(owner, std::move(action));
 }
 
 void tint(const platform::Ref<platform::Image>& image, platform::Color color) {
@@ -162,22 +165,22 @@ void MainMenuController::awake() {
 }
 
 void MainMenuController::wireButtons() {
-  wire(StartBtn, [this] { OnStartBtnClick(); });
-  wire(privacyNoBtn, [this] { OnAllNoButtonClick(PrivacyPanel); });
-  wire(rateNoBtn, [this] { OnAllNoButtonClick(RateUsPanel); });
-  wire(moreGameNoBtn, [this] { OnAllNoButtonClick(MoreGamesPanel); });
-  wire(settingCloseBtn, [this] { OnAllNoButtonClick(SettingsPanel); });
-  wire(exitBtn, [this] { OnExitBtnClick(); });
-  wire(exitNoBtn, [this] { OnAllNoButtonClick(ExitPanel); });
-  wire(exitYesBtn, [this] { OnExitYes(); });
-  wire(privacyBtn, [this] { OnPrivacyBtnClick(); });
-  wire(rankingBtn, [this] { OnRankingBtnClick(); });
-  wire(talentBtn, [this] { OnTalentsBtnClick(); });
-  wire(privacyYesBtn, [this] { OnPrivacyYesClick(PrivacyPanel); });
-  wire(rateUsBtn, [this] { OnRateUsBtnClick(); });
-  wire(rateYesBtn, [this] { OnRateYesClick(RateUsPanel); });
-  wire(moreGameYesBtn, [this] { OnMoreGamesYesClick(MoreGamesPanel); });
-  wire(watchVideoBtn, [this] { OnWatchVideoBtnClick(); });
+  wire(*this, StartBtn, [this] { OnStartBtnClick(); });
+  wire(*this, privacyNoBtn, [this] { OnAllNoButtonClick(PrivacyPanel); });
+  wire(*this, rateNoBtn, [this] { OnAllNoButtonClick(RateUsPanel); });
+  wire(*this, moreGameNoBtn, [this] { OnAllNoButtonClick(MoreGamesPanel); });
+  wire(*this, settingCloseBtn, [this] { OnAllNoButtonClick(SettingsPanel); });
+  wire(*this, exitBtn, [this] { OnExitBtnClick(); });
+  wire(*this, exitNoBtn, [this] { OnAllNoButtonClick(ExitPanel); });
+  wire(*this, exitYesBtn, [this] { OnExitYes(); });
+  wire(*this, privacyBtn, [this] { OnPrivacyBtnClick(); });
+  wire(*this, rankingBtn, [this] { OnRankingBtnClick(); });
+  wire(*this, talentBtn, [this] { OnTalentsBtnClick(); });
+  wire(*this, privacyYesBtn, [this] { OnPrivacyYesClick(PrivacyPanel); });
+  wire(*this, rateUsBtn, [this] { OnRateUsBtnClick(); });
+  wire(*this, rateYesBtn, [this] { OnRateYesClick(RateUsPanel); });
+  wire(*this, moreGameYesBtn, [this] { OnMoreGamesYesClick(MoreGamesPanel); });
+  wire(*this, watchVideoBtn, [this] { OnWatchVideoBtnClick(); });
 }
 
 void MainMenuController::onEnable() {

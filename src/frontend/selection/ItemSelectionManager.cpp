@@ -115,9 +115,9 @@ std::string ItemSelectionManager::percentLabel(float fill) {
 
 void ItemSelectionManager::awake() {
   instance = std::static_pointer_cast<ItemSelectionManager>(shared_from_this());
-  if (selectBtn) selectBtn->onClick.addListener([this] { OnSelectBtnClick(); });
-  if (purchaseBtn) purchaseBtn->onClick.addListener([this] { OnPurchaseBtnClick(); });
-  if (backBtn) backBtn->onClick.addListener([this] { OnBackBtnCLick(); });
+  if (selectBtn) selectBtn->onClick.addListener(*this, [this] { OnSelectBtnClick(); });
+  if (purchaseBtn) purchaseBtn->onClick.addListener(*this, [this] { OnPurchaseBtnClick(); });
+  if (backBtn) backBtn->onClick.addListener(*this, [this] { OnBackBtnCLick(); });
 }
 
 void ItemSelectionManager::onEnable() {
