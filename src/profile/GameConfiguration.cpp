@@ -66,6 +66,7 @@ void GameConfiguration::awake() {
 }
 
 void GameConfiguration::SetIntegerKeyValue(const std::string& key, int val) {
+  if (key == CashKey) return setTotalCash(val);
   store().SetInt(key, val);
 }
 
@@ -105,6 +106,7 @@ int GameConfiguration::GetAutoFirePref() {
 
 void GameConfiguration::setTotalCash(int value) {
   store().SetInt(CashKey, value);
+  cashChanged.emit(value);
 }
 
 int GameConfiguration::getTotalCash() {

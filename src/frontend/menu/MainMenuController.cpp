@@ -13,6 +13,7 @@
 #include "platform/log/DebugLog.h"
 #include "platform/touch/TouchControls.h"
 #include "profile/GameConfiguration.h"
+#include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
 #include "profile/start/SceneTable.h"
 #include "sdk/ads/KestoAdsManager.h"
@@ -330,10 +331,7 @@ void MainMenuController::OnRankingBtnClick() {
 void MainMenuController::OnTalentsBtnClick() {
   setScreenFlags(0, 0, 0);
   CrossPromoIcons::HideIcons();
-  if (TopBarGameplay* bar = TopBarGameplay::Instance()) {
-    bar->MoreGameBtnStatus(false);
-    bar->WatchVideoBtnStatus(false);
-  }
+  menu::setTopBarShortcuts(false);
   OnButtonClickSound();
   menu::setActive(talentPanel, true);
 }
@@ -368,10 +366,7 @@ void MainMenuController::GoToGunSelection() {
 void MainMenuController::GoToTeamSelection() {
   setScreenFlags(0, 0, 0);
   CrossPromoIcons::HideIcons();
-  if (TopBarGameplay* bar = TopBarGameplay::Instance()) {
-    bar->MoreGameBtnStatus(false);
-    bar->WatchVideoBtnStatus(false);
-  }
+  menu::setTopBarShortcuts(false);
   menu::setActive(teamSelectionPanel, true);
   OnButtonClickSound();
 }
@@ -379,10 +374,7 @@ void MainMenuController::GoToTeamSelection() {
 void MainMenuController::BackFromTeamSelection() {
   setScreenFlags(1, 0, 0);
   RestoreCrossPromoIcons();
-  if (TopBarGameplay* bar = TopBarGameplay::Instance()) {
-    bar->MoreGameBtnStatus(true);
-    bar->WatchVideoBtnStatus(true);
-  }
+  menu::setTopBarShortcuts(true);
   menu::setActive(teamSelectionPanel, false);
   OnButtonClickSound();
 }
@@ -406,7 +398,9 @@ void MainMenuController::ShowLoadingScreen() {
   invoke("LoadScene", kLoadingSeconds);
 }
 
+// Every menu road into a level ends here, the Weapons button's too, which passes no mode screen.
 void MainMenuController::LoadScene() {
+  settlePlayMode();
   const int environment =
       GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::kSelectedEnvironment), 0);
   if (environment < 0 || environment >= SceneTable::kEnvironmentCount)
@@ -423,7 +417,6 @@ void MainMenuController::OnWatchVideoBtnClick() {
     GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + kVideoCoins);
     menu::setActive(menuScreen.RewardPanel, true);
     menuScreen.invoke("AwardPanelFalse", kRewardPanelSeconds);
-    if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
   });
 }
 

@@ -130,7 +130,6 @@ bool GernadeMedicSelection::buy(int price, const std::string& key, int& total, c
   GameConfiguration::setTotalCash(cash - price);
   drawCounts();
   if (GenericPopup* popup = GenericPopup::Instance()) popup->SetMessageText(GenericPopup::kSuccess, message);
-  if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
   return true;
 }
 

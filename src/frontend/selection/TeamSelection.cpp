@@ -160,5 +160,4 @@ void TeamSelection::OnPurchaseBtnClick() {
   if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
     analytics->LogEvent(purchaseEvent(counter));
   InitItem();
-  if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
 }
