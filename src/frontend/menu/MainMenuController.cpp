@@ -268,18 +268,11 @@ void MainMenuController::OnAllNoButtonClick(platform::Ref<platform::GameObject> 
   closeDialog(panel);
 }
 
-// The settings panel lives for the whole run: on a later visit the scene's own copy has given way
-// to the first one, whose window is then the one to show.
-platform::GameObject* MainMenuController::settingsRoot() const {
-  if (platform::GameObject* own = SettingsPanel.live()) return own;
-  ::SettingsPanel* panel = ::SettingsPanel::Instance();
-  return panel ? panel->_UIRoot.live() : nullptr;
-}
-
+// The settings panel lives for the whole run: it is shown, and its switches redrawn, as the top bar
+// shows it, since sound or music may have been switched on a level's pause panel meanwhile.
 void MainMenuController::OnSettingsBtnClick() {
   OnButtonClickSound();
-  CrossPromoIcons::HideIcons();
-  if (platform::GameObject* root = settingsRoot()) root->setActive(true);
+  if (::SettingsPanel* panel = ::SettingsPanel::Instance()) panel->Show();
   menu::showInterstitial(PlaceholderName::SettingsBtn);
   menu::logEvent(KestoAnalyticsEvent::SettingsBtn);
 }
@@ -401,6 +394,9 @@ void MainMenuController::ShowLoadingScreen() {
 // Every menu road into a level ends here, the Weapons button's too, which passes no mode screen.
 void MainMenuController::LoadScene() {
   settlePlayMode();
+  // The level list and the weapon screen hid the bar's settings button for themselves; in a level it
+  // opens the settings over the pause panel.
+  if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->SettingBtnStatus(true);
   const int environment =
       GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::kSelectedEnvironment), 0);
   if (environment < 0 || environment >= SceneTable::kEnvironmentCount)

@@ -130,5 +130,4 @@ class MainMenuController : public platform::Component {
   void setCamerasActive(bool active);
   void setQuality(int engineLevel, const platform::Ref<platform::Image>& chosen);
   void closeDialog(const platform::Ref<platform::GameObject>& panel);
-  platform::GameObject* settingsRoot() const;
 };
