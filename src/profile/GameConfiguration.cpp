@@ -135,6 +135,7 @@ std::string GameConfiguration::GetPlayerName() {
 
 void GameConfiguration::SetPlayerName(const std::string& val) {
   store().SetString(playerNamePref, val);
+  playerNameChanged.emit(val);
 }
 
 int GameConfiguration::GetHeadshots() {

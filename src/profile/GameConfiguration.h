@@ -39,6 +39,8 @@ class GameConfiguration : public platform::Component {
   static inline bool isGrenadeMediBuy = false;
   /// Raised with the new total whenever the facade writes "Cash": every coin label redraws from it.
   static inline platform::Signal<int> cashChanged;
+  /// Raised with the new name whenever the facade stores the player's name.
+  static inline platform::Signal<const std::string&> playerNameChanged;
 
   static void reflect(platform::TypeBuilder<GameConfiguration>& type);
 

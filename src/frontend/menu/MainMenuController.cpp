@@ -6,6 +6,7 @@
 #include "frontend/menu/SettingsPanel.h"
 #include "frontend/selection/ItemSelectionManager.h"
 #include "frontend/shop/CashBundlesScreen.h"
+#include "frontend/shop/TalentsManager.h"
 #include "gameplay/player/GameStat.h"
 #include "gameplay/player/TopBarGameplay.h"
 #include "platform/audio/AudioSource.h"
@@ -83,6 +84,8 @@ void MainMenuController::reflect(platform::TypeBuilder<MainMenuController>& type
       .field("moreGameNoBtn", &MainMenuController::moreGameNoBtn)
       .field("DailyRewardBtn", &MainMenuController::DailyRewardBtn)
       .field("watchVideoBtn", &MainMenuController::watchVideoBtn)
+      .field("rankingCloseBtn", &MainMenuController::rankingCloseBtn)
+      .field("profileCloseBtn", &MainMenuController::profileCloseBtn)
       .field("levels", &MainMenuController::levels)
       .field("currentEnvironment", &MainMenuController::currentEnvironment)
       .operation("OnStartBtnClick", &MainMenuController::OnStartBtnClick)
@@ -152,6 +155,10 @@ void MainMenuController::awake() {
     bar->ShowExitBtn();
   }
   wireButtons();
+  // The profile screen edits the name over the main page, which shows it.
+  GameConfiguration::playerNameChanged.connect(*this, [this](const std::string& name) {
+    if (playerNameText) playerNameText->text = name;
+  });
   menu::setActive(watchVideoBtn, false);
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
   menu::setActive(ItemSelectionPanel, false);
@@ -225,7 +232,30 @@ void MainMenuController::answerBackKey() {
   if (menu::isActive(LevelSelectionPanel) || menu::isActive(ItemSelectionPanel) ||
       menu::isActive(teamSelectionPanel))
     return;
-  OnExitBtnClick();
+  if (!closeOpenScreen()) OnExitBtnClick();
+}
+
+// The back key closes what is drawn over the main page, topmost first, as its close button would;
+// only the bare main page asks whether to quit.
+bool MainMenuController::closeOpenScreen() {
+  if (::SettingsPanel* settings = ::SettingsPanel::Instance(); settings && menu::isActive(settings->_UIRoot)) {
+    settings->Hide();
+    return true;
+  }
+  if (CashBundlesScreen* offers = CashBundlesScreen::Instance(); offers && menu::isActive(offers->_UIRoot)) {
+    offers->HideCashBundleScreen();
+    return true;
+  }
+  if (platform::GameObject* talents = talentPanel.live(); talents && talents->activeInHierarchy()) {
+    if (TalentsManager* screen = talents->getComponent<TalentsManager>()) screen->BackToMainMenu();
+    return true;
+  }
+  for (const auto& [panel, close] : {std::pair{&rankingPanel, &rankingCloseBtn}, {&playerProfilePanel, &profileCloseBtn}}) {
+    if (!menu::isActive(*panel)) continue;
+    if (platform::Button* button = close->get(); !button || !button->press()) menu::setActive(*panel, false);
+    return true;
+  }
+  return false;
 }
 
 void MainMenuController::restoreCameras() {
