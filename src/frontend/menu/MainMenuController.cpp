@@ -238,7 +238,8 @@ void MainMenuController::answerBackKey() {
 // The back key closes what is drawn over the main page, topmost first, as its close button would;
 // only the bare main page asks whether to quit.
 bool MainMenuController::closeOpenScreen() {
-  if (::SettingsPanel* settings = ::SettingsPanel::Instance(); settings && menu::isActive(settings->_UIRoot)) {
+  if (::SettingsPanel* settings = ::SettingsPanel::Instance();
+      settings && menu::isActive(settings->_UIRoot)) {
     settings->Hide();
     return true;
   }
@@ -250,7 +251,8 @@ bool MainMenuController::closeOpenScreen() {
     if (TalentsManager* screen = talents->getComponent<TalentsManager>()) screen->BackToMainMenu();
     return true;
   }
-  for (const auto& [panel, close] : {std::pair{&rankingPanel, &rankingCloseBtn}, {&playerProfilePanel, &profileCloseBtn}}) {
+  for (const auto& [panel, close] :
+       {std::pair{&rankingPanel, &rankingCloseBtn}, {&playerProfilePanel, &profileCloseBtn}}) {
     if (!menu::isActive(*panel)) continue;
     if (platform::Button* button = close->get(); !button || !button->press()) menu::setActive(*panel, false);
     return true;

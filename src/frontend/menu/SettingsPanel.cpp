@@ -20,7 +20,8 @@ void playClick() {
 }
 
 float storedSmoothing() {
-  return platform::PreferenceStore::current().GetFloat(ProfileKeys::kTouchSmooths, SettingsPanel::kDefaultSmoothing);
+  return platform::PreferenceStore::current().GetFloat(ProfileKeys::kTouchSmooths,
+                                                       SettingsPanel::kDefaultSmoothing);
 }
 
 bool storedInvertY() {

@@ -59,9 +59,10 @@ std::vector<RankingStanding> RankingManager::standings(int tab) const {
   std::vector<RankingStanding> board;
   for (std::size_t i = 0; i < playerNamesList.size(); ++i)
     if (Item* entry = entryNamed(playerNamesList[i]))
-      board.push_back({entry->itemName,
-                       boardPoints(tab, at(talentsPointsList, i), at(killsPointsList, i), at(headshotsPointsList, i)),
-                       entry});
+      board.push_back(
+          {entry->itemName,
+           boardPoints(tab, at(talentsPointsList, i), at(killsPointsList, i), at(headshotsPointsList, i)),
+           entry});
   const int combat = platform::PreferenceStore::current().GetInt(ProfileKeys::kCombatValue);
   board.push_back({GameConfiguration::GetPlayerName(),
                    boardPoints(tab, combat, GameConfiguration::GetKills(), GameConfiguration::GetHeadshots()),

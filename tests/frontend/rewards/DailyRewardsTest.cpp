@@ -29,8 +29,7 @@ TEST_P(DailyDayArithmeticTest, AfterDayThree) {
 INSTANTIATE_TEST_SUITE_P(Hours, DailyDayArithmeticTest,
                          ::testing::Values(DayCase{0, 0, 3}, DayCase{23, 0, 3}, DayCase{24, 4, 3},
                                            DayCase{30, 4, 3}, DayCase{47, 4, 3}, DayCase{48, 1, 0},
-                                           DayCase{50, 1, 0}, DayCase{-30, 0, 3},
-                                           DayCase{-50, 0, 3}));
+                                           DayCase{50, 1, 0}, DayCase{-30, 0, 3}, DayCase{-50, 0, 3}));
 
 TEST(DailyDayArithmetic, NeverClaimedOffersDayOneAndTheLastDayStartsANewCycle) {
   EXPECT_EQ(DailyRewards::scheduleAfter(std::nullopt, 0, 7).availableReward, 1);

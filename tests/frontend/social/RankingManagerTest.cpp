@@ -73,7 +73,8 @@ TEST_F(RankingManagerTest, EachTabListsEveryoneOnceSortedAndNumberedWithThePlaye
     }
     EXPECT_EQ(players, 1) << c.tab;
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end()) << c.tab << ": a name listed twice";
+    EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end())
+        << c.tab << ": a name listed twice";
   }
   const std::vector<SampleItem*> shown = rows();
   EXPECT_EQ(shown[1]->nameLabel->rect.y - shown[0]->nameLabel->rect.y, ranking.rowSpacing);
