@@ -66,6 +66,7 @@ void GameConfiguration::awake() {
 }
 
 void GameConfiguration::SetIntegerKeyValue(const std::string& key, int val) {
+  if (key == CashKey) return setTotalCash(val);
   store().SetInt(key, val);
 }
 
@@ -105,6 +106,7 @@ int GameConfiguration::GetAutoFirePref() {
 
 void GameConfiguration::setTotalCash(int value) {
   store().SetInt(CashKey, value);
+  cashChanged.emit(value);
 }
 
 int GameConfiguration::getTotalCash() {
@@ -133,6 +135,7 @@ std::string GameConfiguration::GetPlayerName() {
 
 void GameConfiguration::SetPlayerName(const std::string& val) {
   store().SetString(playerNamePref, val);
+  playerNameChanged.emit(val);
 }
 
 int GameConfiguration::GetHeadshots() {

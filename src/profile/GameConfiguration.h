@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Signal.h"
 
 /// The profile facade: the names of the central profile keys, typed accessors with their defaults and
 /// the profile operations that have side effects. Everything is class-level and works whether or not
@@ -36,6 +37,10 @@ class GameConfiguration : public platform::Component {
   /// Raised when grenades or medic kits are added; the first stock display to see it in a frame
   /// re-reads its stock and clears it.
   static inline bool isGrenadeMediBuy = false;
+  /// Raised with the new total whenever the facade writes "Cash": every coin label redraws from it.
+  static inline platform::Signal<int> cashChanged;
+  /// Raised with the new name whenever the facade stores the player's name.
+  static inline platform::Signal<const std::string&> playerNameChanged;
 
   static void reflect(platform::TypeBuilder<GameConfiguration>& type);
 

@@ -9,3 +9,8 @@ PlayMode readPlayMode() {
   if (stored == kInfiniteModeCampaign) return PlayMode::Campaign;
   return PlayMode::Neither;
 }
+
+void settlePlayMode() {
+  if (readPlayMode() != PlayMode::Neither) return;
+  platform::PreferenceStore::current().SetString(ProfileKeys::kInfiniteMode, kInfiniteModeCampaign);
+}

@@ -11,3 +11,5 @@ inline constexpr std::string_view kInfiniteModeCampaign = "No";
 
 /// The mode of the profile's "InfiniteMode".
 PlayMode readPlayMode();
+/// Stores the campaign when the profile records neither mode: a level never runs without one.
+void settlePlayMode();

@@ -12,6 +12,8 @@ struct ProfileKeys {
   static constexpr std::string_view kInfiniteMode = "InfiniteMode";
   static constexpr std::string_view kOnlyOnce = "OnlyOnce";
   static constexpr std::string_view kTouchSmooths = "touchsmooths";
+  /// Int 0/1: looking up and down is inverted.
+  static constexpr std::string_view kInvertY = "InvertY";
   static constexpr std::string_view kQualityLevel = "QualityLevel";
   static constexpr std::string_view kVideoPanelSetUp = "first_time_198452";
   static constexpr std::string_view kVideoPanelClaimed = "claimer1";

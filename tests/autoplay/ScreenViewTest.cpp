@@ -40,7 +40,7 @@ TEST_F(ScreenViewScene, FindsByTheEndOfThePathAndPressesOnlyWhatAPlayerCould) {
   auto* next = make("NextButton", &complete).addComponent<platform::Button>();
   next->interactable = false;
   int presses = 0;
-  home->onClick.addListener([&presses] { ++presses; });
+  home->onClick.addListener(*home, [&presses] { ++presses; });
 
   EXPECT_EQ(view.pressable("HomeButton"), home) << "the hidden panel's twin is passed over";
   EXPECT_EQ(view.pressable("FailPanel/HomeButton"), nullptr);

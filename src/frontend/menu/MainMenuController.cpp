@@ -6,6 +6,7 @@
 #include "frontend/menu/SettingsPanel.h"
 #include "frontend/selection/ItemSelectionManager.h"
 #include "frontend/shop/CashBundlesScreen.h"
+#include "frontend/shop/TalentsManager.h"
 #include "gameplay/player/GameStat.h"
 #include "gameplay/player/TopBarGameplay.h"
 #include "platform/audio/AudioSource.h"
@@ -13,6 +14,7 @@
 #include "platform/log/DebugLog.h"
 #include "platform/touch/TouchControls.h"
 #include "profile/GameConfiguration.h"
+#include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
 #include "profile/start/SceneTable.h"
 #include "sdk/ads/KestoAdsManager.h"
@@ -24,8 +26,11 @@ constexpr platform::Color kWhite{1, 1, 1, 1};
 constexpr platform::Color kGray{0.5f, 0.5f, 0.5f, 1};
 constexpr const char* kStoreAddress = "https://play.google.com/store/apps/details?id=";
 
-void wire(const platform::Ref<platform::Button>& button, std::function<void()> action) {
-  if (platform::Button* target = button.get()) target->onClick.addListener(std::move(action));
+// Some of these buttons belong to panels that outlive the menu scene (the settings panel's close
+// button): the listener ends with this controller.
+void wire(const MainMenuController& owner, const platform::Ref<platform::Button>& button,
+          std::function<void()> action) {
+  if (platform::Button* target = button.get()) target->onClick.addListener(owner, std::move(action));
 }
 
 void tint(const platform::Ref<platform::Image>& image, platform::Color color) {
@@ -79,6 +84,8 @@ void MainMenuController::reflect(platform::TypeBuilder<MainMenuController>& type
       .field("moreGameNoBtn", &MainMenuController::moreGameNoBtn)
       .field("DailyRewardBtn", &MainMenuController::DailyRewardBtn)
       .field("watchVideoBtn", &MainMenuController::watchVideoBtn)
+      .field("rankingCloseBtn", &MainMenuController::rankingCloseBtn)
+      .field("profileCloseBtn", &MainMenuController::profileCloseBtn)
       .field("levels", &MainMenuController::levels)
       .field("currentEnvironment", &MainMenuController::currentEnvironment)
       .operation("OnStartBtnClick", &MainMenuController::OnStartBtnClick)
@@ -148,6 +155,10 @@ void MainMenuController::awake() {
     bar->ShowExitBtn();
   }
   wireButtons();
+  // The profile screen edits the name over the main page, which shows it.
+  GameConfiguration::playerNameChanged.connect(*this, [this](const std::string& name) {
+    if (playerNameText) playerNameText->text = name;
+  });
   menu::setActive(watchVideoBtn, false);
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
   menu::setActive(ItemSelectionPanel, false);
@@ -162,22 +173,22 @@ void MainMenuController::awake() {
 }
 
 void MainMenuController::wireButtons() {
-  wire(StartBtn, [this] { OnStartBtnClick(); });
-  wire(privacyNoBtn, [this] { OnAllNoButtonClick(PrivacyPanel); });
-  wire(rateNoBtn, [this] { OnAllNoButtonClick(RateUsPanel); });
-  wire(moreGameNoBtn, [this] { OnAllNoButtonClick(MoreGamesPanel); });
-  wire(settingCloseBtn, [this] { OnAllNoButtonClick(SettingsPanel); });
-  wire(exitBtn, [this] { OnExitBtnClick(); });
-  wire(exitNoBtn, [this] { OnAllNoButtonClick(ExitPanel); });
-  wire(exitYesBtn, [this] { OnExitYes(); });
-  wire(privacyBtn, [this] { OnPrivacyBtnClick(); });
-  wire(rankingBtn, [this] { OnRankingBtnClick(); });
-  wire(talentBtn, [this] { OnTalentsBtnClick(); });
-  wire(privacyYesBtn, [this] { OnPrivacyYesClick(PrivacyPanel); });
-  wire(rateUsBtn, [this] { OnRateUsBtnClick(); });
-  wire(rateYesBtn, [this] { OnRateYesClick(RateUsPanel); });
-  wire(moreGameYesBtn, [this] { OnMoreGamesYesClick(MoreGamesPanel); });
-  wire(watchVideoBtn, [this] { OnWatchVideoBtnClick(); });
+  wire(*this, StartBtn, [this] { OnStartBtnClick(); });
+  wire(*this, privacyNoBtn, [this] { OnAllNoButtonClick(PrivacyPanel); });
+  wire(*this, rateNoBtn, [this] { OnAllNoButtonClick(RateUsPanel); });
+  wire(*this, moreGameNoBtn, [this] { OnAllNoButtonClick(MoreGamesPanel); });
+  wire(*this, settingCloseBtn, [this] { OnAllNoButtonClick(SettingsPanel); });
+  wire(*this, exitBtn, [this] { OnExitBtnClick(); });
+  wire(*this, exitNoBtn, [this] { OnAllNoButtonClick(ExitPanel); });
+  wire(*this, exitYesBtn, [this] { OnExitYes(); });
+  wire(*this, privacyBtn, [this] { OnPrivacyBtnClick(); });
+  wire(*this, rankingBtn, [this] { OnRankingBtnClick(); });
+  wire(*this, talentBtn, [this] { OnTalentsBtnClick(); });
+  wire(*this, privacyYesBtn, [this] { OnPrivacyYesClick(PrivacyPanel); });
+  wire(*this, rateUsBtn, [this] { OnRateUsBtnClick(); });
+  wire(*this, rateYesBtn, [this] { OnRateYesClick(RateUsPanel); });
+  wire(*this, moreGameYesBtn, [this] { OnMoreGamesYesClick(MoreGamesPanel); });
+  wire(*this, watchVideoBtn, [this] { OnWatchVideoBtnClick(); });
 }
 
 void MainMenuController::onEnable() {
@@ -221,7 +232,32 @@ void MainMenuController::answerBackKey() {
   if (menu::isActive(LevelSelectionPanel) || menu::isActive(ItemSelectionPanel) ||
       menu::isActive(teamSelectionPanel))
     return;
-  OnExitBtnClick();
+  if (!closeOpenScreen()) OnExitBtnClick();
+}
+
+// The back key closes what is drawn over the main page, topmost first, as its close button would;
+// only the bare main page asks whether to quit.
+bool MainMenuController::closeOpenScreen() {
+  if (::SettingsPanel* settings = ::SettingsPanel::Instance();
+      settings && menu::isActive(settings->_UIRoot)) {
+    settings->Hide();
+    return true;
+  }
+  if (CashBundlesScreen* offers = CashBundlesScreen::Instance(); offers && menu::isActive(offers->_UIRoot)) {
+    offers->HideCashBundleScreen();
+    return true;
+  }
+  if (platform::GameObject* talents = talentPanel.live(); talents && talents->activeInHierarchy()) {
+    if (TalentsManager* screen = talents->getComponent<TalentsManager>()) screen->BackToMainMenu();
+    return true;
+  }
+  for (const auto& [panel, close] :
+       {std::pair{&rankingPanel, &rankingCloseBtn}, {&playerProfilePanel, &profileCloseBtn}}) {
+    if (!menu::isActive(*panel)) continue;
+    if (platform::Button* button = close->get(); !button || !button->press()) menu::setActive(*panel, false);
+    return true;
+  }
+  return false;
 }
 
 void MainMenuController::restoreCameras() {
@@ -264,18 +300,11 @@ void MainMenuController::OnAllNoButtonClick(platform::Ref<platform::GameObject> 
   closeDialog(panel);
 }
 
-// The settings panel lives for the whole run: on a later visit the scene's own copy has given way
-// to the first one, whose window is then the one to show.
-platform::GameObject* MainMenuController::settingsRoot() const {
-  if (platform::GameObject* own = SettingsPanel.live()) return own;
-  ::SettingsPanel* panel = ::SettingsPanel::Instance();
-  return panel ? panel->_UIRoot.live() : nullptr;
-}
-
+// The settings panel lives for the whole run: it is shown, and its switches redrawn, as the top bar
+// shows it, since sound or music may have been switched on a level's pause panel meanwhile.
 void MainMenuController::OnSettingsBtnClick() {
   OnButtonClickSound();
-  CrossPromoIcons::HideIcons();
-  if (platform::GameObject* root = settingsRoot()) root->setActive(true);
+  if (::SettingsPanel* panel = ::SettingsPanel::Instance()) panel->Show();
   menu::showInterstitial(PlaceholderName::SettingsBtn);
   menu::logEvent(KestoAnalyticsEvent::SettingsBtn);
 }
@@ -327,10 +356,7 @@ void MainMenuController::OnRankingBtnClick() {
 void MainMenuController::OnTalentsBtnClick() {
   setScreenFlags(0, 0, 0);
   CrossPromoIcons::HideIcons();
-  if (TopBarGameplay* bar = TopBarGameplay::Instance()) {
-    bar->MoreGameBtnStatus(false);
-    bar->WatchVideoBtnStatus(false);
-  }
+  menu::setTopBarShortcuts(false);
   OnButtonClickSound();
   menu::setActive(talentPanel, true);
 }
@@ -365,10 +391,7 @@ void MainMenuController::GoToGunSelection() {
 void MainMenuController::GoToTeamSelection() {
   setScreenFlags(0, 0, 0);
   CrossPromoIcons::HideIcons();
-  if (TopBarGameplay* bar = TopBarGameplay::Instance()) {
-    bar->MoreGameBtnStatus(false);
-    bar->WatchVideoBtnStatus(false);
-  }
+  menu::setTopBarShortcuts(false);
   menu::setActive(teamSelectionPanel, true);
   OnButtonClickSound();
 }
@@ -376,10 +399,7 @@ void MainMenuController::GoToTeamSelection() {
 void MainMenuController::BackFromTeamSelection() {
   setScreenFlags(1, 0, 0);
   RestoreCrossPromoIcons();
-  if (TopBarGameplay* bar = TopBarGameplay::Instance()) {
-    bar->MoreGameBtnStatus(true);
-    bar->WatchVideoBtnStatus(true);
-  }
+  menu::setTopBarShortcuts(true);
   menu::setActive(teamSelectionPanel, false);
   OnButtonClickSound();
 }
@@ -403,7 +423,12 @@ void MainMenuController::ShowLoadingScreen() {
   invoke("LoadScene", kLoadingSeconds);
 }
 
+// Every menu road into a level ends here, the Weapons button's too, which passes no mode screen.
 void MainMenuController::LoadScene() {
+  settlePlayMode();
+  // The level list and the weapon screen hid the bar's settings button for themselves; in a level it
+  // opens the settings over the pause panel.
+  if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->SettingBtnStatus(true);
   const int environment =
       GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::kSelectedEnvironment), 0);
   if (environment < 0 || environment >= SceneTable::kEnvironmentCount)
@@ -420,7 +445,6 @@ void MainMenuController::OnWatchVideoBtnClick() {
     GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + kVideoCoins);
     menu::setActive(menuScreen.RewardPanel, true);
     menuScreen.invoke("AwardPanelFalse", kRewardPanelSeconds);
-    if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
   });
 }
 

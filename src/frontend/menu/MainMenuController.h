@@ -71,6 +71,9 @@ class MainMenuController : public platform::Component {
   platform::Ref<platform::Button> moreGameNoBtn;
   platform::Ref<platform::Button> DailyRewardBtn;
   platform::Ref<platform::Button> watchVideoBtn;
+  /// The close buttons laid over the ranking and the profile, which the back key presses.
+  platform::Ref<platform::Button> rankingCloseBtn;
+  platform::Ref<platform::Button> profileCloseBtn;
   int levels = 0;
   int currentEnvironment = 0;
 
@@ -126,9 +129,9 @@ class MainMenuController : public platform::Component {
   void wireButtons();
   void gateDailyReward();
   void answerBackKey();
+  bool closeOpenScreen();
   void restoreCameras();
   void setCamerasActive(bool active);
   void setQuality(int engineLevel, const platform::Ref<platform::Image>& chosen);
   void closeDialog(const platform::Ref<platform::GameObject>& panel);
-  platform::GameObject* settingsRoot() const;
 };

@@ -28,6 +28,13 @@ void hideTopBar() {
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->HideTopBar();
 }
 
+void setTopBarShortcuts(bool shown) {
+  if (TopBarGameplay* bar = TopBarGameplay::Instance()) {
+    bar->MoreGameBtnStatus(shown);
+    bar->WatchVideoBtnStatus(shown);
+  }
+}
+
 void setActive(const platform::Ref<platform::GameObject>& object, bool active) {
   if (platform::GameObject* target = object.live()) target->setActive(active);
 }

@@ -14,6 +14,8 @@ void logEvent(KestoAnalyticsEvent event);
 void logEvent(KestoAnalyticsEvent event, int number);
 void showInterstitial(PlaceholderName placement);
 void hideTopBar();
+/// The top bar's coin video and more-games buttons, which the full-page screens cover.
+void setTopBarShortcuts(bool shown);
 
 void setActive(const platform::Ref<platform::GameObject>& object, bool active);
 bool isActive(const platform::Ref<platform::GameObject>& object);

@@ -19,6 +19,15 @@ void playClick() {
   if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlayBtnClickSound();
 }
 
+float storedSmoothing() {
+  return platform::PreferenceStore::current().GetFloat(ProfileKeys::kTouchSmooths,
+                                                       SettingsPanel::kDefaultSmoothing);
+}
+
+bool storedInvertY() {
+  return platform::PreferenceStore::current().GetInt(ProfileKeys::kInvertY, 0) != 0;
+}
+
 }  // namespace
 
 platform::Ref<SettingsPanel> SettingsPanel::_instance;
@@ -36,6 +45,9 @@ void SettingsPanel::reflect(platform::TypeBuilder<SettingsPanel>& type) {
       .field("highQualityImage", &SettingsPanel::highQualityImage)
       .field("otherCams", &SettingsPanel::otherCams)
       .field("smoothMouse", &SettingsPanel::smoothMouse)
+      .field("smoothMouseLook", &SettingsPanel::smoothMouseLook)
+      .field("invertYImage", &SettingsPanel::invertYImage)
+      .field("invertYText", &SettingsPanel::invertYText)
       .field("sceneName", &SettingsPanel::sceneName)
       .operation("Show", &SettingsPanel::Show)
       .operation("Hide", &SettingsPanel::Hide)
@@ -45,7 +57,8 @@ void SettingsPanel::reflect(platform::TypeBuilder<SettingsPanel>& type) {
       .operation("SetLowQuality", &SettingsPanel::SetLowQuality)
       .operation("SetMediumQuality", &SettingsPanel::SetMediumQuality)
       .operation("SetHighQuality", &SettingsPanel::SetHighQuality)
-      .operation("ChangeSensitivity", &SettingsPanel::ChangeSensitivity);
+      .operation("ChangeSensitivity", &SettingsPanel::ChangeSensitivity)
+      .operation("OnInvertYBtnClick", &SettingsPanel::OnInvertYBtnClick);
 }
 
 SettingsPanel* SettingsPanel::Instance() {
@@ -64,6 +77,18 @@ void SettingsPanel::onDisable() {
   setCamerasActive(true);
 }
 
+// The panel outlives every scene: a level's look controller takes the stored sensitivity in the first
+// frame it exists, whichever road started the level.
+void SettingsPanel::update() {
+  platform::kit::KitLookController* look = engine().findFirst<platform::kit::KitLookController>();
+  if (look && look != smoothMouseLook.get()) driveLook(*look);
+}
+
+void SettingsPanel::driveLook(platform::kit::KitLookController& look) {
+  smoothMouseLook = std::static_pointer_cast<platform::kit::KitLookController>(look.shared_from_this());
+  look.sensitivity = storedSmoothing() * kSensitivityPerSmoothing;
+}
+
 void SettingsPanel::Show() {
   CrossPromoIcons::HideIcons();
   SetValues();
@@ -80,13 +105,11 @@ void SettingsPanel::Hide() {
 }
 
 void SettingsPanel::SetValues() {
-  if (smoothMouse)
-    smoothMouse->setValueWithoutNotify(platform::PreferenceStore::current().GetFloat(
-                                           std::string(ProfileKeys::kTouchSmooths), kDefaultSmoothing) /
-                                       kSmoothingPerSlider);
+  if (smoothMouse) smoothMouse->setValueWithoutNotify(storedSmoothing() / kSmoothingPerSlider);
   setCamerasActive(false);
   drawSwitch(KestoSoundManager::isSoundON(), soundsOnOffText, soundImage);
   drawSwitch(KestoSoundManager::isMusicON(), musicOnOffText, musicImage);
+  drawSwitch(storedInvertY(), invertYText, invertYImage);
 }
 
 void SettingsPanel::setCamerasActive(bool active) const {
@@ -151,10 +174,18 @@ void SettingsPanel::setQuality(int level, const platform::Ref<platform::Image>& 
   playClick();
 }
 
-// The look controller belongs to the shooter kit, which the menus do not run; the stored smoothing is
-// what the gameplay reads when it starts.
+// Over a level (its pause panel) the look changes at once; in the menu only the stored value does.
 void SettingsPanel::ChangeSensitivity() {
   if (!smoothMouse) return;
   GameConfiguration::SetFloatKeyValue(std::string(ProfileKeys::kTouchSmooths),
                                       smoothMouse->value * kSmoothingPerSlider);
+  if (platform::kit::KitLookController* look = engine().findFirst<platform::kit::KitLookController>())
+    driveLook(*look);
+}
+
+void SettingsPanel::OnInvertYBtnClick() {
+  const bool on = !storedInvertY();
+  GameConfiguration::SetIntegerKeyValue(std::string(ProfileKeys::kInvertY), on ? 1 : 0);
+  drawSwitch(on, invertYText, invertYImage);
+  playClick();
 }

@@ -5,17 +5,20 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/kit/KitLookController.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Widgets.h"
 
-/// The one settings panel of the run: sound and music switches, three graphics quality levels and the
-/// look sensitivity of the touch controls.
+/// The one settings panel of the run: sound and music switches, three graphics quality levels, the
+/// look sensitivity and the inverted up-down look.
 class SettingsPanel : public platform::Component {
   SF_COMPONENT(SettingsPanel)
 
  public:
   /// The stored smoothing is three times the slider value.
   static constexpr float kSmoothingPerSlider = 3.0f;
+  /// The look controller's sensitivity is three times the stored smoothing.
+  static constexpr float kSensitivityPerSmoothing = 3.0f;
   static constexpr float kDefaultSmoothing = 0.4f;
   static constexpr float kMusicVolume = 0.7f;
 
@@ -31,6 +34,9 @@ class SettingsPanel : public platform::Component {
   platform::Ref<platform::Image> highQualityImage;
   std::vector<platform::Ref<platform::Camera>> otherCams;
   platform::Ref<platform::Slider> smoothMouse;
+  platform::Ref<platform::kit::KitLookController> smoothMouseLook;
+  platform::Ref<platform::Image> invertYImage;
+  platform::Ref<platform::Text> invertYText;
   std::string sceneName;
 
   static void reflect(platform::TypeBuilder<SettingsPanel>& type);
@@ -47,16 +53,19 @@ class SettingsPanel : public platform::Component {
   void SetMediumQuality();
   void SetHighQuality();
   void ChangeSensitivity();
+  void OnInvertYBtnClick();
 
   void awake() override;
   void onEnable() override;
   void onDisable() override;
+  void update() override;
 
  private:
   void setCamerasActive(bool active) const;
   void drawSwitch(bool on, const platform::Ref<platform::Text>& label,
                   const platform::Ref<platform::Image>& image) const;
   void setQuality(int level, const platform::Ref<platform::Image>& chosen);
+  void driveLook(platform::kit::KitLookController& look);
 
   static platform::Ref<SettingsPanel> _instance;
 };

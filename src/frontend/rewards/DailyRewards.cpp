@@ -1,7 +1,5 @@
 #include "frontend/rewards/DailyRewards.h"
 
-#include <cmath>
-
 #include "frontend/rewards/cashPlusButton.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
@@ -36,7 +34,9 @@ void DailyRewards::reflect(platform::TypeBuilder<DailyRewards>& type) {
 DailyRewards::Schedule DailyRewards::scheduleAfter(std::optional<double> elapsedHours, int lastReward,
                                                    int rewardCount) {
   if (!elapsedHours) return {1, lastReward};
-  const long days = static_cast<long>(std::fabs(*elapsedHours) / 24.0);
+  // A clock set back before the last claim grants nothing: the day comes once it has really passed.
+  if (*elapsedHours < 0) return {0, lastReward};
+  const long days = static_cast<long>(*elapsedHours / 24.0);
   if (days == 0) return {0, lastReward};
   if (days == 1) return lastReward == rewardCount ? Schedule{1, 0} : Schedule{lastReward + 1, lastReward};
   return {1, 0};
@@ -84,7 +84,7 @@ void DailyRewards::CheckRewards() {
                              " hours ago.");
   }
   const Schedule schedule = scheduleAfter(elapsedHours, lastReward, static_cast<int>(rewards.size()));
-  if (elapsedHours && std::fabs(*elapsedHours) >= 48.0)
+  if (elapsedHours && *elapsedHours >= 48.0)
     platform::DebugLog::info(" Prize reset ");
   else if (elapsedHours && schedule.availableReward > 1)
     platform::DebugLog::info(" Player can claim prize " + std::to_string(schedule.availableReward));
@@ -118,8 +118,10 @@ void DailyRewards::DunmirRewards(const std::string& key, int amount) {
     if (!cashPlusButton::instances.empty())
       if (cashPlusButton* label = cashPlusButton::instances.front().get()) label->refreshCash(true);
   } else {
-    store().SetInt(key, amount);
-    platform::DebugLog::info("Dunmir: " + key + " set to " + std::to_string(amount));
+    // A stock reward (grenades, medic kits) adds to what the player holds, as coins add to the wallet.
+    const int held = store().GetInt(key);
+    store().SetInt(key, held + amount);
+    platform::DebugLog::info("Dunmir: " + key + " " + std::to_string(held) + " + " + std::to_string(amount));
   }
   if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
     analytics->LogEvent("DailyReward_Day_" + std::to_string(DunmirRewardDay));

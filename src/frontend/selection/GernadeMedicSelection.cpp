@@ -53,13 +53,14 @@ void GernadeMedicSelection::reflect(platform::TypeBuilder<GernadeMedicSelection>
       .operation("Back", &GernadeMedicSelection::Back);
 }
 
+// The stocks change away from this panel (a level, the daily reward): they are redrawn at every opening.
 void GernadeMedicSelection::onEnable() {
-  totalGernade = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_GRENADE, 0);
-  totalMedic = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
-  if (GameConfiguration::GetIntegerKeyValue(kFirstTimeKey, 0) != 0) return;
-  GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_GRENADE, ++totalGernade);
-  GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, ++totalMedic);
-  GameConfiguration::SetIntegerKeyValue(kFirstTimeKey, 1);
+  if (GameConfiguration::GetIntegerKeyValue(kFirstTimeKey, 0) == 0) {
+    for (const std::string* key : {&GameConfiguration::KEY_GRENADE, &GameConfiguration::KEY_MEDIKIT})
+      GameConfiguration::SetIntegerKeyValue(*key, GameConfiguration::GetIntegerKeyValue(*key, 0) + 1);
+    GameConfiguration::SetIntegerKeyValue(kFirstTimeKey, 1);
+  }
+  UpdateGrenadeMediKitUI();
 }
 
 void GernadeMedicSelection::start() {
@@ -130,7 +131,6 @@ bool GernadeMedicSelection::buy(int price, const std::string& key, int& total, c
   GameConfiguration::setTotalCash(cash - price);
   drawCounts();
   if (GenericPopup* popup = GenericPopup::Instance()) popup->SetMessageText(GenericPopup::kSuccess, message);
-  if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
   return true;
 }
 

@@ -115,9 +115,9 @@ std::string ItemSelectionManager::percentLabel(float fill) {
 
 void ItemSelectionManager::awake() {
   instance = std::static_pointer_cast<ItemSelectionManager>(shared_from_this());
-  if (selectBtn) selectBtn->onClick.addListener([this] { OnSelectBtnClick(); });
-  if (purchaseBtn) purchaseBtn->onClick.addListener([this] { OnPurchaseBtnClick(); });
-  if (backBtn) backBtn->onClick.addListener([this] { OnBackBtnCLick(); });
+  if (selectBtn) selectBtn->onClick.addListener(*this, [this] { OnSelectBtnClick(); });
+  if (purchaseBtn) purchaseBtn->onClick.addListener(*this, [this] { OnPurchaseBtnClick(); });
+  if (backBtn) backBtn->onClick.addListener(*this, [this] { OnBackBtnCLick(); });
 }
 
 void ItemSelectionManager::onEnable() {
@@ -208,8 +208,12 @@ void ItemSelectionManager::NewGunSelectON(int weapon) {
   if (weapon == 0) showChoosable();
 }
 
+// A thumbnail of a locked weapon only shows it: the level equips what is stored here.
 void ItemSelectionManager::SetGunNumbersAccordingToShooterKit(int kitWeapon) {
-  GameConfiguration::SetIntegerKeyValue(kSelectedGunKey, kitWeapon);
+  const int shopIndex = kitWeapon - 1;
+  if (shopIndex < 0 || shopIndex >= itemCount()) return;
+  const ItemAttributes* item = itemsList[static_cast<std::size_t>(shopIndex)].get();
+  if (item && item->owned()) GameConfiguration::SetIntegerKeyValue(kSelectedGunKey, kitWeapon);
 }
 
 void ItemSelectionManager::OnNextItemClick() {
@@ -241,12 +245,14 @@ void ItemSelectionManager::OnPurchaseBtnClick() {
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::SelectedItemKey, item->itemIndex);
   InitItem();
   if (UnlockedSOund && KestoSoundManager::isSoundON()) UnlockedSOund->Play();
-  if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
 }
 
+// The weapon on screen is the one played: shop weapon n (counting from 1) is the kit's weapon n.
 void ItemSelectionManager::OnSelectBtnClick() {
-  if (const ItemAttributes* item = shown(); item && item->owned())
+  if (const ItemAttributes* item = shown(); item && item->owned()) {
     GameConfiguration::SetIntegerKeyValue(GameConfiguration::SelectedItemKey, item->itemIndex);
+    GameConfiguration::SetIntegerKeyValue(kSelectedGunKey, counter + 1);
+  }
   menu::setActive(itemViewCamera, false);
   if (MainMenuController* controller = MainMenuController::Instance()) controller->ShowLoadingScreen();
   menu::showInterstitial(PlaceholderName::ItemSelectNext);
@@ -276,7 +282,6 @@ void ItemSelectionManager::OnWatchVideoBtnClick2() {
   showRewardedVideo(*this, PlaceholderName::ItemSelectionRewarded, [](ItemSelectionManager& screen) {
     platform::DebugLog::info("test0 : Rewarded Video Successful");
     GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + kVideoCoins);
-    if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
     screen.invoke("ShowItemViewCamera", kCameraBackSeconds);
   });
 }

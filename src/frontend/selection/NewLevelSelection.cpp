@@ -24,6 +24,10 @@ void writeInt(const std::string& key, int value) {
 
 const std::string kSelectedEnvironment(ProfileKeys::kSelectedEnvironment);
 
+bool environmentLocked(int environment) {
+  return readInt(ProfileKeys::completeLevelKey(environment)) == 0;
+}
+
 }  // namespace
 
 void NewLevelSelection::reflect(platform::TypeBuilder<NewLevelSelection>& type) {
@@ -39,6 +43,7 @@ void NewLevelSelection::reflect(platform::TypeBuilder<NewLevelSelection>& type) 
       .field("NextButton", &NewLevelSelection::NextButton)
       .field("GunSelection", &NewLevelSelection::GunSelection)
       .field("RewardPanel", &NewLevelSelection::RewardPanel)
+      .field("unlockVideoButton", &NewLevelSelection::unlockVideoButton)
       .field("currentEnvironment", &NewLevelSelection::currentEnvironment)
       .field("Completed_Level", &NewLevelSelection::Completed_Level)
       .field("totalPlayedLevels", &NewLevelSelection::totalPlayedLevels)
@@ -75,7 +80,7 @@ void NewLevelSelection::start() {
     writeInt(ProfileKeys::unlockedEnvironmentKey(currentEnvironment), 1);
     writeInt(ProfileKeys::onceEnvironmentKey(currentEnvironment), 1);
     currentEnvironment = readInt(kSelectedEnvironment);
-    writeInt(ProfileKeys::completeLevelKey(currentEnvironment), 1);
+    unlockEnvironment(currentEnvironment);
     writeInt(kSelectedEnvironment, 0);
   }
   showOpenLevels();
@@ -101,6 +106,16 @@ void NewLevelSelection::update() {
     if (!controller || !menu::isActive(controller->ItemSelectionPanel)) GoToMenu();
   }
   openButtonsBelow(readInt(ProfileKeys::completeLevelKey(currentEnvironment)), false);
+  menu::setActive(unlockVideoButton, environmentLocked(currentEnvironment));
+}
+
+// Every road that opens an environment comes here: it is marked, so the one-time unlock by progress
+// never comes later to set its count back, and a count already above 1 is kept.
+void NewLevelSelection::unlockEnvironment(int environment) {
+  writeInt(ProfileKeys::unlockedEnvironmentKey(environment), 1);
+  writeInt(ProfileKeys::onceEnvironmentKey(environment), 1);
+  const std::string count = ProfileKeys::completeLevelKey(environment);
+  writeInt(count, std::max(readInt(count), 1));
 }
 
 void NewLevelSelection::openButtonsBelow(int count, bool drawLocks) {
@@ -154,11 +169,8 @@ void NewLevelSelection::SetCurrentEnvironment(int environment) {
   for (std::size_t i = 0; i < levelsToPlayToUnlockNewEnvironment.size(); ++i)
     totalPlayedLevels += readInt(ProfileKeys::completeLevelKey(static_cast<int>(i)));
   if (unlockEarned(levelsToPlayToUnlockNewEnvironment, environment, totalPlayedLevels) &&
-      readInt(ProfileKeys::onceEnvironmentKey(environment)) == 0) {
-    writeInt(ProfileKeys::unlockedEnvironmentKey(environment), 1);
-    writeInt(ProfileKeys::onceEnvironmentKey(environment), 1);
-    writeInt(ProfileKeys::completeLevelKey(environment), 1);
-  }
+      readInt(ProfileKeys::onceEnvironmentKey(environment)) == 0)
+    unlockEnvironment(environment);
   for (std::size_t i = 0; i < LevelButtons.size(); ++i) setButtonOpen(i, false);
   openButtonsBelow(readInt(ProfileKeys::completeLevelKey(environment)), true);
   EnvironmentSelectedImage(currentEnvironment);
@@ -210,9 +222,7 @@ void NewLevelSelection::WatchVideoToUnlockMode() {
 }
 
 void NewLevelSelection::SetCallAfterWatchVideo(int environment) {
-  writeInt(ProfileKeys::unlockedEnvironmentKey(environment), 1);
-  writeInt(ProfileKeys::onceEnvironmentKey(environment), 1);
-  writeInt(ProfileKeys::completeLevelKey(environment), 1);
+  unlockEnvironment(environment);
   writeInt(kSelectedEnvironment, environment);
   platform::DebugLog::info("Modes Unlock  : " +
                            std::to_string(readInt(ProfileKeys::unlockedEnvironmentKey(environment))));
@@ -222,7 +232,9 @@ void NewLevelSelection::OnWatchVideoBtnClickLevelUnlock() {
   showRewardedVideo(*this, PlaceholderName::LvlSelectionRewarded, [](NewLevelSelection& screen) {
     platform::DebugLog::info("test0 : Rewarded Video Successful");
     const std::string key = ProfileKeys::completeLevelKey(screen.currentEnvironment);
+    const bool opensEnvironment = environmentLocked(screen.currentEnvironment);
     writeInt(key, readInt(key) + 1);
+    if (opensEnvironment) unlockEnvironment(screen.currentEnvironment);
     menu::setActive(screen.RewardPanel, true);
     screen.invoke("AwardPanelFalse", kRewardPanelSeconds);
     screen.openButtonsBelow(readInt(key), false);

@@ -30,6 +30,8 @@ class NewLevelSelection : public platform::Component {
   platform::Ref<platform::GameObject> NextButton;
   platform::Ref<platform::GameObject> GunSelection;
   platform::Ref<platform::GameObject> RewardPanel;
+  /// The unlock-by-video button, shown only while the shown environment is locked.
+  platform::Ref<platform::GameObject> unlockVideoButton;
   int currentEnvironment = 0;
   int Completed_Level = 0;
   int totalPlayedLevels = 0;
@@ -59,6 +61,7 @@ class NewLevelSelection : public platform::Component {
 
  private:
   void showOpenLevels();
+  static void unlockEnvironment(int environment);
   void openButtonsBelow(int count, bool drawLocks);
   void setButtonOpen(std::size_t index, bool open);
   platform::Button* buttonAt(std::size_t index) const;

@@ -64,8 +64,8 @@ void TeamSelection::onEnable() {
   InitItem();
   // Listeners are added once: the panel is opened many times, a purchase must run once per press.
   if (!wired_) {
-    if (selectBtn) selectBtn->onClick.addListener([this] { OnSelectBtnClick(); });
-    if (purchaseBtn) purchaseBtn->onClick.addListener([this] { OnPurchaseBtnClick(); });
+    if (selectBtn) selectBtn->onClick.addListener(*this, [this] { OnSelectBtnClick(); });
+    if (purchaseBtn) purchaseBtn->onClick.addListener(*this, [this] { OnPurchaseBtnClick(); });
     wired_ = true;
   }
   selectedMember = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_TEAM_MEMBER, 0);
@@ -160,5 +160,4 @@ void TeamSelection::OnPurchaseBtnClick() {
   if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
     analytics->LogEvent(purchaseEvent(counter));
   InitItem();
-  if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
 }

@@ -74,7 +74,6 @@ void CashBundlesScreen::ClaimFreeBtnClick() {
 void CashBundlesScreen::WatchVideoCoinsBtnClick() {
   showRewardedVideo(*this, PlaceholderName::RewardedLocation2, [](CashBundlesScreen&) {
     addCash(kOneVideoCoins);
-    if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
     showSuccess(" 1000 Coins");
   });
 }

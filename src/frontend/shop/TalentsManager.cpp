@@ -4,6 +4,7 @@
 
 #include "frontend/menu/CrossPromoIcons.h"
 #include "frontend/menu/GenericPopup.h"
+#include "frontend/menu/MenuServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/DebugLog.h"
@@ -225,5 +226,6 @@ void TalentsManager::BackToMainMenu() {
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::IsItemSelection, 0);
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::IsGamePlay, 0);
   CrossPromoIcons::RestoreCrossPromoIcons();
+  menu::setTopBarShortcuts(true);
   gameObject().setActive(false);
 }

@@ -6,6 +6,9 @@
 #include "frontend/social/SampleItem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/store/PreferenceStore.h"
+#include "profile/GameConfiguration.h"
+#include "profile/ProfileKeys.h"
 
 void RankingManager::reflect(platform::TypeBuilder<RankingManager>& type) {
   type.field("itemList", &RankingManager::itemList)
@@ -22,32 +25,51 @@ void RankingManager::reflect(platform::TypeBuilder<RankingManager>& type) {
       .operation("AddItems", &RankingManager::AddItems);
 }
 
-// The lists are kept between openings: each opening adds one value per name.
+// Each name draws its points once per menu scene: opening the panel again shows the same board.
 void RankingManager::onEnable() {
-  for (std::size_t i = 0; i < playerNamesList.size(); ++i) {
-    appendSorted(talentsPointsList, kTalentsPointsMin, kTalentsPointsEnd);
-    appendSorted(killsPointsList, kKillsPointsMin, kKillsPointsEnd);
-    appendSorted(headshotsPointsList, kHeadshotPointsMin, kHeadshotPointsEnd);
+  drawPoints(talentsPointsList, kTalentsPointsMin, kTalentsPointsEnd);
+  drawPoints(killsPointsList, kKillsPointsMin, kKillsPointsEnd);
+  drawPoints(headshotsPointsList, kHeadshotPointsMin, kHeadshotPointsEnd);
+}
+
+void RankingManager::drawPoints(std::vector<int>& list, int min, int end) {
+  while (list.size() < playerNamesList.size()) {
+    randomNumber = engine().random().range(min, end);
+    list.push_back(randomNumber);
   }
 }
 
-void RankingManager::appendSorted(std::vector<int>& list, int min, int end) {
-  randomNumber = engine().random().range(min, end);
-  list.push_back(randomNumber);
-  std::sort(list.begin(), list.end());
+Item* RankingManager::entryNamed(const std::string& name) const {
+  for (const auto& entry : itemList)
+    if (entry && entry->itemName == name) return entry.get();
+  return nullptr;
 }
 
-// The points values run far past the entries a scene holds, so they pick an entry by remainder; tab 1
-// has no list of its own and goes through the entries in order.
-Item* RankingManager::entryFor(int tab, std::size_t row) const {
-  if (itemList.empty()) return nullptr;
-  const std::vector<int>* points = tab == 0   ? &talentsPointsList
-                                   : tab == 2 ? &killsPointsList
-                                   : tab == 3 ? &headshotsPointsList
-                                              : nullptr;
-  const std::size_t position =
-      points && row < points->size() ? static_cast<std::size_t>((*points)[row]) : row;
-  return itemList[position % itemList.size()].get();
+int RankingManager::boardPoints(int tab, int talents, int kills, int headshots) {
+  switch (tab) {
+    case 0: return talents;
+    case 2: return kills;
+    case 3: return headshots;
+    default: return talents + kills + headshots;
+  }
+}
+
+std::vector<RankingStanding> RankingManager::standings(int tab) const {
+  const auto at = [](const std::vector<int>& list, std::size_t i) { return i < list.size() ? list[i] : 0; };
+  std::vector<RankingStanding> board;
+  for (std::size_t i = 0; i < playerNamesList.size(); ++i)
+    if (Item* entry = entryNamed(playerNamesList[i]))
+      board.push_back(
+          {entry->itemName,
+           boardPoints(tab, at(talentsPointsList, i), at(killsPointsList, i), at(headshotsPointsList, i)),
+           entry});
+  const int combat = platform::PreferenceStore::current().GetInt(ProfileKeys::kCombatValue);
+  board.push_back({GameConfiguration::GetPlayerName(),
+                   boardPoints(tab, combat, GameConfiguration::GetKills(), GameConfiguration::GetHeadshots()),
+                   nullptr});
+  std::stable_sort(board.begin(), board.end(),
+                   [](const RankingStanding& a, const RankingStanding& b) { return a.points > b.points; });
+  return board;
 }
 
 void RankingManager::RefreshDisplay(int tab) {
@@ -62,15 +84,14 @@ void RankingManager::clearRows() {
 }
 
 void RankingManager::AddItems(int tab) {
-  if (!contentPanel) return;
-  for (std::size_t row = 0; row < talentsPointsList.size(); ++row) {
-    Item* entry = entryFor(tab, row);
-    if (!entry) return;
-    item = std::static_pointer_cast<Item>(entry->shared_from_this());
+  if (!contentPanel || itemList.empty()) return;
+  const std::vector<RankingStanding> board = standings(tab);
+  for (std::size_t row = 0; row < board.size(); ++row) {
     platform::GameObject* copy = engine().instantiate(ItemObject, contentPanel.get());
     SampleItem* sample = copy ? copy->getComponent<SampleItem>() : nullptr;
     if (!sample) return;
     shiftWidgetsDown(*copy, rowSpacing * static_cast<float>(row));
-    sample->SetUp(*entry, *this);
+    sample->SetUp(board[row], static_cast<int>(row) + 1, *this);
+    if (Item* entry = board[row].entry) item = std::static_pointer_cast<Item>(entry->shared_from_this());
   }
 }

@@ -7,7 +7,15 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-/// The ranking panel: a leaderboard of the scene's entries with made-up points, one list per tab.
+/// One row of the leaderboard: an entry of the scene's list (with made-up points) or the player.
+struct RankingStanding {
+  std::string name;
+  int points = 0;
+  Item* entry = nullptr;  ///< null for the player's own row
+};
+
+/// The ranking panel: a leaderboard of the scene's entries with made-up points and the player with
+/// the profile's own, one board per tab, sorted and numbered.
 class RankingManager : public platform::Component {
   SF_COMPONENT(RankingManager)
 
@@ -36,12 +44,16 @@ class RankingManager : public platform::Component {
   /// Replaces the rows by those of tab `tab`.
   void RefreshDisplay(int tab);
   void AddItems(int tab);
-  /// The entry row `row` of tab `tab` shows; null with no entries.
-  Item* entryFor(int tab, std::size_t row) const;
+  /// The board of tab `tab` (0 talents, 1 overall, 2 kills, 3 headshots), best first: one row per
+  /// name that has an entry, and the player's.
+  std::vector<RankingStanding> standings(int tab) const;
 
   void onEnable() override;
 
  private:
-  void appendSorted(std::vector<int>& list, int min, int end);
+  void drawPoints(std::vector<int>& list, int min, int end);
+  Item* entryNamed(const std::string& name) const;
+  /// Talents (tab 0), kills (2), headshots (3) or, on the overall tab, their sum.
+  static int boardPoints(int tab, int talents, int kills, int headshots);
   void clearRows();
 };

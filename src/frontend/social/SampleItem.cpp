@@ -4,10 +4,10 @@
 #include <string>
 
 #include "frontend/social/RankingManager.h"
-#include "platform/core/Engine.h"
 
 void SampleItem::reflect(platform::TypeBuilder<SampleItem>& type) {
-  type.field("nameLabel", &SampleItem::nameLabel)
+  type.field("rankLabel", &SampleItem::rankLabel)
+      .field("nameLabel", &SampleItem::nameLabel)
       .field("pointsLabel", &SampleItem::pointsLabel)
       .field("iconImage", &SampleItem::iconImage)
       .field("iconRank", &SampleItem::iconRank)
@@ -15,11 +15,13 @@ void SampleItem::reflect(platform::TypeBuilder<SampleItem>& type) {
       .field("rankingManager", &SampleItem::rankingManager);
 }
 
-void SampleItem::SetUp(Item& entry, RankingManager& owner) {
-  item = std::static_pointer_cast<Item>(entry.shared_from_this());
+void SampleItem::SetUp(const RankingStanding& standing, int rank, RankingManager& owner) {
   rankingManager = std::static_pointer_cast<RankingManager>(owner.shared_from_this());
-  if (nameLabel) nameLabel->text = entry.itemName;
-  if (pointsLabel) pointsLabel->text = std::to_string(engine().random().range(kMinPoints, kPointsEnd));
-  if (iconImage) iconImage->sprite = entry.playerIcon;
-  if (iconRank) iconRank->sprite = entry.rankIcon;
+  if (rankLabel) rankLabel->text = std::to_string(rank);
+  if (nameLabel) nameLabel->text = standing.name;
+  if (pointsLabel) pointsLabel->text = std::to_string(standing.points);
+  if (!standing.entry) return;
+  item = std::static_pointer_cast<Item>(standing.entry->shared_from_this());
+  if (iconImage) iconImage->sprite = standing.entry->playerIcon;
+  if (iconRank) iconRank->sprite = standing.entry->rankIcon;
 }

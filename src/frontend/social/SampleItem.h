@@ -6,15 +6,14 @@
 #include "platform/ui/Widgets.h"
 
 class RankingManager;
+struct RankingStanding;
 
 /// One row of the ranking list.
 class SampleItem : public platform::Component {
   SF_COMPONENT(SampleItem)
 
  public:
-  static constexpr int kMinPoints = 1001;
-  static constexpr int kPointsEnd = 3000;  ///< not included
-
+  platform::Ref<platform::Text> rankLabel;
   platform::Ref<platform::Text> nameLabel;
   platform::Ref<platform::Text> pointsLabel;
   platform::Ref<platform::Image> iconImage;
@@ -24,6 +23,6 @@ class SampleItem : public platform::Component {
 
   static void reflect(platform::TypeBuilder<SampleItem>& type);
 
-  /// Draws the row for `entry`; the points shown are drawn anew for every row.
-  void SetUp(Item& entry, RankingManager& owner);
+  /// Draws the row of `standing` at place `rank` (1 the best); the player's row keeps the template's icons.
+  void SetUp(const RankingStanding& standing, int rank, RankingManager& owner);
 };

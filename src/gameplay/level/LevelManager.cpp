@@ -52,7 +52,7 @@ void LevelManager::awake() {
 void LevelManager::wire(const platform::Ref<platform::Button>& button, void (LevelManager::*op)()) {
   if (!button) return;
   platform::Ref<LevelManager> self = instance_;
-  button->onClick.addListener([self, op]() {
+  button->onClick.addListener(*this, [self, op]() {
     if (LevelManager* list = self.get()) (list->*op)();
   });
 }

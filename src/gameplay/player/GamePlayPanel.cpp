@@ -57,9 +57,10 @@ void GamePlayPanel::start() {
   if (wired_) return;
   wired_ = true;
   platform::Ref<GamePlayPanel> self = std::static_pointer_cast<GamePlayPanel>(shared_from_this());
-  const auto wire = [&self](const platform::Ref<platform::Button>& button, void (GamePlayPanel::*op)()) {
+  const auto wire = [this, &self](const platform::Ref<platform::Button>& button,
+                                  void (GamePlayPanel::*op)()) {
     if (button)
-      button->onClick.addListener([self, op]() {
+      button->onClick.addListener(*this, [self, op]() {
         if (GamePlayPanel* panel = self.get()) (panel->*op)();
       });
   };

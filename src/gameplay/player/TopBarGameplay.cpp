@@ -54,7 +54,8 @@ TopBarGameplay* TopBarGameplay::Instance() {
 }
 
 void TopBarGameplay::awake() {
-  claimPersistentInstance(_instance, *this);
+  if (claimPersistentInstance(_instance, *this))
+    GameConfiguration::cashChanged.connect(*this, [this](int) { RefreshTotalCoinsTxt(); });
 }
 
 void TopBarGameplay::onEnable() {

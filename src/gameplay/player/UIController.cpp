@@ -113,7 +113,7 @@ void UIController::onDestroy() {
 void UIController::wire(const platform::Ref<platform::Button>& button, void (UIController::*op)()) {
   if (!button) return;
   platform::Ref<UIController> self = std::static_pointer_cast<UIController>(shared_from_this());
-  button->onClick.addListener([self, op]() {
+  button->onClick.addListener(*this, [self, op]() {
     if (UIController* hud = self.get()) (hud->*op)();
   });
 }

@@ -26,10 +26,8 @@ void CrossPromoClientController::awake() {
     DebugLog::warning("CrossPromoClientController: the icon has no button to open the store with");
     return;
   }
-  // Through a weak reference: the icon may outlive its controller.
-  button->onClick.addListener([self] {
-    if (self) self->OpenStore();
-  });
+  // The icon may outlive its controller: the listener ends with it.
+  button->onClick.addListener(*this, [this] { OpenStore(); });
 }
 
 void CrossPromoClientController::ShowIcons(const std::string& screen) {

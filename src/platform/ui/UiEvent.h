@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 #include "platform/reflect/TypeInfo.h"
 #include "platform/reflect/ValueCodec.h"
 
@@ -27,6 +28,8 @@ struct EventBinding {
 };
 
 /// What a widget reports (a click, a new value): authored bindings first, then listeners added in code.
+/// A listener added in code belongs to a component and ends with it: widgets of persistent panels
+/// outlive the screens that listen to them.
 template <class... Args>
 class UiEvent {
  public:
@@ -34,21 +37,22 @@ class UiEvent {
 
   std::vector<EventBinding> bindings;
 
-  void addListener(std::function<void(Args...)> listener) { listeners_.push_back(std::move(listener)); }
+  void addListener(const Component& owner, std::function<void(Args...)> listener) {
+    listeners_.connect(owner, std::move(listener));
+  }
   /// Removes the listeners added in code; authored bindings stay.
-  void removeAllListeners() { listeners_.clear(); }
-  std::size_t listenerCount() const { return listeners_.size(); }
+  void removeAllListeners() { listeners_.disconnectAll(); }
+  /// The listeners whose owner is still there.
+  std::size_t listenerCount() const { return listeners_.connectionCount(); }
 
   void invoke(Args... args) {
     const std::vector<Value> eventValue{Value(args)...};
     for (const EventBinding& binding : bindings) binding.call(eventValue);
-    // A copy: a listener may add or remove listeners.
-    const auto listeners = listeners_;
-    for (const auto& listener : listeners) listener(args...);
+    listeners_.emit(args...);
   }
 
  private:
-  std::vector<std::function<void(Args...)>> listeners_;
+  Signal<Args...> listeners_;
 };
 
 template <class... Args>

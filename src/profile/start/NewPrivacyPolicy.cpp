@@ -8,7 +8,8 @@
 
 void NewPrivacyPolicy::reflect(platform::TypeBuilder<NewPrivacyPolicy>& type) {
   type.field("privacyLink", &NewPrivacyPolicy::privacyLink)
-      .operation("OpenPrivacyLink", &NewPrivacyPolicy::OpenPrivacyLink);
+      .operation("OpenPrivacyLink", &NewPrivacyPolicy::OpenPrivacyLink)
+      .operation("Accept", &NewPrivacyPolicy::Accept);
 }
 
 void NewPrivacyPolicy::start() {
@@ -22,5 +23,9 @@ void NewPrivacyPolicy::OpenPrivacyLink() {
     platform::DebugLog::error("NewPrivacyPolicy: privacyLink is not set");
   else
     engine().application().openUrl(privacyLink);
+  gameObject().setActive(false);
+}
+
+void NewPrivacyPolicy::Accept() {
   gameObject().setActive(false);
 }

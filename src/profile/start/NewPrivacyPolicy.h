@@ -18,4 +18,6 @@ class NewPrivacyPolicy : public platform::Component {
 
   /// Opens the policy in the system browser and hides the notice.
   void OpenPrivacyLink();
+  /// OK: hides the notice; the policy stays a tap away in the main page's Privacy dialog.
+  void Accept();
 };

@@ -85,6 +85,33 @@ TEST_F(MenuScene, EveryWidgetLiesOnTheCanvas) {
   EXPECT_GT(widgets, 300);
 }
 
+bool overlap(const platform::Rect& a, const platform::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool within(const platform::GameObject& object, const platform::GameObject& ancestor) {
+  for (const platform::GameObject* at = &object; at; at = at->parent())
+    if (at == &ancestor) return true;
+  return false;
+}
+
+// A screen's Back button is always shown: drawn over a label it hides it and takes the taps meant for
+// what the label names.
+TEST_F(MenuScene, NoScreensBackButtonCoversOneOfItsLabels) {
+  load();
+  for (const char* back : {"TeamBackBtn", "WeaponBackBtn", "LevelBackBtn"}) {
+    const platform::GameObject* button = game.engine.findObject(back);
+    ASSERT_NE(button, nullptr) << back;
+    const platform::Rect& covered = button->getComponent<platform::Button>()->rect;
+    forEachObject(*button->parent(), [&](platform::GameObject& object) {
+      const auto* label = object.getComponent<platform::Text>();
+      if (label && !label->text.empty() && !within(object, *button)) {
+        EXPECT_FALSE(overlap(covered, label->rect)) << back << " covers " << object.path();
+      }
+    });
+  }
+}
+
 TEST_F(MenuScene, TheWeaponsAreTheSeventeenOfTheKeyTableWithPricesGrowingWithStrength) {
   load();
   const ItemSelectionManager* weapons = game.engine.findFirst<ItemSelectionManager>();

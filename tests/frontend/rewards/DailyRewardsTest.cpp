@@ -29,7 +29,7 @@ TEST_P(DailyDayArithmeticTest, AfterDayThree) {
 INSTANTIATE_TEST_SUITE_P(Hours, DailyDayArithmeticTest,
                          ::testing::Values(DayCase{0, 0, 3}, DayCase{23, 0, 3}, DayCase{24, 4, 3},
                                            DayCase{30, 4, 3}, DayCase{47, 4, 3}, DayCase{48, 1, 0},
-                                           DayCase{50, 1, 0}, DayCase{-30, 4, 3}));
+                                           DayCase{50, 1, 0}, DayCase{-30, 0, 3}, DayCase{-50, 0, 3}));
 
 TEST(DailyDayArithmetic, NeverClaimedOffersDayOneAndTheLastDayStartsANewCycle) {
   EXPECT_EQ(DailyRewards::scheduleAfter(std::nullopt, 0, 7).availableReward, 1);
@@ -74,7 +74,7 @@ TEST_F(DailyRewardsTest, AStoredTimeThatDoesNotParseCountsAsNeverClaimed) {
   EXPECT_EQ(store().GetInt("LastReward"), 1);
 }
 
-TEST_F(DailyRewardsTest, ACoinDayAddsAndAnyOtherKeyIsSetToTheAmount) {
+TEST_F(DailyRewardsTest, ACoinDayAddsToTheWalletAndAStockDayToTheStock) {
   // Day 4 claimed 30 hours ago: day 5, 500 coins.
   store().SetInt("LastReward", 4);
   store().SetString("LastRewardTime", "2026-12-22T04:00:00.0000000+01:00");
@@ -87,7 +87,7 @@ TEST_F(DailyRewardsTest, ACoinDayAddsAndAnyOtherKeyIsSetToTheAmount) {
 
   store().SetInt("TotalGernades", 9);
   schedule->DunmirRewards("TotalGernades", 3);
-  EXPECT_EQ(store().GetInt("TotalGernades"), 3);
+  EXPECT_EQ(store().GetInt("TotalGernades"), 12);
 }
 
 TEST_F(DailyRewardsTest, TheDevelopmentOffsetMovesTheClockAndIsStoredWithTheClaim) {

@@ -12,7 +12,7 @@ TEST(WidgetsTest, ButtonPressesOnlyWhenActiveAndInteractable) {
   GameObject& panel = engine.activeScene().createObject("panel");
   auto* button = engine.activeScene().createObject("ok", &panel).addComponent<Button>();
   int clicks = 0;
-  button->onClick.addListener([&clicks] { ++clicks; });
+  button->onClick.addListener(*button, [&clicks] { ++clicks; });
   EXPECT_TRUE(button->press());
   button->interactable = false;
   EXPECT_FALSE(button->press());
@@ -28,7 +28,7 @@ TEST(WidgetsTest, SliderClampsRoundsAndReportsChangesOnly) {
   slider->maxValue = 10;
   slider->wholeNumbers = true;
   std::vector<float> heard;
-  slider->onValueChanged.addListener([&heard](float v) { heard.push_back(v); });
+  slider->onValueChanged.addListener(*slider, [&heard](float v) { heard.push_back(v); });
   slider->setValue(3.6f);
   slider->setValue(4.2f);  // rounds to 4: a change
   slider->setValue(3.9f);  // rounds to 4 again: no change
@@ -41,7 +41,7 @@ TEST(WidgetsTest, InputFieldCutsAtTheCharacterLimitWithoutSplittingCharacters) {
   auto* input = engine.activeScene().createObject("name").addComponent<InputField>();
   input->characterLimit = 3;
   std::string ended;
-  input->onEndEdit.addListener([&ended](const std::string& text) { ended = text; });
+  input->onEndEdit.addListener(*input, [&ended](const std::string& text) { ended = text; });
   input->typeText("\xC3\xA9t\xC3\xA9s");  // "étés": four characters, six bytes
   EXPECT_EQ(input->text, "\xC3\xA9t\xC3\xA9");
   EXPECT_EQ(ended, input->text);

@@ -129,7 +129,7 @@ TEST_F(DesktopFrameTest, AClickPressesTheButtonDrawnUnderThePointer) {
   ASSERT_NE(settings, nullptr);
   auto* button = settings->getComponent<platform::Button>();
   int clicks = 0;
-  button->onClick.addListener([&] { ++clicks; });
+  button->onClick.addListener(*button, [&] { ++clicks; });
   const platform::Rect& r = button->rect;
   const glm::vec2 onButton{r.x + r.width / 2, r.y + r.height / 2};
   const platform::Rect& title = label("SQUAD FIRE")->rect;
