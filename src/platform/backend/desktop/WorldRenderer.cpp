@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -112,7 +113,11 @@ void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const Scene
 
   const float now = static_cast<float>(engine.time().unscaledTime());
   gl_.Enable(GL_DEPTH_TEST);
-  gl_.Disable(GL_CULL_FACE);
+  // The meshes are closed. The world is left-handed, so a face wound counter-clockwise about its
+  // outward normal turns clockwise on the screen when it faces the eye.
+  gl_.Enable(GL_CULL_FACE);
+  gl_.CullFace(GL_BACK);
+  gl_.FrontFace(GL_CW);
   gl_.Disable(GL_BLEND);
   gl_.DepthMask(GL_TRUE);
   gl_.UseProgram(program_->id());
@@ -125,11 +130,14 @@ void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const Scene
   const glm::vec3 light = glm::normalize(glm::vec3(0.35f, 0.85f, -0.40f));
   gl_.Uniform3fv(light_, 1, glm::value_ptr(light));
 
-  drawSolids(engine, look);
+  // Nearest first, so that the depth test spares the shading of what they hide: the small things
+  // near the eye before the solids, and the solids by distance.
   drawAgents(engine, look, *view, now);
   drawPickups(engine, now);
   drawProjectiles(engine, now);
-  // See-through things last, over what stands behind them.
+  drawSolids(engine, look, view->eye);
+  // See-through things last, over what stands behind them; seen from inside too (a zone one stands in).
+  gl_.Disable(GL_CULL_FACE);
   gl_.Enable(GL_BLEND);
   gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl_.DepthMask(GL_FALSE);
@@ -156,8 +164,9 @@ void WorldRenderer::drawBox(glm::vec3 min, glm::vec3 max, glm::vec3 color, float
   drawShape(Shape::Cube, placed((min + max) * 0.5f, max - min), color, emissive, alpha);
 }
 
-void WorldRenderer::drawSolids(Engine& engine, const SceneLook& look) {
+void WorldRenderer::drawSolids(Engine& engine, const SceneLook& look, glm::vec3 eye) {
   kit::World& world = engine.service<kit::ShooterKit>().world();
+  solids_.clear();
   int index = 0;
   for (const kit::KitBoxSolid* solid : engine.findAll<kit::KitBoxSolid>()) {
     const kit::Aabb* box = world.findSolid(solid->solidId());
@@ -168,8 +177,12 @@ void WorldRenderer::drawSolids(Engine& engine, const SceneLook& look) {
       color = tagged->second;
     // Neighbouring walls of one colour would melt into one another: each is a shade apart.
     color *= 0.92f + 0.08f * static_cast<float>(index++ % 3);
-    drawBox(box->min, box->max, color);
+    const glm::vec3 nearest = glm::clamp(eye, box->min, box->max);
+    solids_.push_back({box->min, box->max, color, glm::dot(nearest - eye, nearest - eye)});
   }
+  std::sort(solids_.begin(), solids_.end(),
+            [](const SolidDraw& a, const SolidDraw& b) { return a.distance2 < b.distance2; });
+  for (const SolidDraw& solid : solids_) drawBox(solid.min, solid.max, solid.color);
 }
 
 void WorldRenderer::drawAgent(glm::vec3 feet, float radius, float height, float headRadius, glm::vec3 color,

@@ -44,7 +44,7 @@ class WorldRenderer {
   void drawShape(MeshSet::Shape shape, const glm::mat4& model, glm::vec3 color, float emissive = 0,
                  float alpha = 1);
   void drawBox(glm::vec3 min, glm::vec3 max, glm::vec3 color, float emissive = 0, float alpha = 1);
-  void drawSolids(Engine& engine, const SceneLook& look);
+  void drawSolids(Engine& engine, const SceneLook& look, glm::vec3 eye);
   void drawAgents(Engine& engine, const SceneLook& look, const WorldView& view, float now);
   void drawAgent(glm::vec3 feet, float radius, float height, float headRadius, glm::vec3 color, bool alive);
   void drawPickups(Engine& engine, float now);
@@ -66,6 +66,11 @@ class WorldRenderer {
   std::vector<Blast> blasts_;
   std::map<const void*, int> shotsSeen_;  ///< per NPC, the shots counted last frame
   std::vector<Flash> flashes_;
+  struct SolidDraw {
+    glm::vec3 min, max, color;
+    float distance2;  ///< from the eye to the box's nearest point, squared
+  };
+  std::vector<SolidDraw> solids_;  ///< this frame's, kept to spare an allocation a frame
 };
 
 }  // namespace platform::desktop
