@@ -50,6 +50,7 @@ DesktopFrontEnd::DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> 
       text_(window_->gl(), font),
       ui_(quads_, text_),
       minimap_(quads_),
+      hud_(quads_, text_),
       input_(engine) {
   looks_ = SceneLooks::parse(engine.assets().readText("SceneLooks").value_or("{}"));
   // Every play still reaches the trace, as in a headless run.
@@ -105,9 +106,14 @@ void DesktopFrontEnd::pumpEvents() {
 void DesktopFrontEnd::draw() {
   const Letterbox box = letterbox();
   const std::optional<WorldView> view = WorldView::of(engine_);
-  world_.draw(engine_, box, looks_.of(engine_.activeScene().name()), view);
-  // Under the widgets, so that panels opened over the play cover it.
-  if (view) minimap_.draw(engine_, box, *view);
+  const float now = static_cast<float>(engine_.time().unscaledTime());
+  if (view) fight_.update(engine_, *view, now);
+  world_.draw(engine_, box, looks_.of(engine_.activeScene().name()), view, fight_);
+  // Under the widgets, so that panels opened over the play cover them.
+  if (view) {
+    minimap_.draw(engine_, box, *view);
+    hud_.draw(fight_, *view, box, now);
+  }
   items_ = UiDrawList::collect(engine_);
   const bool caretOn = static_cast<long long>(engine_.time().unscaledTime() / kCaretPeriod) % 2 == 0;
   ui_.draw(items_, box, input_.uiState(caretOn));

@@ -9,6 +9,7 @@
 #include "platform/backend/desktop/DesktopAudio.h"
 #include "platform/backend/desktop/DesktopInput.h"
 #include "platform/backend/desktop/DesktopWindow.h"
+#include "platform/backend/desktop/HudOverlay.h"
 #include "platform/backend/desktop/MinimapRenderer.h"
 #include "platform/backend/desktop/QuadRenderer.h"
 #include "platform/backend/desktop/SceneLooks.h"
@@ -65,9 +66,11 @@ class DesktopFrontEnd {
   std::unique_ptr<DesktopWindow> window_;
   QuadRenderer quads_;
   WorldRenderer world_;
+  FightFeedback fight_;
   TextCache text_;
   UiRenderer ui_;
   MinimapRenderer minimap_;
+  HudOverlay hud_;
   DesktopAudio audio_;
   DesktopInput input_;
   SceneLooks looks_;

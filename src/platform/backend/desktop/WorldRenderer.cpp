@@ -26,8 +26,6 @@ using Shape = MeshSet::Shape;
 
 constexpr float kBlastSeconds = 0.45f;
 constexpr float kFlashSeconds = 0.06f;
-constexpr glm::vec3 kSkin{0.86f, 0.70f, 0.56f};
-constexpr glm::vec3 kDead{0.22f, 0.22f, 0.22f};
 constexpr glm::vec3 kFlash{1.0f, 0.86f, 0.40f};
 constexpr glm::vec3 kBlast{1.0f, 0.55f, 0.15f};
 
@@ -37,6 +35,7 @@ layout(location = 1) in vec3 normal;
 uniform mat4 viewProjection;
 uniform mat4 model;
 uniform mat3 normalMatrix;
+uniform float nearLayer;
 out vec3 vWorld;
 out vec3 vNormal;
 void main() {
@@ -44,6 +43,8 @@ void main() {
   vWorld = world.xyz;
   vNormal = normalMatrix * normal;
   gl_Position = viewProjection * world;
+  // The weapon in hand keeps its shape but takes the nearest sliver of depth: no wall cuts into it.
+  if (nearLayer > 0.5) gl_Position.z = (gl_Position.z + gl_Position.w) * 0.001 - gl_Position.w;
 }
 )";
 
@@ -86,12 +87,13 @@ WorldRenderer::WorldRenderer(const GlApi& gl, bool es)
   fogStart_ = program_->uniform("fogStart");
   fogEnd_ = program_->uniform("fogEnd");
   light_ = program_->uniform("light");
+  nearLayer_ = program_->uniform("nearLayer");
 }
 
 WorldRenderer::~WorldRenderer() = default;
 
 void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const SceneLook& look,
-                         const std::optional<WorldView>& view) {
+                         const std::optional<WorldView>& view, const FightFeedback& fight) {
   gl_.Disable(GL_SCISSOR_TEST);
   gl_.Viewport(0, 0, letterbox.windowWidth(), letterbox.windowHeight());
   gl_.ClearColor(0, 0, 0, 1);
@@ -132,7 +134,8 @@ void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const Scene
 
   // Nearest first, so that the depth test spares the shading of what they hide: the small things
   // near the eye before the solids, and the solids by distance.
-  drawAgents(engine, look, *view, now);
+  if (!view->thirdPerson) drawHeldWeapon(fight, *view, now);
+  drawAgents(engine, look, *view, fight, now);
   drawPickups(engine, now);
   drawProjectiles(engine, now);
   drawSolids(engine, look, view->eye);
@@ -142,6 +145,7 @@ void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const Scene
   gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl_.DepthMask(GL_FALSE);
   drawMarkers(engine, look);
+  drawTracers(fight, now);
   drawFlashes(now);
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_DEPTH_TEST);
@@ -183,51 +187,6 @@ void WorldRenderer::drawSolids(Engine& engine, const SceneLook& look, glm::vec3 
   std::sort(solids_.begin(), solids_.end(),
             [](const SolidDraw& a, const SolidDraw& b) { return a.distance2 < b.distance2; });
   for (const SolidDraw& solid : solids_) drawBox(solid.min, solid.max, solid.color);
-}
-
-void WorldRenderer::drawAgent(glm::vec3 feet, float radius, float height, float headRadius, glm::vec3 color,
-                              bool alive) {
-  if (!alive) color = glm::mix(color, kDead, 0.7f);
-  const float bodyTop = height - 2.0f * headRadius;
-  drawShape(Shape::Sphere, placed(feet + glm::vec3(0, radius, 0), glm::vec3(radius)), color);
-  drawShape(Shape::Cylinder,
-            placed(feet + glm::vec3(0, radius, 0), glm::vec3(radius, bodyTop - 2 * radius, radius)), color);
-  drawShape(Shape::Sphere, placed(feet + glm::vec3(0, bodyTop - radius, 0), glm::vec3(radius)), color);
-  drawShape(Shape::Sphere, placed(feet + glm::vec3(0, height - headRadius, 0), glm::vec3(headRadius * 1.15f)),
-            alive ? kSkin : kDead);
-}
-
-void WorldRenderer::drawAgents(Engine& engine, const SceneLook& look, const WorldView& view, float now) {
-  kit::ShooterKit& kit = engine.service<kit::ShooterKit>();
-  std::map<const void*, int> shots;
-  for (const kit::KitNpc* npc : engine.findAll<kit::KitNpc>()) {
-    const kit::Agent* agent = kit.world().findAgent(npc->agentId());
-    if (!agent || !npc->isActiveAndEnabled()) continue;
-    drawAgent(agent->feet, agent->desc.radius, agent->desc.height, agent->desc.headRadius,
-              look.factionColor(npc->faction), agent->alive);
-    shots[npc] = npc->shotsFired;
-    const auto before = shotsSeen_.find(npc);
-    if (before != shotsSeen_.end() && npc->shotsFired > before->second) {
-      const float yaw = glm::radians(npc->facing());
-      const glm::vec3 muzzle =
-          agent->chest() + glm::vec3(std::sin(yaw), 0.25f, std::cos(yaw)) * (agent->desc.radius + 0.35f);
-      flashes_.push_back({muzzle, now + kFlashSeconds, 0.14f});
-    }
-  }
-  shotsSeen_ = std::move(shots);
-  const kit::KitPlayer* player = kit.player();
-  if (!player || !player->isActiveAndEnabled()) return;
-  const kit::Agent* agent = kit.world().findAgent(player->agentId());
-  if (!agent) return;
-  if (view.thirdPerson)
-    drawAgent(agent->feet, agent->desc.radius, agent->desc.height, agent->desc.headRadius,
-              look.factionColor(kit::kPlayerFaction), agent->alive);
-  // The player's own shots: a flash at the muzzle on every other frame while the trigger is held.
-  if (agent->alive && engine.service<TouchControls>().held("Fire") && engine.time().frameCount() % 2 == 0) {
-    const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), view.forward));
-    flashes_.push_back({player->eye() + view.forward * 1.2f + right * 0.3f - glm::vec3(0, 0.25f, 0),
-                        now + kFlashSeconds, 0.025f});
-  }
 }
 
 void WorldRenderer::drawPickups(Engine& engine, float now) {
