@@ -48,7 +48,9 @@ DesktopFrontEnd::DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> 
       quads_(window_->gl(), window_->es()),
       world_(window_->gl(), window_->es()),
       text_(window_->gl(), font),
-      ui_(quads_, text_),
+      icons_(IconTable::parse(engine.assets().readText("Icons").value_or("{}"))),
+      shownText_(ScreenText::parse(engine.assets().readText("ScreenText").value_or("{}"))),
+      ui_(quads_, text_, icons_, shownText_),
       minimap_(quads_),
       hud_(quads_, text_),
       input_(engine) {
@@ -116,7 +118,9 @@ void DesktopFrontEnd::draw() {
   }
   items_ = UiDrawList::collect(engine_);
   const bool caretOn = static_cast<long long>(engine_.time().unscaledTime() / kCaretPeriod) % 2 == 0;
-  ui_.draw(items_, box, input_.uiState(caretOn));
+  UiState state = input_.uiState(caretOn);
+  state.now = now;
+  ui_.draw(items_, box, state);
 }
 
 void DesktopFrontEnd::pace() {

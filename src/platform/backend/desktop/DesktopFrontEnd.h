@@ -68,6 +68,8 @@ class DesktopFrontEnd {
   WorldRenderer world_;
   FightFeedback fight_;
   TextCache text_;
+  IconTable icons_;
+  ScreenText shownText_;
   UiRenderer ui_;
   MinimapRenderer minimap_;
   HudOverlay hud_;
