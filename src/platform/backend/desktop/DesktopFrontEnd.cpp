@@ -9,6 +9,7 @@
 #include "platform/backend/desktop/FontLocator.h"
 #include "platform/backend/desktop/WorldView.h"
 #include "platform/core/Engine.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace platform::desktop {
 
@@ -16,6 +17,9 @@ namespace {
 
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);
 constexpr double kCaretPeriod = 0.5;
+// The player's volumes, 0 to 1 (1 when unset): the master over every sound, music under it.
+constexpr const char* kMasterVolumeKey = "MasterVolume";
+constexpr const char* kMusicVolumeKey = "MusicVolume";
 
 }  // namespace
 
@@ -86,8 +90,11 @@ Letterbox DesktopFrontEnd::letterbox() const {
 void DesktopFrontEnd::frame() {
   pumpEvents();
   const auto [soundOn, musicOn] = switches_ ? switches_() : std::pair{true, true};
-  audio_.update(engine_, soundOn, musicOn);
+  const PreferenceStore& profile = PreferenceStore::current();
+  audio_.update(engine_, soundOn, musicOn, profile.GetFloat(kMasterVolumeKey, 1),
+                profile.GetFloat(kMusicVolumeKey, 1));
   draw();
+  fightSounds_.update(fight_, audio_);
   window_->present();
   if (closeRequested()) engine_.application().quit();
   if (pace_) pace();
@@ -109,7 +116,10 @@ void DesktopFrontEnd::draw() {
   const Letterbox box = letterbox();
   const std::optional<WorldView> view = WorldView::of(engine_);
   const float now = static_cast<float>(engine_.time().unscaledTime());
-  if (view) fight_.update(engine_, *view, now);
+  if (view)
+    fight_.update(engine_, *view, now);
+  else
+    fight_.clear();
   world_.draw(engine_, box, looks_.of(engine_.activeScene().name()), view, fight_);
   // Under the widgets, so that panels opened over the play cover them.
   if (view) {

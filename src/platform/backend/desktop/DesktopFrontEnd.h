@@ -9,6 +9,7 @@
 #include "platform/backend/desktop/DesktopAudio.h"
 #include "platform/backend/desktop/DesktopInput.h"
 #include "platform/backend/desktop/DesktopWindow.h"
+#include "platform/backend/desktop/FightSounds.h"
 #include "platform/backend/desktop/HudOverlay.h"
 #include "platform/backend/desktop/MinimapRenderer.h"
 #include "platform/backend/desktop/QuadRenderer.h"
@@ -67,6 +68,7 @@ class DesktopFrontEnd {
   QuadRenderer quads_;
   WorldRenderer world_;
   FightFeedback fight_;
+  FightSounds fightSounds_;
   TextCache text_;
   IconTable icons_;
   ScreenText shownText_;

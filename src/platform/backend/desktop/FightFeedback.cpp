@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 
 #include "platform/backend/desktop/WorldView.h"
 #include "platform/core/Engine.h"
+#include "platform/kit/KitNpc.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/ShooterKit.h"
 
@@ -23,6 +25,12 @@ bool sameDamage(const kit::DamageEvent& a, const kit::DamageEvent& b) {
 bool sameDeath(const kit::DeathEvent& a, const kit::DeathEvent& b) {
   return a.agent == b.agent && a.killer == b.killer;
 }
+
+bool sameBlast(const kit::ExplosionEvent& a, const kit::ExplosionEvent& b) {
+  return a.projectile == b.projectile;
+}
+
+constexpr float kStride = 1.7f;  // m between two footfalls
 
 /// A step's events stay readable until the next step, and a frame may see no step: a hand-out equal
 /// to the one seen last frame is the same one.
@@ -45,20 +53,61 @@ float FightFeedback::diedAt(std::uint64_t agent) const {
   return found == agentDied_.end() ? kNever : found->second;
 }
 
+void FightFeedback::clear() {
+  playing_ = false;
+  weapon_.reset();
+  weaponSeen_ = nullptr;
+  feetSeen_.reset();
+  newBlasts_.clear();
+  newNpcShots_.clear();
+  newSteps_ = 0;
+}
+
 void FightFeedback::update(Engine& engine, const WorldView& view, float now) {
+  newBlasts_.clear();
+  newNpcShots_.clear();
+  newSteps_ = 0;
+  eye_ = view.eye;
   std::erase_if(hurts_, [&](const Hurt& hurt) { return now - hurt.at > kKeepSeconds; });
   std::erase_if(tracers_, [&](const Tracer& tracer) { return now - tracer.at > kKeepSeconds; });
   const kit::KitPlayer* player = engine.service<kit::ShooterKit>().player();
   playing_ = player && player->isActiveAndEnabled();
-  if (!playing_) {
-    weapon_.reset();
-    weaponSeen_ = nullptr;
-    return;
-  }
+  if (!playing_) return clear();
   health_ = player->hitPoints;
   maxHealth_ = std::max(player->maxHitPoints, 1.0f);
   readWeapon(engine, view, now);
   readEvents(engine, now);
+  readNpcShots(engine);
+  readSteps(engine);
+}
+
+void FightFeedback::readNpcShots(Engine& engine) {
+  kit::ShooterKit& kit = engine.service<kit::ShooterKit>();
+  std::map<const void*, int> shots;
+  for (const kit::KitNpc* npc : engine.findAll<kit::KitNpc>()) {
+    const kit::Agent* agent = kit.world().findAgent(npc->agentId());
+    if (!agent || !npc->isActiveAndEnabled()) continue;
+    shots[npc] = npc->shotsFired;
+    const auto before = npcShotsSeen_.find(npc);
+    if (before != npcShotsSeen_.end() && npc->shotsFired > before->second)
+      newNpcShots_.push_back(agent->chest());
+  }
+  npcShotsSeen_ = std::move(shots);
+}
+
+void FightFeedback::readSteps(Engine& engine) {
+  kit::ShooterKit& kit = engine.service<kit::ShooterKit>();
+  const kit::Agent* agent = kit.world().findAgent(kit.player()->agentId());
+  if (!agent || !agent->alive || !agent->grounded) {
+    feetSeen_.reset();
+    return;
+  }
+  // A teleport (a respawn, a level's start) is no walk.
+  if (feetSeen_ && glm::distance(*feetSeen_, agent->feet) < 2.0f) {
+    stride_ += glm::length(glm::vec2(agent->feet.x - feetSeen_->x, agent->feet.z - feetSeen_->z));
+    for (; stride_ >= kStride; stride_ -= kStride) ++newSteps_;
+  }
+  feetSeen_ = agent->feet;
 }
 
 void FightFeedback::readWeapon(Engine& engine, const WorldView& view, float now) {
@@ -113,6 +162,8 @@ void FightFeedback::readEvents(Engine& engine, float now) {
       const kit::Agent* source = kit.world().findAgent(damage.source);
       if (damage.target == me && source) hurts_.push_back({source->chest(), now});
     }
+  if (!seenBefore(events.explosions, blastsSeen_, sameBlast))
+    for (const kit::ExplosionEvent& blast : events.explosions) newBlasts_.push_back(blast.point);
   if (!seenBefore(events.deaths, deathsSeen_, sameDeath))
     for (const kit::DeathEvent& death : events.deaths) {
       agentDied_[death.agent.key()] = now;

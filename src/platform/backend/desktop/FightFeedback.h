@@ -42,6 +42,8 @@ class FightFeedback {
 
   /// Reads this frame's state; `now` is real time.
   void update(Engine& engine, const WorldView& view, float now);
+  /// No fight in sight this frame (a menu, a scene being loaded).
+  void clear();
 
   bool playing() const { return playing_; }
   const std::optional<Weapon>& weapon() const { return weapon_; }
@@ -53,6 +55,11 @@ class FightFeedback {
   HitKind lastHitKind() const { return lastHitKind_; }
   const std::vector<Hurt>& hurts() const { return hurts_; }
   const std::vector<Tracer>& tracers() const { return tracers_; }
+  /// What began in this frame, for its sounds: blasts, NPCs' shots (where from), the player's footfalls.
+  const std::vector<glm::vec3>& newBlasts() const { return newBlasts_; }
+  const std::vector<glm::vec3>& newNpcShots() const { return newNpcShots_; }
+  int newSteps() const { return newSteps_; }
+  glm::vec3 eye() const { return eye_; }
   /// When an agent was last hurt and when it died (for flinches and falls), by agent key.
   float hurtAt(std::uint64_t agent) const;
   float diedAt(std::uint64_t agent) const;
@@ -60,6 +67,8 @@ class FightFeedback {
  private:
   void readWeapon(Engine& engine, const WorldView& view, float now);
   void readEvents(Engine& engine, float now);
+  void readNpcShots(Engine& engine);
+  void readSteps(Engine& engine);
 
   bool playing_ = false;
   std::optional<Weapon> weapon_;
@@ -74,6 +83,13 @@ class FightFeedback {
   std::vector<kit::DamageEvent> damageSeen_;
   std::vector<kit::DeathEvent> deathsSeen_;
   std::map<std::uint64_t, float> agentHurt_, agentDied_;
+  std::vector<kit::ExplosionEvent> blastsSeen_;
+  std::vector<glm::vec3> newBlasts_, newNpcShots_;
+  std::map<const void*, int> npcShotsSeen_;
+  int newSteps_ = 0;
+  float stride_ = 0;  ///< m walked since the last footfall
+  std::optional<glm::vec3> feetSeen_;
+  glm::vec3 eye_{0.0f};
 };
 
 }  // namespace platform::desktop
