@@ -28,6 +28,10 @@ constexpr float kBlastSeconds = 0.45f;
 constexpr float kFlashSeconds = 0.06f;
 constexpr glm::vec3 kFlash{1.0f, 0.86f, 0.40f};
 constexpr glm::vec3 kBlast{1.0f, 0.55f, 0.15f};
+constexpr glm::vec3 kSmoke{0.36f, 0.35f, 0.34f};
+constexpr glm::vec3 kSpark{1.0f, 0.85f, 0.35f};
+constexpr float kTrailSeconds = 0.9f;
+constexpr int kSparks = 12;
 
 const char* kVertex = R"(
 layout(location = 0) in vec3 position;
@@ -242,7 +246,20 @@ void WorldRenderer::drawProjectiles(Engine& engine, float now) {
                 {0.20f, 0.30f, 0.16f});
       return;
     }
-    drawShape(Shape::Sphere, placed(p.position, glm::vec3(0.16f)), {1.0f, 0.6f, 0.2f}, 1.0f);
+    // A body along its flight with a burning tail.
+    const float speed = glm::length(p.velocity);
+    const glm::vec3 along = speed > 1e-3f ? p.velocity / speed : glm::vec3(0, 0, 1);
+    glm::vec3 side = glm::cross(glm::vec3(0, 1, 0), along);
+    side = glm::length(side) > 1e-4f ? glm::normalize(side) : glm::vec3(1, 0, 0);
+    glm::mat4 frame(1.0f);
+    frame[0] = glm::vec4(side, 0);
+    frame[1] = glm::vec4(glm::cross(along, side), 0);
+    frame[2] = glm::vec4(along, 0);
+    frame[3] = glm::vec4(p.position, 1);
+    drawShape(Shape::Cube, glm::scale(frame, glm::vec3(0.12f, 0.12f, 0.6f)), {0.35f, 0.38f, 0.30f});
+    drawShape(Shape::Sphere, placed(p.position - along * 0.36f, glm::vec3(0.11f)), {1.0f, 0.6f, 0.2f}, 1.0f);
+    // Every few frames a puff of smoke stays behind: the missile's trail.
+    if (engine.time().frameCount() % 3 == 0) smoke_.push_back({p.position - along * 0.5f, now, 0.2f});
   });
   noteBlasts(engine, now);
 }
@@ -250,10 +267,34 @@ void WorldRenderer::drawProjectiles(Engine& engine, float now) {
 void WorldRenderer::drawFlashes(float now) {
   for (const Blast& blast : blasts_) {
     const float age = (now - blast.start) / kBlastSeconds;
+    // Smoke rises from it and thins out long after the fireball.
+    const float smokeAge = age / 4;
+    if (smokeAge < 1)
+      drawShape(Shape::Sphere,
+                placed(blast.point + glm::vec3(0, 1.5f * smokeAge, 0),
+                       glm::vec3(blast.radius * (0.35f + 0.4f * smokeAge))),
+                kSmoke, 0.1f, 0.55f * (1 - smokeAge));
     if (age > 1) continue;
     drawShape(Shape::Sphere, placed(blast.point, glm::vec3(blast.radius * (0.3f + 0.7f * age))), kBlast, 1.0f,
               0.75f * (1 - age));
+    // Sparks thrown out on fixed bearings, falling as they go.
+    for (int i = 0; i < kSparks; ++i) {
+      const float bearing = 2.399963f * static_cast<float>(i);  // the golden angle spreads them evenly
+      const float rise = 0.3f + 0.6f * static_cast<float>(i % 3) / 2;
+      const glm::vec3 way{std::cos(bearing), rise, std::sin(bearing)};
+      const glm::vec3 at =
+          blast.point + way * (blast.radius * 0.9f * age) - glm::vec3(0, 2.0f * age * age, 0);
+      drawShape(Shape::Cube, placed(at, glm::vec3(0.07f)), kSpark, 1.0f, 1 - age);
+    }
   }
+  for (const Puff& puff : smoke_) {
+    const float age = (now - puff.start) / kTrailSeconds;
+    if (age < 1)
+      drawShape(Shape::Sphere,
+                placed(puff.point + glm::vec3(0, 0.3f * age, 0), glm::vec3(puff.size * (1 + 1.5f * age))),
+                kSmoke, 0.1f, 0.45f * (1 - age));
+  }
+  std::erase_if(smoke_, [&](const Puff& puff) { return now - puff.start > kTrailSeconds; });
   for (const Flash& flash : flashes_)
     drawShape(Shape::Sphere, placed(flash.point, glm::vec3(flash.radius)), kFlash, 1.0f, 0.9f);
   std::erase_if(flashes_, [&](const Flash& flash) { return flash.until <= now; });

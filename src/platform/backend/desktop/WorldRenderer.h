@@ -87,6 +87,12 @@ class WorldRenderer {
     float start;  ///< real time, s
   };
   std::vector<Blast> blasts_;
+  struct Puff {
+    glm::vec3 point;
+    float start;  ///< real time, s
+    float size;
+  };
+  std::vector<Puff> smoke_;                 ///< behind grenades and missiles in flight
   std::map<const void*, int> shotsSeen_;    ///< per NPC, the shots counted last frame
   std::map<const void*, float> lastShots_;  ///< per NPC, when it last fired (real time, s)
   std::vector<Flash> flashes_;
