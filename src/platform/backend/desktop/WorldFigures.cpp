@@ -217,7 +217,8 @@ void WorldRenderer::drawHeldWeapon(const FightFeedback& fight, const WorldView& 
   hand = glm::rotate(hand, glm::radians(40.0f) * dip, glm::vec3(0, 0, 1));
   hand = glm::scale(hand, glm::vec3(kHeldScale));
   gl_.Uniform1f(nearLayer_, 1);
-  drawWeapon(weapon.kind, hand);
+  // Lit a little from within: seen from behind, its sunlit faces are the ones turned away.
+  drawWeapon(weapon.kind, hand, 0.3f);
   // A hand and sleeve under the grip.
   drawShape(Shape::Cube, hand * placed({0.0f, -0.07f, -0.01f}, {0.06f, 0.07f, 0.07f}), kSkin);
   drawShape(Shape::Cube, hand * placed({0.02f, -0.10f, -0.16f}, {0.09f, 0.09f, 0.22f}), kSleeve * 0.6f);
