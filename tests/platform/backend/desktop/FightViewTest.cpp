@@ -3,6 +3,7 @@
 #include "DesktopFixture.h"
 #include "platform/backend/desktop/HudOverlay.h"
 #include "platform/backend/desktop/WorldView.h"
+#include "platform/kit/KitLookController.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/ShooterKit.h"
@@ -49,6 +50,35 @@ TEST_F(FightViewTest, TheCrosshairAndTheWeaponInHandAreDrawnWhileArmed) {
   EXPECT_GT(pixelsChanged(armed, unarmed, {1150, 650, 770, 430}), 1000);
   EXPECT_LT(pixelsChanged(armed, unarmed, {0, 650, 700, 430}), 20);
   EXPECT_FALSE(near(pixel(unarmed, {960 + gap + 10, 540}), arm, 0.1f));
+}
+
+TEST_F(FightViewTest, ASoldiersHeadIsDrawnWhereTheKitTestsHeadHits) {
+  startFight();
+  platform::kit::World& world = kit().world();
+  const platform::kit::AgentId enemyId = kit().enemies().front()->agentId();
+  const platform::kit::Agent* player = world.findAgent(kit().player()->agentId());
+  ASSERT_NE(player, nullptr);
+  world.setFeet(enemyId, player->feet + kit().player()->look->flatForward() * 4.0f);
+  run("frames 2\n");
+  const platform::kit::Agent* enemy = world.findAgent(enemyId);
+  const auto view = platform::desktop::WorldView::of(game.engine);
+  ASSERT_TRUE(enemy && view);
+  const glm::vec3 head = enemy->headCenter();
+  const float r = enemy->desc.headRadius;
+  const Picture shown = frontEnd->capture();
+  world.setFeet(enemyId, enemy->feet + glm::vec3(0, -50, 0));
+  const Picture gone = frontEnd->capture();
+  // Drawn across the hit sphere's middle, nothing of the soldier above its top or beside it.
+  const struct {
+    glm::vec3 point;
+    bool drawn;
+  } cases[] = {
+      {head, true}, {head + glm::vec3(0, 0.6f * r, 0), true}, {head + glm::vec3(0, 2.5f * r, 0), false}};
+  for (const auto& c : cases) {
+    const auto at = view->toCanvas(c.point);
+    ASSERT_TRUE(at);
+    EXPECT_EQ(!near(pixel(shown, *at), pixel(gone, *at), 0.03f), c.drawn) << c.point.y - head.y;
+  }
 }
 
 TEST_F(FightViewTest, AHitMarkerShowsWhetherTheRoundHitTheBodyTheHeadOrKilled) {

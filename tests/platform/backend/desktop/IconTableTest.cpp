@@ -30,15 +30,16 @@ TEST(IconTable, TheFirstIconWithAWordOfTheNameWinsAndAFaultLeavesOnlyThatIconOut
   ASSERT_EQ(log.lines().size(), 3u);
   for (const char* fault : {"icons[2]: no shape named \"blob\"", "icons[3]: no colour named \"gold\"",
                             "icons[4]: line takes 5 numbers"})
-    EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(),
-                            [&](const auto& line) { return line.message.find(fault) != std::string::npos; }))
-        << fault;
+    EXPECT_TRUE(std::any_of(log.lines().begin(), log.lines().end(), [&](const auto& line) {
+      return line.message.find(fault) != std::string::npos;
+    })) << fault;
   ASSERT_NE(table.find("thumb_frame"), nullptr);
   EXPECT_EQ(table.find("thumb_frame")->border, 4);
   ASSERT_NE(table.find("thumb_sniper"), nullptr);
   EXPECT_FALSE(table.find("thumb_sniper")->plate);
   EXPECT_EQ(table.find("thumb_sniper")->shapes.size(), 1u);
-  for (const char* plain : {"coin", "star_fill", "lock", "panel"}) EXPECT_EQ(table.find(plain), nullptr) << plain;
+  for (const char* plain : {"coin", "star_fill", "lock", "panel"})
+    EXPECT_EQ(table.find(plain), nullptr) << plain;
 }
 
 TEST(IconTable, TheShippedTablesReadWithoutAFault) {
@@ -47,11 +48,12 @@ TEST(IconTable, TheShippedTablesReadWithoutAFault) {
   const ScreenText texts = ScreenText::parse(shipped("ScreenText"));
   EXPECT_TRUE(log.lines().empty()) << log.lines().front().message;
   // Pictures for what players must tell apart; the crosshair is the fight view's own.
-  for (const char* name : {"thumb_sniper", "portrait_viper", "talent_card_3", "coin", "reward_grenade", "medic_kit",
-                           "flag_indicator", "avatar", "button_settings"})
+  for (const char* name : {"thumb_sniper", "portrait_viper", "talent_card_3", "coin", "reward_grenade",
+                           "medic_kit", "flag_indicator", "avatar", "button_settings"})
     EXPECT_TRUE(icons.find(name) && !icons.find(name)->shapes.empty()) << name;
   EXPECT_TRUE(icons.find("crosshair")->shapes.empty());
-  EXPECT_EQ(texts.shown("You Have Been Awarded With \n 1 Gernade"), "You Have Been Awarded With \n 1 Grenade");
+  EXPECT_EQ(texts.shown("You Have Been Awarded With \n 1 Gernade"),
+            "You Have Been Awarded With \n 1 Grenade");
 }
 
 TEST(ScreenText, AWholeTextIsReplacedBeforeItsWords) {
