@@ -118,14 +118,17 @@ void HudOverlay::drawHealthEdge(const FightFeedback& fight, float now) {
     strength += 0.35f * std::clamp(1.0f - (now - fight.hurts().back().at) / 0.3f, 0.0f, 1.0f);
   if (strength <= 0) return;
   const float w = Letterbox::kCanvasWidth, h = Letterbox::kCanvasHeight;
-  for (int band = 0; band < 4; ++band) {
-    // Deeper bands are fainter: a soft red edge rather than a frame.
-    const float inset = 40.0f * static_cast<float>(band);
-    const Color color = faded(kHurt, std::min(strength, 1.0f) * 0.22f);
-    quads_.fill({inset, inset, w - 2 * inset, 40}, color);
-    quads_.fill({inset, h - inset - 40, w - 2 * inset, 40}, color);
-    quads_.fill({inset, inset + 40, 40, h - 2 * inset - 80}, color);
-    quads_.fill({w - inset - 40, inset + 40, 40, h - 2 * inset - 80}, color);
+  // Rings from the edge inwards, each fainter than the last: a soft red edge rather than a frame.
+  constexpr int kBands = 12;
+  constexpr float kBand = 14.0f;
+  for (int band = 0; band < kBands; ++band) {
+    const float inset = kBand * static_cast<float>(band);
+    const Color color =
+        faded(kHurt, std::min(strength, 1.0f) * 0.45f * (1.0f - static_cast<float>(band) / kBands));
+    quads_.fill({inset, inset, w - 2 * inset, kBand}, color);
+    quads_.fill({inset, h - inset - kBand, w - 2 * inset, kBand}, color);
+    quads_.fill({inset, inset + kBand, kBand, h - 2 * inset - 2 * kBand}, color);
+    quads_.fill({w - inset - kBand, inset + kBand, kBand, h - 2 * inset - 2 * kBand}, color);
   }
 }
 
