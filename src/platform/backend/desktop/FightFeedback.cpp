@@ -160,7 +160,8 @@ void FightFeedback::readEvents(Engine& engine, float now) {
         lastHitKind_ = damage.headshot ? HitKind::Head : HitKind::Body;
       }
       const kit::Agent* source = kit.world().findAgent(damage.source);
-      if (damage.target == me && source) hurts_.push_back({source->chest(), now});
+      // One's own blast has no direction worth pointing at.
+      if (damage.target == me && source && damage.source != me) hurts_.push_back({source->chest(), now});
     }
   if (!seenBefore(events.explosions, blastsSeen_, sameBlast))
     for (const kit::ExplosionEvent& blast : events.explosions) newBlasts_.push_back(blast.point);
