@@ -29,6 +29,8 @@ struct Icon {
   bool modal = false;  ///< a panel over the screen: everything drawn before it is dimmed
   /// A progress bar instead (> 0): it fills in this many seconds from when the image comes into sight.
   float fillSeconds = 0;
+  /// A bar's track: when its row shows no number of its own, its fill's share is written beside it.
+  bool showsShare = false;
   Rect box{0, 0, 1, 1};
   std::vector<IconShape> shapes;
 };

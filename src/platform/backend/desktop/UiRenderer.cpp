@@ -150,11 +150,28 @@ void UiRenderer::drawImage(const Image& image, const Rect& r, const UiState& sta
     filled.width *= std::clamp(image.fillAmount, 0.0f, 1.0f);
     quads_.fill(filled, plate);
   }
+  if (icon && icon->showsShare) writeShare(image, r);
   // A button that says what it does needs no picture over its words.
   if (!icon || icon->shapes.empty() ||
       ((name.starts_with("button_") || name.starts_with("arrow_")) && labelled(object)))
     return;
   paintIcon(*icon, r, controlLook(object, state, {1, 1, 1, image.color.a}));
+}
+
+void UiRenderer::writeShare(const Image& track, const Rect& r) {
+  const GameObject& object = track.gameObject();
+  const GameObject* row = object.parent();
+  if (!row || labelled(object)) return;
+  // A row that writes its own value (a label beside the bar) needs no second one.
+  for (const auto& sibling : row->children())
+    if (sibling.get() != &object && sibling->getComponent<Text>() && sibling->activeInHierarchy()) return;
+  for (const auto& child : object.children())
+    if (const auto* fill = child->getComponent<Image>(); fill && child->activeInHierarchy()) {
+      const int percent = static_cast<int>(std::lround(std::clamp(fill->fillAmount, 0.0f, 1.0f) * 100));
+      drawLabel(std::to_string(percent) + " %", std::max(20, static_cast<int>(r.height * 0.8f)), kFieldBack,
+                {r.x + r.width + 12, r.y - r.height, 120, r.height * 3}, TextAnchor::MiddleLeft, false);
+      return;
+    }
 }
 
 void UiRenderer::paintIcon(const Icon& icon, const Rect& r, const Color& tint) {

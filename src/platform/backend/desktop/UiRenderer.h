@@ -37,6 +37,8 @@ class UiRenderer {
  private:
   void drawItem(const UiDrawItem& item, const UiState& state);
   void drawImage(const Image& image, const Rect& rect, const UiState& state);
+  /// The fill share of a bar's track in percent beside it, unless its row writes a value itself.
+  void writeShare(const Image& track, const Rect& rect);
   /// The icon's shapes in the largest square that fits its box of the rectangle, tinted by `tint`.
   void paintIcon(const Icon& icon, const Rect& rect, const Color& tint);
   /// A label's lines, broken at the rectangle's width when `wrap`, placed by the anchor.
