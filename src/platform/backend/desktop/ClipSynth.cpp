@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 namespace platform::desktop {
@@ -93,9 +94,49 @@ std::vector<float> tune(std::uint32_t seed) {
   return out;
 }
 
+/// Two sounds laid over one another, the second from `at` seconds.
+std::vector<float> mixed(std::vector<float> a, const std::vector<float>& b, float at = 0, float gain = 1) {
+  const auto from = static_cast<std::size_t>(at * ClipSynth::kSampleRate);
+  if (a.size() < from + b.size()) a.resize(from + b.size());
+  for (std::size_t i = 0; i < b.size(); ++i) a[from + i] += b[i] * gain;
+  return a;
+}
+
+/// A gunshot: a crack of noise (brighter for small calibres) over a thump, and a tail for the heavy ones.
+std::vector<float> shot(float seconds, float decay, float brightness, float thump, std::uint32_t seed) {
+  std::vector<float> crack = noiseBurst(seconds, decay, brightness, seed);
+  return mixed(std::move(crack), tone(seconds * 0.6f, thump, thump * 0.5f, decay * 0.8f), 0, 0.7f);
+}
+
+// The fight's own sounds, one voice each, so every weapon class can be told apart by ear.
+std::optional<std::vector<float>> fightVoice(std::string_view name, std::uint32_t seed) {
+  if (name == "shot_pistol") return shot(0.16f, 30, 0.75f, 180, seed);
+  if (name == "shot_smg") return shot(0.10f, 45, 0.85f, 220, seed);
+  if (name == "shot_rifle") return shot(0.22f, 20, 0.55f, 140, seed);
+  if (name == "shot_machinegun") return shot(0.26f, 17, 0.45f, 110, seed);
+  if (name == "shot_shotgun")
+    return mixed(shot(0.40f, 10, 0.30f, 90, seed), noiseBurst(0.3f, 14, 0.2f, seed + 1), 0.02f);
+  if (name == "shot_sniper")  // a hard crack and its echo off the hills
+    return mixed(shot(0.30f, 14, 0.70f, 120, seed), noiseBurst(0.4f, 9, 0.15f, seed + 2), 0.18f, 0.35f);
+  if (name == "shot_launcher")
+    return mixed(noiseBurst(0.6f, 5, 0.08f, seed), tone(0.5f, 220, 90, 5), 0, 0.4f);
+  if (name == "throw_grenade") return noiseBurst(0.25f, 12, 0.12f, seed);
+  if (name == "hit_body") return tone(0.07f, 700, 500, 50);
+  if (name == "hit_head") return mixed(tone(0.25f, 1600, 1600, 12), tone(0.25f, 2400, 2400, 16), 0, 0.5f);
+  if (name == "hit_kill") return mixed(tone(0.12f, 900, 900, 20), tone(0.22f, 1350, 1350, 14), 0.09f);
+  if (name == "reload_click") return mixed(tone(0.03f, 2600, 1900, 120), tone(0.04f, 1800, 1300, 100), 0.16f);
+  if (name == "footstep") return noiseBurst(0.06f, 60, 0.12f, seed);
+  if (name == "blast_boom") return mixed(noiseBurst(1.1f, 3.5f, 0.04f, seed), tone(0.8f, 70, 35, 4), 0, 0.8f);
+  return std::nullopt;
+}
+
 std::vector<float> shape(std::string_view name, bool music) {
   const std::uint32_t seed = seedOf(name);
+  if (!music)
+    if (auto voice = fightVoice(name, seed)) return std::move(*voice);
   if (music || has(name, "music") || has(name, "bg")) return tune(seed);
+  // The grenade call is a radio voice, not the blast it warns of.
+  if (has(name, "fire in")) return crackle(seed);
   if (has(name, "click") || has(name, "key") || has(name, "step")) return tone(0.05f, 1800, 1200, 60);
   if (has(name, "pickup") || has(name, "success") || has(name, "hacked") || has(name, "done")) {
     std::vector<float> chime = tone(0.35f, 660, 990, 7);
@@ -104,7 +145,7 @@ std::vector<float> shape(std::string_view name, bool music) {
     return chime;
   }
   if (has(name, "isr") || has(name, "go") || has(name, "luck") || has(name, "down")) return crackle(seed);
-  if (has(name, "blast") || has(name, "explo") || has(name, "grenade") || has(name, "fire in"))
+  if (has(name, "blast") || has(name, "explo") || has(name, "grenade"))
     return noiseBurst(0.9f, 4, 0.05f, seed);
   if (has(name, "shot") || has(name, "gun")) return noiseBurst(0.18f, 22, 0.5f, seed);
   return tone(0.2f, 440, 330, 12);

@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include <algorithm>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/backend/desktop/ClipSynth.h"
 #include "platform/core/Engine.h"
@@ -58,13 +60,24 @@ void DesktopAudio::played(const std::string& kind, const std::string& clipName) 
   if (music)
     Mix_PlayChannel(kMusicChannel, sound, -1);
   else
-    Mix_PlayChannel(-1, sound, 0);
+    effect(clipName, 1);
 }
 
-void DesktopAudio::update(Engine& engine, bool soundOn, bool musicOn) {
+void DesktopAudio::effect(const std::string& clipName, float gain) {
+  if (!open_ || !soundOn_) return;
+  Mix_Chunk* sound = chunk(clipName, false);
+  if (!sound) return;
+  const int channel = Mix_PlayChannel(-1, sound, 0);
+  if (channel >= 0)
+    Mix_Volume(channel, static_cast<int>(std::clamp(gain * master_, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+void DesktopAudio::update(Engine& engine, bool soundOn, bool musicOn, float master, float music) {
   if (!open_) return;
   soundOn_ = soundOn;
   musicOn_ = musicOn;
+  master_ = std::clamp(master, 0.0f, 1.0f);
+  Mix_Volume(kMusicChannel, static_cast<int>(master_ * std::clamp(music, 0.0f, 1.0f) * MIX_MAX_VOLUME));
   if (!soundOn_)
     for (int channel = kMusicChannel + 1; channel < kChannels; ++channel) Mix_HaltChannel(channel);
   bool musicPlaying = false;

@@ -26,9 +26,13 @@ class DesktopAudio {
   bool open() const { return open_; }
   /// What the engine's audio system reports: kind "sound" or "music", and the clip's name.
   void played(const std::string& kind, const std::string& clipName);
-  /// Once a frame: stops the music when no music source plays any more or music is switched off, and
-  /// follows the engine's global audio pause.
-  void update(Engine& engine, bool soundOn, bool musicOn);
+  /// A sound of the window's own (a shot, a hit, a footfall), never the game's: `gain` 0 to 1 on top of
+  /// the master volume; nothing while sound is switched off.
+  void effect(const std::string& clipName, float gain);
+  /// Once a frame: stops the music when no music source plays any more or music is switched off,
+  /// follows the engine's global audio pause, and sets the master volume (on every sound) and the
+  /// music volume (on music, with the master) from 0 to 1.
+  void update(Engine& engine, bool soundOn, bool musicOn, float master = 1, float music = 1);
 
  private:
   Mix_Chunk* chunk(const std::string& name, bool music);
@@ -41,6 +45,7 @@ class DesktopAudio {
   bool soundOn_ = true;
   bool musicOn_ = true;
   bool paused_ = false;
+  float master_ = 1;
   std::map<std::string, std::unique_ptr<Clip>> clips_;
 };
 

@@ -12,6 +12,7 @@
 #include "platform/backend/desktop/WorldView.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
+#include "platform/store/PreferenceStore.h"
 
 namespace platform::desktop {
 
@@ -19,6 +20,9 @@ namespace {
 
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);
 constexpr double kCaretPeriod = 0.5;
+// The player's volumes, 0 to 1 (1 when unset): the master over every sound, music under it.
+constexpr const char* kMasterVolumeKey = "MasterVolume";
+constexpr const char* kMusicVolumeKey = "MusicVolume";
 
 }  // namespace
 
@@ -52,8 +56,11 @@ DesktopFrontEnd::DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> 
       world_(window_->gl(), window_->es()),
       scaledWorld_(window_->gl()),
       text_(window_->gl(), font),
-      ui_(quads_, text_),
+      icons_(IconTable::parse(engine.assets().readText("Icons").value_or("{}"))),
+      shownText_(ScreenText::parse(engine.assets().readText("ScreenText").value_or("{}"))),
+      ui_(quads_, text_, icons_, shownText_),
       minimap_(quads_),
+      hud_(quads_, text_),
       input_(engine) {
   looks_ = SceneLooks::parse(engine.assets().readText("SceneLooks").value_or("{}"));
   // Every play still reaches the trace, as in a headless run.
@@ -87,8 +94,11 @@ Letterbox DesktopFrontEnd::letterbox() const {
 void DesktopFrontEnd::frame() {
   pumpEvents();
   const auto [soundOn, musicOn] = switches_ ? switches_() : std::pair{true, true};
-  audio_.update(engine_, soundOn, musicOn);
+  const PreferenceStore& profile = PreferenceStore::current();
+  audio_.update(engine_, soundOn, musicOn, profile.GetFloat(kMasterVolumeKey, 1),
+                profile.GetFloat(kMusicVolumeKey, 1));
   draw();
+  fightSounds_.update(fight_, audio_);
   // Read before the buffers swap: what this frame drew, as the player sees it.
   if (std::exchange(screenshotWanted_, false)) saveScreenshot(window_->readPixels());
   window_->present();
@@ -140,19 +150,29 @@ void DesktopFrontEnd::draw() {
   const Letterbox box = letterbox();
   const std::optional<WorldView> view = WorldView::of(engine_);
   const SceneLook& look = looks_.of(engine_.activeScene().name());
+  const float now = static_cast<float>(engine_.time().unscaledTime());
+  if (view)
+    fight_.update(engine_, *view, now);
+  else
+    fight_.clear();
   // The graphics quality setting: fewer pixels of the 3D view on the lower levels.
   if (const auto scaled =
           view ? scaledWorld_.begin(box, ScaledWorld::scaleFor(engine_.quality().level())) : std::nullopt) {
-    world_.draw(engine_, *scaled, look, view);
+    world_.draw(engine_, *scaled, look, view, fight_);
     scaledWorld_.end(box);
   } else {
-    world_.draw(engine_, box, look, view);
+    world_.draw(engine_, box, look, view, fight_);
   }
-  // Under the widgets, so that panels opened over the play cover it.
-  if (view) minimap_.draw(engine_, box, *view);
+  // Under the widgets, so that panels opened over the play cover them.
+  if (view) {
+    minimap_.draw(engine_, box, *view);
+    hud_.draw(fight_, *view, box, now);
+  }
   items_ = UiDrawList::collect(engine_);
   const bool caretOn = static_cast<long long>(engine_.time().unscaledTime() / kCaretPeriod) % 2 == 0;
-  ui_.draw(items_, box, input_.uiState(caretOn));
+  UiState state = input_.uiState(caretOn);
+  state.now = now;
+  ui_.draw(items_, box, state);
 }
 
 void DesktopFrontEnd::pace() {

@@ -9,6 +9,8 @@
 #include "platform/backend/desktop/DesktopAudio.h"
 #include "platform/backend/desktop/DesktopInput.h"
 #include "platform/backend/desktop/DesktopWindow.h"
+#include "platform/backend/desktop/FightSounds.h"
+#include "platform/backend/desktop/HudOverlay.h"
 #include "platform/backend/desktop/MinimapRenderer.h"
 #include "platform/backend/desktop/QuadRenderer.h"
 #include "platform/backend/desktop/ScaledWorld.h"
@@ -72,9 +74,14 @@ class DesktopFrontEnd {
   QuadRenderer quads_;
   WorldRenderer world_;
   ScaledWorld scaledWorld_;
+  FightFeedback fight_;
+  FightSounds fightSounds_;
   TextCache text_;
+  IconTable icons_;
+  ScreenText shownText_;
   UiRenderer ui_;
   MinimapRenderer minimap_;
+  HudOverlay hud_;
   DesktopAudio audio_;
   DesktopInput input_;
   SceneLooks looks_;

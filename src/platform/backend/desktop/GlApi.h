@@ -18,7 +18,7 @@ namespace platform::desktop {
           X(DeleteProgram, DELETEPROGRAM) X(DeleteShader, DELETESHADER) X(DeleteTextures, DELETETEXTURES) X( \
               DeleteVertexArrays, DELETEVERTEXARRAYS) X(DepthMask, DEPTHMASK) X(Disable, DISABLE)            \
               X(DrawArrays, DRAWARRAYS) X(DrawElements, DRAWELEMENTS) X(Enable, ENABLE) X(                   \
-                  EnableVertexAttribArray, ENABLEVERTEXATTRIBARRAY) X(Finish, FINISH)                        \
+                  EnableVertexAttribArray, ENABLEVERTEXATTRIBARRAY) X(Finish, FINISH) X(FrontFace, FRONTFACE)                        \
                   X(GenBuffers, GENBUFFERS) X(GenTextures, GENTEXTURES) X(GenVertexArrays, GENVERTEXARRAYS)  \
                       X(GetError, GETERROR) X(GetProgramInfoLog, GETPROGRAMINFOLOG)                          \
                           X(GetProgramiv, GETPROGRAMIV) X(GetShaderInfoLog, GETSHADERINFOLOG)                \

@@ -75,13 +75,20 @@ Builder cylinder() {
     b.quad(s, static_cast<unsigned short>(s + 1), static_cast<unsigned short>(s + 3),
            static_cast<unsigned short>(s + 2));
   }
-  const unsigned short top = b.add(0, 1, 0, 0, 1, 0);
-  for (int segment = 0; segment < kSegments; ++segment) {
-    const float a0 = 2 * std::numbers::pi_v<float> * static_cast<float>(segment) / kSegments;
-    const float a1 = 2 * std::numbers::pi_v<float> * static_cast<float>(segment + 1) / kSegments;
-    const unsigned short p = b.add(std::cos(a0), 1, std::sin(a0), 0, 1, 0);
-    const unsigned short q = b.add(std::cos(a1), 1, std::sin(a1), 0, 1, 0);
-    b.indices.insert(b.indices.end(), {top, q, p});
+  // Both ends capped, so that the mesh is closed and back faces can be culled.
+  for (const float y : {1.0f, 0.0f}) {
+    const float ny = y > 0 ? 1.0f : -1.0f;
+    const unsigned short centre = b.add(0, y, 0, 0, ny, 0);
+    for (int segment = 0; segment < kSegments; ++segment) {
+      const float a0 = 2 * std::numbers::pi_v<float> * static_cast<float>(segment) / kSegments;
+      const float a1 = 2 * std::numbers::pi_v<float> * static_cast<float>(segment + 1) / kSegments;
+      const unsigned short p = b.add(std::cos(a0), y, std::sin(a0), 0, ny, 0);
+      const unsigned short q = b.add(std::cos(a1), y, std::sin(a1), 0, ny, 0);
+      if (y > 0)
+        b.indices.insert(b.indices.end(), {centre, q, p});
+      else
+        b.indices.insert(b.indices.end(), {centre, p, q});
+    }
   }
   return b;
 }

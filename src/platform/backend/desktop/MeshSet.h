@@ -6,7 +6,8 @@ namespace platform::desktop {
 
 /// The few shapes the world is drawn with, each of unit size around the origin: a cube of side 1, a
 /// sphere of radius 1, and a cylinder of radius 1 from y 0 to y 1. Vertices carry a position and a
-/// normal.
+/// normal. Every shape is closed, its triangles turning counter-clockwise about their outward normal
+/// (right-hand rule), so back faces can be culled.
 class MeshSet {
  public:
   enum class Shape { Cube, Sphere, Cylinder };

@@ -11,7 +11,26 @@ namespace {
 
 constexpr Color kBack{0.05f, 0.07f, 0.10f, 0.55f};
 constexpr Color kPlayer{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kOutline{0.0f, 0.0f, 0.0f, 0.8f};
 constexpr float kMarkerSize = 14.0f;
+
+struct IconColour {
+  const char* icon;
+  Color color;
+};
+
+// Who is who at a glance, whatever colour a marker was authored in: foes red, friends blue, goals gold.
+constexpr IconColour kIconColours[] = {
+    {"enemy", {0.96f, 0.22f, 0.18f, 1.0f}},    {"companion", {0.30f, 0.72f, 1.0f, 1.0f}},
+    {"objective", {1.0f, 0.84f, 0.20f, 1.0f}}, {"ammo", {0.70f, 0.74f, 0.60f, 1.0f}},
+    {"coins", {1.0f, 0.80f, 0.22f, 1.0f}},     {"body", {0.45f, 0.45f, 0.45f, 1.0f}},
+};
+
+Color markerColour(const MinimapEntry& entry) {
+  for (const IconColour& rule : kIconColours)
+    if (entry.icon == rule.icon) return rule.color;
+  return entry.color;
+}
 
 }  // namespace
 
@@ -40,12 +59,20 @@ void MinimapRenderer::draw(Engine& engine, const Letterbox& letterbox, const Wor
       quads_.fill({at.x - side / 2, at.y - side / 2, side, side},
                   {entry.color.r, entry.color.g, entry.color.b, 0.25f}, quads_.discTexture());
     }
-    if (entry.showMarker)
-      quads_.fill({at.x - kMarkerSize / 2, at.y - kMarkerSize / 2, kMarkerSize, kMarkerSize}, entry.color,
-                  quads_.discTexture());
+    // The player is the arrow in the middle.
+    if (entry.showMarker && entry.icon != "player") {
+      const float side = kMarkerSize + 4;
+      quads_.fill({at.x - side / 2, at.y - side / 2, side, side}, kOutline, quads_.discTexture());
+      quads_.fill({at.x - kMarkerSize / 2, at.y - kMarkerSize / 2, kMarkerSize, kMarkerSize},
+                  markerColour(entry), quads_.discTexture());
+    }
   }
+  // The map turns with the player, so its heading is always up the map.
   const glm::vec2 centre{kArea.x + kArea.width / 2, kArea.y + kArea.height / 2};
-  quads_.fill({centre.x - 5, centre.y - 9, 10, 18}, kPlayer);
+  quads_.triangle(centre + glm::vec2(0, -15), centre + glm::vec2(11, 12), centre + glm::vec2(-11, 12),
+                  kOutline);
+  quads_.triangle(centre + glm::vec2(0, -11), centre + glm::vec2(8, 9), centre + glm::vec2(0, 4), kPlayer);
+  quads_.triangle(centre + glm::vec2(0, -11), centre + glm::vec2(0, 4), centre + glm::vec2(-8, 9), kPlayer);
   quads_.end();
 }
 

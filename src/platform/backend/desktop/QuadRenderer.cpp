@@ -120,6 +120,30 @@ void QuadRenderer::fill(const Rect& rect, const Color& color, GLuint texture, co
                      {corner[0], corner[1], corner[2], corner[3], color.r, color.g, color.b, color.a});
 }
 
+void QuadRenderer::segment(glm::vec2 from, glm::vec2 to, float width, const Color& color) {
+  const glm::vec2 along = to - from;
+  const float length = std::hypot(along.x, along.y);
+  if (length <= 0 || width <= 0 || color.a <= 0) return;
+  if (white_ != batchTexture_) {
+    flush();
+    batchTexture_ = white_;
+  }
+  const glm::vec2 side = glm::vec2(-along.y, along.x) * (0.5f * width / length);
+  const glm::vec2 corners[6] = {from - side, to - side, to + side, from - side, to + side, from + side};
+  for (const glm::vec2& corner : corners)
+    vertices_.insert(vertices_.end(), {corner.x, corner.y, 0.5f, 0.5f, color.r, color.g, color.b, color.a});
+}
+
+void QuadRenderer::triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, const Color& color) {
+  if (color.a <= 0) return;
+  if (white_ != batchTexture_) {
+    flush();
+    batchTexture_ = white_;
+  }
+  for (const glm::vec2& corner : {a, b, c})
+    vertices_.insert(vertices_.end(), {corner.x, corner.y, 0.5f, 0.5f, color.r, color.g, color.b, color.a});
+}
+
 void QuadRenderer::setClip(const std::optional<Rect>& clip) {
   if (clip == clip_) return;
   flush();

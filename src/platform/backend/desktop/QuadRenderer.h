@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -26,6 +27,9 @@ class QuadRenderer {
 
   void begin(const Letterbox& letterbox);
   void fill(const Rect& rect, const Color& color, GLuint texture = 0, const Rect& uv = {0, 0, 1, 1});
+  /// A straight stroke of `width` canvas pixels between two canvas points, in plain colour.
+  void segment(glm::vec2 from, glm::vec2 to, float width, const Color& color);
+  void triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c, const Color& color);
   /// Later fills are cut to this canvas rectangle (none: the whole canvas).
   void setClip(const std::optional<Rect>& clip);
   void end();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -25,10 +26,12 @@ using Shape = MeshSet::Shape;
 
 constexpr float kBlastSeconds = 0.45f;
 constexpr float kFlashSeconds = 0.06f;
-constexpr glm::vec3 kSkin{0.86f, 0.70f, 0.56f};
-constexpr glm::vec3 kDead{0.22f, 0.22f, 0.22f};
 constexpr glm::vec3 kFlash{1.0f, 0.86f, 0.40f};
 constexpr glm::vec3 kBlast{1.0f, 0.55f, 0.15f};
+constexpr glm::vec3 kSmoke{0.36f, 0.35f, 0.34f};
+constexpr glm::vec3 kSpark{1.0f, 0.85f, 0.35f};
+constexpr float kTrailSeconds = 0.9f;
+constexpr int kSparks = 12;
 
 const char* kVertex = R"(
 layout(location = 0) in vec3 position;
@@ -36,6 +39,7 @@ layout(location = 1) in vec3 normal;
 uniform mat4 viewProjection;
 uniform mat4 model;
 uniform mat3 normalMatrix;
+uniform float nearLayer;
 out vec3 vWorld;
 out vec3 vNormal;
 void main() {
@@ -43,6 +47,8 @@ void main() {
   vWorld = world.xyz;
   vNormal = normalMatrix * normal;
   gl_Position = viewProjection * world;
+  // The weapon in hand keeps its shape but takes the nearest sliver of depth: no wall cuts into it.
+  if (nearLayer > 0.5) gl_Position.z = (gl_Position.z + gl_Position.w) * 0.001 - gl_Position.w;
 }
 )";
 
@@ -85,12 +91,13 @@ WorldRenderer::WorldRenderer(const GlApi& gl, bool es)
   fogStart_ = program_->uniform("fogStart");
   fogEnd_ = program_->uniform("fogEnd");
   light_ = program_->uniform("light");
+  nearLayer_ = program_->uniform("nearLayer");
 }
 
 WorldRenderer::~WorldRenderer() = default;
 
 void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const SceneLook& look,
-                         const std::optional<WorldView>& view) {
+                         const std::optional<WorldView>& view, const FightFeedback& fight) {
   gl_.Disable(GL_SCISSOR_TEST);
   gl_.Viewport(0, 0, letterbox.windowWidth(), letterbox.windowHeight());
   gl_.ClearColor(0, 0, 0, 1);
@@ -112,7 +119,11 @@ void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const Scene
 
   const float now = static_cast<float>(engine.time().unscaledTime());
   gl_.Enable(GL_DEPTH_TEST);
-  gl_.Disable(GL_CULL_FACE);
+  // The meshes are closed. The world is left-handed, so a face wound counter-clockwise about its
+  // outward normal turns clockwise on the screen when it faces the eye.
+  gl_.Enable(GL_CULL_FACE);
+  gl_.CullFace(GL_BACK);
+  gl_.FrontFace(GL_CW);
   gl_.Disable(GL_BLEND);
   gl_.DepthMask(GL_TRUE);
   gl_.UseProgram(program_->id());
@@ -125,15 +136,20 @@ void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const Scene
   const glm::vec3 light = glm::normalize(glm::vec3(0.35f, 0.85f, -0.40f));
   gl_.Uniform3fv(light_, 1, glm::value_ptr(light));
 
-  drawSolids(engine, look);
-  drawAgents(engine, look, *view, now);
+  // Nearest first, so that the depth test spares the shading of what they hide: the small things
+  // near the eye before the solids, and the solids by distance.
+  if (!view->thirdPerson) drawHeldWeapon(fight, *view, now);
+  drawAgents(engine, look, *view, fight, now);
   drawPickups(engine, now);
   drawProjectiles(engine, now);
-  // See-through things last, over what stands behind them.
+  drawSolids(engine, look, view->eye);
+  // See-through things last, over what stands behind them; seen from inside too (a zone one stands in).
+  gl_.Disable(GL_CULL_FACE);
   gl_.Enable(GL_BLEND);
   gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   gl_.DepthMask(GL_FALSE);
   drawMarkers(engine, look);
+  drawTracers(fight, now);
   drawFlashes(now);
   gl_.DepthMask(GL_TRUE);
   gl_.Disable(GL_DEPTH_TEST);
@@ -156,8 +172,9 @@ void WorldRenderer::drawBox(glm::vec3 min, glm::vec3 max, glm::vec3 color, float
   drawShape(Shape::Cube, placed((min + max) * 0.5f, max - min), color, emissive, alpha);
 }
 
-void WorldRenderer::drawSolids(Engine& engine, const SceneLook& look) {
+void WorldRenderer::drawSolids(Engine& engine, const SceneLook& look, glm::vec3 eye) {
   kit::World& world = engine.service<kit::ShooterKit>().world();
+  solids_.clear();
   int index = 0;
   for (const kit::KitBoxSolid* solid : engine.findAll<kit::KitBoxSolid>()) {
     const kit::Aabb* box = world.findSolid(solid->solidId());
@@ -168,53 +185,12 @@ void WorldRenderer::drawSolids(Engine& engine, const SceneLook& look) {
       color = tagged->second;
     // Neighbouring walls of one colour would melt into one another: each is a shade apart.
     color *= 0.92f + 0.08f * static_cast<float>(index++ % 3);
-    drawBox(box->min, box->max, color);
+    const glm::vec3 nearest = glm::clamp(eye, box->min, box->max);
+    solids_.push_back({box->min, box->max, color, glm::dot(nearest - eye, nearest - eye)});
   }
-}
-
-void WorldRenderer::drawAgent(glm::vec3 feet, float radius, float height, float headRadius, glm::vec3 color,
-                              bool alive) {
-  if (!alive) color = glm::mix(color, kDead, 0.7f);
-  const float bodyTop = height - 2.0f * headRadius;
-  drawShape(Shape::Sphere, placed(feet + glm::vec3(0, radius, 0), glm::vec3(radius)), color);
-  drawShape(Shape::Cylinder,
-            placed(feet + glm::vec3(0, radius, 0), glm::vec3(radius, bodyTop - 2 * radius, radius)), color);
-  drawShape(Shape::Sphere, placed(feet + glm::vec3(0, bodyTop - radius, 0), glm::vec3(radius)), color);
-  drawShape(Shape::Sphere, placed(feet + glm::vec3(0, height - headRadius, 0), glm::vec3(headRadius * 1.15f)),
-            alive ? kSkin : kDead);
-}
-
-void WorldRenderer::drawAgents(Engine& engine, const SceneLook& look, const WorldView& view, float now) {
-  kit::ShooterKit& kit = engine.service<kit::ShooterKit>();
-  std::map<const void*, int> shots;
-  for (const kit::KitNpc* npc : engine.findAll<kit::KitNpc>()) {
-    const kit::Agent* agent = kit.world().findAgent(npc->agentId());
-    if (!agent || !npc->isActiveAndEnabled()) continue;
-    drawAgent(agent->feet, agent->desc.radius, agent->desc.height, agent->desc.headRadius,
-              look.factionColor(npc->faction), agent->alive);
-    shots[npc] = npc->shotsFired;
-    const auto before = shotsSeen_.find(npc);
-    if (before != shotsSeen_.end() && npc->shotsFired > before->second) {
-      const float yaw = glm::radians(npc->facing());
-      const glm::vec3 muzzle =
-          agent->chest() + glm::vec3(std::sin(yaw), 0.25f, std::cos(yaw)) * (agent->desc.radius + 0.35f);
-      flashes_.push_back({muzzle, now + kFlashSeconds, 0.14f});
-    }
-  }
-  shotsSeen_ = std::move(shots);
-  const kit::KitPlayer* player = kit.player();
-  if (!player || !player->isActiveAndEnabled()) return;
-  const kit::Agent* agent = kit.world().findAgent(player->agentId());
-  if (!agent) return;
-  if (view.thirdPerson)
-    drawAgent(agent->feet, agent->desc.radius, agent->desc.height, agent->desc.headRadius,
-              look.factionColor(kit::kPlayerFaction), agent->alive);
-  // The player's own shots: a flash at the muzzle on every other frame while the trigger is held.
-  if (agent->alive && engine.service<TouchControls>().held("Fire") && engine.time().frameCount() % 2 == 0) {
-    const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), view.forward));
-    flashes_.push_back({player->eye() + view.forward * 1.2f + right * 0.3f - glm::vec3(0, 0.25f, 0),
-                        now + kFlashSeconds, 0.025f});
-  }
+  std::sort(solids_.begin(), solids_.end(),
+            [](const SolidDraw& a, const SolidDraw& b) { return a.distance2 < b.distance2; });
+  for (const SolidDraw& solid : solids_) drawBox(solid.min, solid.max, solid.color);
 }
 
 void WorldRenderer::drawPickups(Engine& engine, float now) {
@@ -270,7 +246,20 @@ void WorldRenderer::drawProjectiles(Engine& engine, float now) {
                 {0.20f, 0.30f, 0.16f});
       return;
     }
-    drawShape(Shape::Sphere, placed(p.position, glm::vec3(0.16f)), {1.0f, 0.6f, 0.2f}, 1.0f);
+    // A body along its flight with a burning tail.
+    const float speed = glm::length(p.velocity);
+    const glm::vec3 along = speed > 1e-3f ? p.velocity / speed : glm::vec3(0, 0, 1);
+    glm::vec3 side = glm::cross(glm::vec3(0, 1, 0), along);
+    side = glm::length(side) > 1e-4f ? glm::normalize(side) : glm::vec3(1, 0, 0);
+    glm::mat4 frame(1.0f);
+    frame[0] = glm::vec4(side, 0);
+    frame[1] = glm::vec4(glm::cross(along, side), 0);
+    frame[2] = glm::vec4(along, 0);
+    frame[3] = glm::vec4(p.position, 1);
+    drawShape(Shape::Cube, glm::scale(frame, glm::vec3(0.12f, 0.12f, 0.6f)), {0.35f, 0.38f, 0.30f});
+    drawShape(Shape::Sphere, placed(p.position - along * 0.36f, glm::vec3(0.11f)), {1.0f, 0.6f, 0.2f}, 1.0f);
+    // Every few frames a puff of smoke stays behind: the missile's trail.
+    if (engine.time().frameCount() % 3 == 0) smoke_.push_back({p.position - along * 0.5f, now, 0.2f});
   });
   noteBlasts(engine, now);
 }
@@ -278,10 +267,34 @@ void WorldRenderer::drawProjectiles(Engine& engine, float now) {
 void WorldRenderer::drawFlashes(float now) {
   for (const Blast& blast : blasts_) {
     const float age = (now - blast.start) / kBlastSeconds;
+    // Smoke rises from it and thins out long after the fireball.
+    const float smokeAge = age / 4;
+    if (smokeAge < 1)
+      drawShape(Shape::Sphere,
+                placed(blast.point + glm::vec3(0, 1.5f * smokeAge, 0),
+                       glm::vec3(blast.radius * (0.35f + 0.4f * smokeAge))),
+                kSmoke, 0.1f, 0.55f * (1 - smokeAge));
     if (age > 1) continue;
     drawShape(Shape::Sphere, placed(blast.point, glm::vec3(blast.radius * (0.3f + 0.7f * age))), kBlast, 1.0f,
               0.75f * (1 - age));
+    // Sparks thrown out on fixed bearings, falling as they go.
+    for (int i = 0; i < kSparks; ++i) {
+      const float bearing = 2.399963f * static_cast<float>(i);  // the golden angle spreads them evenly
+      const float rise = 0.3f + 0.6f * static_cast<float>(i % 3) / 2;
+      const glm::vec3 way{std::cos(bearing), rise, std::sin(bearing)};
+      const glm::vec3 at =
+          blast.point + way * (blast.radius * 0.9f * age) - glm::vec3(0, 2.0f * age * age, 0);
+      drawShape(Shape::Cube, placed(at, glm::vec3(0.07f)), kSpark, 1.0f, 1 - age);
+    }
   }
+  for (const Puff& puff : smoke_) {
+    const float age = (now - puff.start) / kTrailSeconds;
+    if (age < 1)
+      drawShape(Shape::Sphere,
+                placed(puff.point + glm::vec3(0, 0.3f * age, 0), glm::vec3(puff.size * (1 + 1.5f * age))),
+                kSmoke, 0.1f, 0.45f * (1 - age));
+  }
+  std::erase_if(smoke_, [&](const Puff& puff) { return now - puff.start > kTrailSeconds; });
   for (const Flash& flash : flashes_)
     drawShape(Shape::Sphere, placed(flash.point, glm::vec3(flash.radius)), kFlash, 1.0f, 0.9f);
   std::erase_if(flashes_, [&](const Flash& flash) { return flash.until <= now; });

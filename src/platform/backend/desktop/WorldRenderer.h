@@ -3,8 +3,10 @@
 #include <glm/mat4x4.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/backend/desktop/FightFeedback.h"
 #include "platform/backend/desktop/GlProgram.h"
 #include "platform/backend/desktop/Letterbox.h"
 #include "platform/backend/desktop/MeshSet.h"
@@ -14,12 +16,16 @@
 namespace platform {
 class Engine;
 }
+namespace platform::kit {
+struct Agent;
+}
 
 namespace platform::desktop {
 
 /// Draws the kit's world from the player's camera into the canvas's part of the window: solids as lit
-/// boxes, agents as capsules with a head in their faction's colour, pickups, flags, doors and goals,
-/// grenades and missiles in flight, blasts and muzzle flashes, in the scene's fog under its sky.
+/// boxes, agents as soldiers in their faction's colour, pickups, flags, doors and goals, grenades and
+/// missiles in flight, blasts, tracers, impacts and muzzle flashes, in the scene's fog under its sky;
+/// in first person the weapon in the player's hand over it all.
 class WorldRenderer {
  public:
   WorldRenderer(const GlApi& gl, bool es);
@@ -30,7 +36,7 @@ class WorldRenderer {
   const std::string& error() const { return program_->error(); }
   /// Clears the window (the bars black, the canvas the sky) and draws the world when there is a view.
   void draw(Engine& engine, const Letterbox& letterbox, const SceneLook& look,
-            const std::optional<WorldView>& view);
+            const std::optional<WorldView>& view, const FightFeedback& fight);
 
  private:
   void noteBlasts(Engine& engine, float now);
@@ -44,9 +50,26 @@ class WorldRenderer {
   void drawShape(MeshSet::Shape shape, const glm::mat4& model, glm::vec3 color, float emissive = 0,
                  float alpha = 1);
   void drawBox(glm::vec3 min, glm::vec3 max, glm::vec3 color, float emissive = 0, float alpha = 1);
-  void drawSolids(Engine& engine, const SceneLook& look);
-  void drawAgents(Engine& engine, const SceneLook& look, const WorldView& view, float now);
-  void drawAgent(glm::vec3 feet, float radius, float height, float headRadius, glm::vec3 color, bool alive);
+  void drawSolids(Engine& engine, const SceneLook& look, glm::vec3 eye);
+  /// How a soldier stands this frame.
+  struct Pose {
+    glm::vec3 color;
+    float yaw = 0;       ///< degrees, 0 along +z
+    float walk = 0;      ///< 0 standing to 1 at a run
+    float aim = 0;       ///< 0 weapon lowered to 1 shouldered
+    float flinch = 0;    ///< 0 to 1, just hit
+    float fall = 0;      ///< 0 standing to 1 lying (dead)
+    bool enemy = false;  ///< a helmet; team-mates wear a cap and a pack
+    kit::WeaponKind weapon = kit::WeaponKind::Rifle;
+  };
+
+  void drawAgents(Engine& engine, const SceneLook& look, const WorldView& view, const FightFeedback& fight,
+                  float now);
+  void drawFigure(const kit::Agent& agent, const Pose& pose, float now);
+  void drawLimb(const glm::mat4& body, glm::vec3 from, glm::vec3 to, float thickness, glm::vec3 color);
+  void drawWeapon(kit::WeaponKind kind, const glm::mat4& hand, float emissive = 0);
+  void drawHeldWeapon(const FightFeedback& fight, const WorldView& view, float now);
+  void drawTracers(const FightFeedback& fight, float now);
   void drawPickups(Engine& engine, float now);
   void drawMarkers(Engine& engine, const SceneLook& look);
   void drawProjectiles(Engine& engine, float now);
@@ -56,7 +79,7 @@ class WorldRenderer {
   std::unique_ptr<GlProgram> program_;
   MeshSet meshes_;
   GLint viewProjection_ = -1, model_ = -1, normalMatrix_ = -1, color_ = -1, emissive_ = -1, alpha_ = -1;
-  GLint eye_ = -1, fogColor_ = -1, fogStart_ = -1, fogEnd_ = -1, light_ = -1;
+  GLint eye_ = -1, fogColor_ = -1, fogStart_ = -1, fogEnd_ = -1, light_ = -1, nearLayer_ = -1;
   struct Blast {
     std::uint64_t projectile;
     glm::vec3 point;
@@ -64,8 +87,20 @@ class WorldRenderer {
     float start;  ///< real time, s
   };
   std::vector<Blast> blasts_;
-  std::map<const void*, int> shotsSeen_;  ///< per NPC, the shots counted last frame
+  struct Puff {
+    glm::vec3 point;
+    float start;  ///< real time, s
+    float size;
+  };
+  std::vector<Puff> smoke_;                 ///< behind grenades and missiles in flight
+  std::map<const void*, int> shotsSeen_;    ///< per NPC, the shots counted last frame
+  std::map<const void*, float> lastShots_;  ///< per NPC, when it last fired (real time, s)
   std::vector<Flash> flashes_;
+  struct SolidDraw {
+    glm::vec3 min, max, color;
+    float distance2;  ///< from the eye to the box's nearest point, squared
+  };
+  std::vector<SolidDraw> solids_;  ///< this frame's, kept to spare an allocation a frame
 };
 
 }  // namespace platform::desktop

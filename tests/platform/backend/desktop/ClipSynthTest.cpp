@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "platform/backend/desktop/ClipSynth.h"
+#include "platform/backend/desktop/FightSounds.h"
 
 namespace {
 
@@ -33,6 +35,23 @@ TEST(ClipSynth, EveryNameSoundsTheSameEachTimeAndMusicIsTheLongest) {
     EXPECT_GT(loudest(samples), 3000) << c.name;
     EXPECT_EQ(samples, ClipSynth::render(c.name, c.music)) << c.name;
   }
+}
+
+TEST(ClipSynth, EachWeaponClassFiresWithItsOwnSoundAndTheFightsSoundsAreHeard) {
+  using Kind = platform::kit::WeaponKind;
+  std::set<std::vector<std::int16_t>> shots;
+  for (const Kind kind : {Kind::Pistol, Kind::Smg, Kind::Rifle, Kind::Shotgun, Kind::Sniper, Kind::MachineGun,
+                          Kind::Grenade, Kind::RocketLauncher}) {
+    const auto samples = ClipSynth::render(platform::desktop::FightSounds::shotClip(kind), false);
+    EXPECT_GT(loudest(samples), 3000) << platform::desktop::FightSounds::shotClip(kind);
+    shots.insert(samples);
+  }
+  EXPECT_EQ(shots.size(), 8u);
+  // A headshot rings apart from a body hit, and a blast outlasts any shot.
+  for (const char* name : {"hit_body", "hit_head", "hit_kill", "reload_click", "footstep", "blast_boom"})
+    EXPECT_GT(loudest(ClipSynth::render(name, false)), 3000) << name;
+  EXPECT_NE(ClipSynth::render("hit_body", false), ClipSynth::render("hit_head", false));
+  EXPECT_GT(ClipSynth::render("blast_boom", false).size(), ClipSynth::render("shot_sniper", false).size());
 }
 
 }  // namespace

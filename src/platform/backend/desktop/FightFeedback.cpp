@@ -1,0 +1,182 @@
+#include "platform/backend/desktop/FightFeedback.h"
+
+#include <algorithm>
+#include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+
+#include "platform/backend/desktop/WorldView.h"
+#include "platform/core/Engine.h"
+#include "platform/kit/KitNpc.h"
+#include "platform/kit/KitPlayer.h"
+#include "platform/kit/ShooterKit.h"
+
+namespace platform::desktop {
+
+namespace {
+
+constexpr float kKeepSeconds = 1.5f;    // hurts and tracers older than this are let go
+constexpr float kTracerReach = 120.0f;  // m, as far as a tracer is drawn when nothing stops it
+
+bool sameDamage(const kit::DamageEvent& a, const kit::DamageEvent& b) {
+  return a.target == b.target && a.source == b.source && a.amount == b.amount && a.headshot == b.headshot &&
+         a.hitPointsLeft == b.hitPointsLeft;
+}
+
+bool sameDeath(const kit::DeathEvent& a, const kit::DeathEvent& b) {
+  return a.agent == b.agent && a.killer == b.killer;
+}
+
+bool sameBlast(const kit::ExplosionEvent& a, const kit::ExplosionEvent& b) {
+  return a.projectile == b.projectile;
+}
+
+constexpr float kStride = 1.7f;  // m between two footfalls
+
+/// A step's events stay readable until the next step, and a frame may see no step: a hand-out equal
+/// to the one seen last frame is the same one.
+template <class Event, class Same>
+bool seenBefore(const std::vector<Event>& now, std::vector<Event>& seen, Same same) {
+  const bool equal = now.size() == seen.size() && std::equal(now.begin(), now.end(), seen.begin(), same);
+  seen = now;
+  return equal;
+}
+
+}  // namespace
+
+float FightFeedback::hurtAt(std::uint64_t agent) const {
+  const auto found = agentHurt_.find(agent);
+  return found == agentHurt_.end() ? kNever : found->second;
+}
+
+float FightFeedback::diedAt(std::uint64_t agent) const {
+  const auto found = agentDied_.find(agent);
+  return found == agentDied_.end() ? kNever : found->second;
+}
+
+void FightFeedback::clear() {
+  playing_ = false;
+  weapon_.reset();
+  weaponSeen_ = nullptr;
+  feetSeen_.reset();
+  newBlasts_.clear();
+  newNpcShots_.clear();
+  newSteps_ = 0;
+}
+
+void FightFeedback::update(Engine& engine, const WorldView& view, float now) {
+  newBlasts_.clear();
+  newNpcShots_.clear();
+  newSteps_ = 0;
+  eye_ = view.eye;
+  std::erase_if(hurts_, [&](const Hurt& hurt) { return now - hurt.at > kKeepSeconds; });
+  std::erase_if(tracers_, [&](const Tracer& tracer) { return now - tracer.at > kKeepSeconds; });
+  const kit::KitPlayer* player = engine.service<kit::ShooterKit>().player();
+  playing_ = player && player->isActiveAndEnabled();
+  if (!playing_) return clear();
+  health_ = player->hitPoints;
+  maxHealth_ = std::max(player->maxHitPoints, 1.0f);
+  readWeapon(engine, view, now);
+  readEvents(engine, now);
+  readNpcShots(engine);
+  readSteps(engine);
+}
+
+void FightFeedback::readNpcShots(Engine& engine) {
+  kit::ShooterKit& kit = engine.service<kit::ShooterKit>();
+  std::map<const void*, int> shots;
+  for (const kit::KitNpc* npc : engine.findAll<kit::KitNpc>()) {
+    const kit::Agent* agent = kit.world().findAgent(npc->agentId());
+    if (!agent || !npc->isActiveAndEnabled()) continue;
+    shots[npc] = npc->shotsFired;
+    const auto before = npcShotsSeen_.find(npc);
+    if (before != npcShotsSeen_.end() && npc->shotsFired > before->second)
+      newNpcShots_.push_back(agent->chest());
+  }
+  npcShotsSeen_ = std::move(shots);
+}
+
+void FightFeedback::readSteps(Engine& engine) {
+  kit::ShooterKit& kit = engine.service<kit::ShooterKit>();
+  const kit::Agent* agent = kit.world().findAgent(kit.player()->agentId());
+  if (!agent || !agent->alive || !agent->grounded) {
+    feetSeen_.reset();
+    return;
+  }
+  // A teleport (a respawn, a level's start) is no walk.
+  if (feetSeen_ && glm::distance(*feetSeen_, agent->feet) < 2.0f) {
+    stride_ += glm::length(glm::vec2(agent->feet.x - feetSeen_->x, agent->feet.z - feetSeen_->z));
+    for (; stride_ >= kStride; stride_ -= kStride) ++newSteps_;
+  }
+  feetSeen_ = agent->feet;
+}
+
+void FightFeedback::readWeapon(Engine& engine, const WorldView& view, float now) {
+  const kit::KitPlayer* player = engine.service<kit::ShooterKit>().player();
+  const kit::KitWeaponInventory* inventory = player->inventory.get();
+  const kit::KitWeapon* grenade = inventory ? inventory->grenade.get() : nullptr;
+  grenades_ = grenade && grenade->haveWeapon ? grenade->ammo : 0;
+  const kit::KitWeapon* current = inventory ? inventory->current.get() : nullptr;
+  if (!current || !current->weaponTuning() || !current->haveWeapon) {
+    weapon_.reset();
+    weaponSeen_ = nullptr;
+    return;
+  }
+  const kit::WeaponTuning& tuning = *current->weaponTuning();
+  Weapon weapon;
+  weapon.kind = tuning.kind;
+  weapon.spreadDegrees = tuning.spreadDegrees;
+  weapon.magazine = current->bulletsLeft;
+  weapon.spare = current->ammo;
+  weapon.reloads = tuning.reloads && !current->isGrenade();
+  if (current->reloading && current->reloadTime() > 0)
+    weapon.reloadShare = std::clamp(1.0f - current->reloadLeft() / current->reloadTime(), 0.0f, 1.0f);
+  // A round fewer in the same weapon is a shot; a reload or a new weapon only refills.
+  if (current == weaponSeen_ && current->bulletsLeft < roundsSeen_) {
+    lastShot_ = now;
+    if (tuning.isHitscan()) {
+      // About where the barrel of the weapon in hand ends, low and to the right of the eye.
+      const glm::vec3 right = glm::normalize(glm::cross(glm::vec3(0, 1, 0), view.forward));
+      const glm::vec3 muzzle = view.eye + view.forward * 0.5f + right * 0.12f - glm::vec3(0, 0.08f, 0);
+      const auto hit = engine.service<kit::ShooterKit>().world().raycast(
+          view.eye, view.forward, std::min(tuning.range, kTracerReach), {player->agentId()});
+      tracers_.push_back(
+          {muzzle, hit ? hit->point : view.eye + view.forward * std::min(tuning.range, kTracerReach), now});
+    }
+  }
+  weaponSeen_ = current;
+  roundsSeen_ = current->bulletsLeft;
+  weapon_ = weapon;
+}
+
+void FightFeedback::readEvents(Engine& engine, float now) {
+  kit::ShooterKit& kit = engine.service<kit::ShooterKit>();
+  const kit::WorldEvents& events = kit.world().events();
+  const kit::AgentId me = kit.player()->agentId();
+  if (!seenBefore(events.damage, damageSeen_, sameDamage))
+    for (const kit::DamageEvent& damage : events.damage) {
+      agentHurt_[damage.target.key()] = now;
+      if (damage.source == me && damage.target != me) {
+        lastHit_ = now;
+        lastHitKind_ = damage.headshot ? HitKind::Head : HitKind::Body;
+      }
+      const kit::Agent* source = kit.world().findAgent(damage.source);
+      // One's own blast has no direction worth pointing at.
+      if (damage.target == me && source && damage.source != me) hurts_.push_back({source->chest(), now});
+    }
+  if (!seenBefore(events.explosions, blastsSeen_, sameBlast))
+    for (const kit::ExplosionEvent& blast : events.explosions) newBlasts_.push_back(blast.point);
+  if (!seenBefore(events.deaths, deathsSeen_, sameDeath))
+    for (const kit::DeathEvent& death : events.deaths) {
+      agentDied_[death.agent.key()] = now;
+      if (death.killer == me && death.agent != me) {
+        lastHit_ = now;
+        lastHitKind_ = HitKind::Kill;
+      }
+    }
+  // Past a flinch and a fall an agent needs no record: the maps stay the size of the moment.
+  const auto stale = [&](const auto& entry) { return now - entry.second > 5 * kKeepSeconds; };
+  std::erase_if(agentHurt_, stale);
+  std::erase_if(agentDied_, stale);
+}
+
+}  // namespace platform::desktop
