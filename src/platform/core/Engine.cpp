@@ -14,7 +14,9 @@ namespace {
 Engine* currentEngine = nullptr;
 }  // namespace
 
-Engine* Engine::current() { return currentEngine; }
+Engine* Engine::current() {
+  return currentEngine;
+}
 
 Engine::Engine(EngineSettings settings)
     : clock_(settings.clock ? std::move(settings.clock) : std::make_unique<SimulatedFrameClock>()),
@@ -28,7 +30,8 @@ Engine::Engine(EngineSettings settings)
   currentEngine = this;
   setHttpClient(std::move(settings.http));
   DebugLog::addSink(&logSink_);
-  application_.setTraceHook([this](const char* kind, const std::string& details) { trace_.emit(kind, details); });
+  application_.setTraceHook(
+      [this](const char* kind, const std::string& details) { trace_.emit(kind, details); });
   audio_.setPlayHook([this](const char* kind, const std::string& clip) { trace_.emit(kind, clip); });
 }
 
@@ -286,7 +289,9 @@ void Engine::markDestroyed(GameObject& root) {
   }
 }
 
-void Engine::destroy(GameObject& object) { markDestroyed(object); }
+void Engine::destroy(GameObject& object) {
+  markDestroyed(object);
+}
 
 void Engine::destroy(Component& component) {
   if (component.destroyPending_) return;
@@ -322,7 +327,8 @@ void Engine::moveSubtreeTo(GameObject& root, Scene& scene) {
   std::vector<Scene*> left;
   for (GameObject* object : moving)
     if (std::find(left.begin(), left.end(), object->scene_) == left.end()) left.push_back(object->scene_);
-  for (Scene* from : left) std::erase_if(from->objects_, [&](const GameObject* o) { return gone.contains(o); });
+  for (Scene* from : left)
+    std::erase_if(from->objects_, [&](const GameObject* o) { return gone.contains(o); });
   // Creation order is kept: the newcomers slot in by serial.
   const auto bySerial = [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); };
   std::sort(moving.begin(), moving.end(), bySerial);
@@ -437,7 +443,8 @@ void Engine::forEachWithHook(std::vector<Component*>& list, Hook hook) {
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = list[i];
-    if (component->started_ && !component->destroyPending_ && component->isActiveAndEnabled()) hook(*component);
+    if (component->started_ && !component->destroyPending_ && component->isActiveAndEnabled())
+      hook(*component);
   }
 }
 
@@ -445,6 +452,7 @@ void Engine::runFrame() {
   const bool deferring = std::exchange(deferSceneLoads_, true);
   time_.beginFrame(clock_->nextFrameDelta());
   input_.beginFrame();
+  for (std::size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onInput();
   startPending();
   fixedSteps();
   forEachWithHook(updateList_, [](Component& c) { c.update(); });

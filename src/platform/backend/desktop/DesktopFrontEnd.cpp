@@ -98,7 +98,7 @@ Picture DesktopFrontEnd::capture() {
 void DesktopFrontEnd::pumpEvents() {
   const Letterbox box = letterbox();
   SDL_Event event;
-  while (SDL_PollEvent(&event)) input_.handle(event, box, items_);
+  while (SDL_PollEvent(&event)) input_.handle(event, box);
   input_.update(window_->handle());
 }
 
