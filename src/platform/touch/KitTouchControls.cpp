@@ -19,10 +19,6 @@ void KitTouchControls::start() {
   if (lockCursorOnStart) LockCursor();
 }
 
-void KitTouchControls::onDisable() {
-  engine().service<TouchControls>().releaseAll();
-}
-
 void KitTouchControls::Press(std::string name) {
   engine().service<TouchControls>().queue(std::move(name), true);
 }

@@ -16,8 +16,6 @@ class KitTouchControls : public Component {
   static void reflect(TypeBuilder<KitTouchControls>& type);
 
   void start() override;
-  /// The HUD going (a scene load) leaves no touch button held.
-  void onDisable() override;
 
   void Press(std::string name);
   void Release(std::string name);

@@ -60,12 +60,6 @@ bool TouchControls::locked(std::string_view name) const {
   return button && button->locked;
 }
 
-void TouchControls::releaseAll() {
-  catchUp();
-  for (const auto& [name, button] : buttons_)
-    if (button.held) queue(name, false);
-}
-
 void TouchControls::lockCursor() {
   engine_.input().setCursorLocked(true);
   engine_.input().setCursorVisible(false);

@@ -29,8 +29,6 @@ class TouchControls : public EngineService {
   /// Locks (or unlocks) a button against direct control; locking releases it.
   void lock(std::string_view name, bool locked);
   bool locked(std::string_view name) const;
-  /// Queues a release of every button held: the controls that held them have gone.
-  void releaseAll();
 
   /// Captures the pointer for looking around (hidden, locked), or gives it back for menus.
   void lockCursor();
