@@ -50,7 +50,7 @@ int WindowRun::around(platform::Engine& engine, const std::function<int()>& runS
     return kSetUpError;
   }
   frontEnd->setScreenshotFolder(RememberedWindow::screenshotFolder());
-  bindWindowToGame(*frontEnd, engine);
+  bindWindowToGame(*frontEnd);
   frontEnd->attach(true);
   int exitCode = 0;
   // With neither the bot, a script nor a time limit the player plays until closing the window or quitting.

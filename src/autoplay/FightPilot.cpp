@@ -101,7 +101,7 @@ void FightPilot::release() {
   holdFire(false);
   if (grenadeHeld_) engine_.service<platform::TouchControls>().queue("Throw Grenade", false);
   grenadeHeld_ = false;
-  if (KitPlayer* body = player_.live()) body->SetStick(0.0f, 0.0f);
+  engine_.input().queueStick({0.0f, 0.0f});
 }
 
 std::optional<FightPilot::Sight> FightPilot::nearestEnemyInSight(const KitPlayer& body) const {
@@ -189,7 +189,7 @@ void FightPilot::roam(KitPlayer& body) {
   // Looking for the next errand is a glance round the field, not a frame's work.
   if (frame_ % kErrandFrames == 0 || !goal_) goal_ = errand(body);
   if (!goal_) {
-    body.SetStick(0.0f, 0.0f);
+    engine_.input().queueStick({0.0f, 0.0f});
     return;
   }
   turnTowards(body, *goal_ + glm::vec3(0.0f, body.eyeHeight, 0.0f));
@@ -247,8 +247,11 @@ void FightPilot::turnTowards(KitPlayer& body, glm::vec3 point) {
   const float pitchError = pitchOf(to) - pitchOf(view) - inFlightPitch_;
   const float yawTurn = std::clamp(yawError, -kMaxTurnPerFrame, kMaxTurnPerFrame);
   const float pitchTurn = std::clamp(pitchError, -kMaxTurnPerFrame, kMaxTurnPerFrame);
-  if (look.sensitivity <= 0.0f) return;
-  look.Look(yawTurn / look.sensitivity, -pitchTurn / look.sensitivity);
+  // Counts of relative motion, as a mouse gives them: the look controller turns them into degrees.
+  const float degreesPerCount = look.sensitivity * platform::kit::KitLookController::kDegreesPerCount;
+  if (degreesPerCount <= 0.0f) return;
+  const float up = look.invertY ? 1.0f : -1.0f;
+  engine_.input().queueLook({yawTurn / degreesPerCount, up * pitchTurn / degreesPerCount});
   inFlightYaw_ = (inFlightYaw_ + yawTurn) * keep;
   inFlightPitch_ = (inFlightPitch_ + pitchTurn) * keep;
 }
@@ -257,13 +260,13 @@ void FightPilot::walk(KitPlayer& body, glm::vec3 towards, float speed) {
   const glm::vec3 feet = body.transform().position();
   glm::vec3 direction{towards.x - feet.x, 0.0f, towards.z - feet.z};
   if (glm::length(direction) < 0.3f || speed <= 0.0f) {
-    body.SetStick(0.0f, 0.0f);
+    engine_.input().queueStick({0.0f, 0.0f});
     return;
   }
   direction = unstick(body, glm::normalize(direction));
   const platform::kit::KitLookController& look = *body.look;
-  body.SetStick(glm::dot(direction, look.flatRight()) * speed,
-                glm::dot(direction, look.flatForward()) * speed);
+  engine_.input().queueStick(
+      {glm::dot(direction, look.flatRight()) * speed, glm::dot(direction, look.flatForward()) * speed});
 }
 
 glm::vec3 FightPilot::unstick(const KitPlayer& body, glm::vec3 direction) {

@@ -20,8 +20,9 @@ namespace autoplay {
 
 class ScreenView;
 
-/// Plays the fight of a level through a player's controls: the movement stick, drags on the look
-/// controller, the "Fire" and "Throw Grenade" touch buttons and the HUD's medic-kit button. It sees what
+/// Plays the fight of a level through a player's controls, all by the engine's input record: the
+/// movement stick, relative look motion in counts (as a mouse gives), the "Fire" and "Throw Grenade"
+/// touch buttons and taps on the HUD's medic-kit and weapon buttons. It sees what
 /// a player sees: where the enemies in sight stand, the pickups, flags and goal on the field, the health
 /// bar and the grenade count on the HUD. Call step() once before every frame of play.
 class FightPilot {
@@ -75,7 +76,7 @@ class FightPilot {
   float targetHitPoints_ = 0.0f;
   double lastLanded_ = 0.0;        ///< game time of the last shot that drew blood (or of a new target)
   std::optional<glm::vec3> goal_;  ///< where it walks while no enemy is in sight
-  float inFlightYaw_ = 0.0f;       ///< drag handed to the look controller that it has not turned by yet
+  float inFlightYaw_ = 0.0f;       ///< look motion handed on that the view has not turned by yet
   float inFlightPitch_ = 0.0f;
   glm::vec3 lastFeet_{0.0f};
   int stillFrames_ = 0;

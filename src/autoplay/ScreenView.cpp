@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/PointerInput.h"
 #include "platform/ui/Widgets.h"
 
 namespace autoplay {
@@ -18,6 +19,11 @@ bool isDigit(char c) {
 }
 
 }  // namespace
+
+ScreenView::ScreenView(platform::Engine& engine) : engine_(engine) {
+  // Taps reach the widgets only through it.
+  engine_.service<platform::PointerInput>();
+}
 
 bool ScreenView::pathEndsWith(const platform::GameObject& object, std::string_view path) {
   const platform::GameObject* at = &object;
@@ -40,6 +46,23 @@ platform::GameObject* ScreenView::shown(std::string_view path) const {
   return nullptr;
 }
 
+const std::vector<platform::UiDrawItem>& ScreenView::drawn() const {
+  const std::uint64_t frame = engine_.time().frameCount();
+  if (frame != drawnFrame_) {
+    drawn_ = platform::UiDrawList::collect(engine_);
+    drawnFrame_ = frame;
+  }
+  return drawn_;
+}
+
+std::optional<glm::vec2> ScreenView::reachableCentre(const platform::Button& button) const {
+  const auto rect = platform::UiDrawList::drawnRect(drawn(), button.gameObject());
+  if (!rect) return std::nullopt;
+  const glm::vec2 centre{rect->x + rect->width / 2, rect->y + rect->height / 2};
+  if (platform::UiDrawList::controlAt(drawn(), centre) != &button.gameObject()) return std::nullopt;
+  return centre;
+}
+
 platform::Button* ScreenView::pressable(std::string_view path) const {
   const std::string_view name = lastName(path);
   // Several shown objects may end the same way (a hidden panel's twin): the first pressable one wins.
@@ -47,14 +70,20 @@ platform::Button* ScreenView::pressable(std::string_view path) const {
     for (platform::GameObject* object : scene->objects()) {
       if (object->name() != name || !object->activeInHierarchy() || !pathEndsWith(*object, path)) continue;
       auto* button = object->getComponent<platform::Button>();
-      if (button && button->canBePressed()) return button;
+      if (button && button->canBePressed() && reachableCentre(*button)) return button;
     }
   return nullptr;
 }
 
 bool ScreenView::press(std::string_view path) const {
+  const std::uint64_t frame = engine_.time().frameCount();
+  if (frame < nextTapFrame_) return false;
   platform::Button* button = pressable(path);
-  if (!button || !button->press()) return false;
+  if (!button) return false;
+  platform::Input& input = engine_.input();
+  input.queuePointerMove(*reachableCentre(*button));
+  input.queuePointer();
+  nextTapFrame_ = frame + 2;
   if (onPress_) onPress_(*button);
   return true;
 }

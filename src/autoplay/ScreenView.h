@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/UiDrawList.h"
+
 namespace platform {
 class Button;
 class Engine;
@@ -17,10 +19,13 @@ namespace autoplay {
 
 /// The screen as a player sees it: what is up, what can be pressed, what the labels say. Everything is
 /// found by the end of its object path ("CompletePanel/NextButton"), so a screen laid out anew, or a
-/// panel moved under another parent, still reads the same.
+/// panel moved under another parent, still reads the same. A button counts as pressable only where a
+/// finger would reach it: drawn, and what the widgets' hit test finds at its centre. Presses are taps
+/// there through the engine's input record (down in the next frame, the click in the one after), one
+/// at a time, as a finger makes them.
 class ScreenView {
  public:
-  explicit ScreenView(platform::Engine& engine) : engine_(engine) {}
+  explicit ScreenView(platform::Engine& engine);
 
   /// Told of every press that went through, for the trace.
   void onPress(std::function<void(const platform::Button&)> listener) { onPress_ = std::move(listener); }
@@ -28,9 +33,11 @@ class ScreenView {
   /// The first live object active in the hierarchy whose path ends with `path`; null when none shows.
   platform::GameObject* shown(std::string_view path) const;
   bool showing(std::string_view path) const { return shown(path) != nullptr; }
-  /// The button at `path` when a player could press it now (shown and interactable); else null.
+  /// The button at `path` when a player could press it now (shown, interactable and not covered); else
+  /// null.
   platform::Button* pressable(std::string_view path) const;
-  /// Taps the button at `path` as the runner's `click` does; false when it cannot be pressed now.
+  /// Taps the centre of the button at `path`; false when it cannot be pressed now or a tap is still on
+  /// its way.
   bool press(std::string_view path) const;
   /// The text of the label at `path` that shows, or nullopt.
   std::optional<std::string> text(std::string_view path) const;
@@ -49,8 +56,17 @@ class ScreenView {
   static std::optional<int> firstNumber(std::string_view text);
 
  private:
+  /// The widgets as drawn now, collected at most once a frame.
+  const std::vector<platform::UiDrawItem>& drawn() const;
+  /// Where a finger taps the button, when the hit test there reaches it.
+  std::optional<glm::vec2> reachableCentre(const platform::Button& button) const;
+
   platform::Engine& engine_;
   std::function<void(const platform::Button&)> onPress_;
+  mutable std::vector<platform::UiDrawItem> drawn_;
+  mutable std::uint64_t drawnFrame_ = ~std::uint64_t{0};
+  /// The frame from which the next tap may go: the last one's release must have come first.
+  mutable std::uint64_t nextTapFrame_ = 0;
 };
 
 }  // namespace autoplay

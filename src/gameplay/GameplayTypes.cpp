@@ -18,6 +18,7 @@
 #include "gameplay/player/GamePlayPanel.h"
 #include "gameplay/player/GamePlayWeaponSelection.h"
 #include "gameplay/player/GameStat.h"
+#include "gameplay/player/LevelInput.h"
 #include "gameplay/player/LookAtEnemy.h"
 #include "gameplay/player/MissileFlight.h"
 #include "gameplay/player/ObjectPoolerSimple.h"
@@ -77,6 +78,7 @@ void registerGameplayTypes() {
   types.add<DestroyFadeImage>();
   types.add<Rotate>();
   types.add<MouseLock>();
+  types.add<LevelInput>();
   types.add<OnAnimationOnStart>();
   types.add<EdgeClimbTriggerActivate>();
   types.add<EnableDisableAudio>();

@@ -3,6 +3,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Animator.h"
+#include "platform/ui/PressEvents.h"
 #include "platform/ui/Widgets.h"
 
 namespace platform {
@@ -16,6 +17,7 @@ void registerEngineTypes() {
   types.add<Slider>();
   types.add<InputField>();
   types.add<ScrollView>();
+  types.add<PressEvents>();
   types.add<AudioSource>();
   types.add<Animator>();
   types.add<ParticleSystem>();

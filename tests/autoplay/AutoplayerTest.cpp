@@ -30,7 +30,8 @@ std::string integrityOf(const std::filesystem::path& file) {
 }
 
 TEST(Autoplayer, PlaysFromLaunchThroughTheMenusAndWinsLevels) {
-  AutoplayGame game(3, {.levels = 3});
+  // The third game is endless, so the bot goes back through the menu with the coins it won.
+  AutoplayGame game(3, {.levels = 3, .endlessEvery = 3});
   EXPECT_EQ(game.bot->run(), 0) << game.bot->stuck().value_or("");
   ASSERT_EQ(game.lines.size(), 4u);
   EXPECT_TRUE(startsWith(game.lines[0], "level 1: 1-1 campaign ")) << game.lines[0];

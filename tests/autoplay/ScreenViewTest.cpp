@@ -32,13 +32,20 @@ class ScreenViewScene : public ::testing::Test {
 };
 
 TEST_F(ScreenViewScene, FindsByTheEndOfThePathAndPressesOnlyWhatAPlayerCould) {
+  const auto button = [this](const std::string& name, platform::GameObject* parent, platform::Rect rect) {
+    auto* added = make(name, parent).addComponent<platform::Button>();
+    added->rect = rect;
+    return added;
+  };
   platform::GameObject& hidden = make("FailPanel");
-  make("HomeButton", &hidden).addComponent<platform::Button>();
+  button("HomeButton", &hidden, {0, 0, 100, 100});
   hidden.setActive(false);
   platform::GameObject& complete = make("CompletePanel");
-  auto* home = make("HomeButton", &complete).addComponent<platform::Button>();
-  auto* next = make("NextButton", &complete).addComponent<platform::Button>();
+  auto* home = button("HomeButton", &complete, {0, 0, 100, 100});
+  auto* next = button("NextButton", &complete, {200, 0, 100, 100});
   next->interactable = false;
+  auto* restart = button("RestartButton", &complete, {400, 0, 100, 100});
+  make("Cover").addComponent<platform::Image>()->rect = {380, 0, 200, 200};
   int presses = 0;
   home->onClick.addListener(*home, [&presses] { ++presses; });
 
@@ -46,11 +53,18 @@ TEST_F(ScreenViewScene, FindsByTheEndOfThePathAndPressesOnlyWhatAPlayerCould) {
   EXPECT_EQ(view.pressable("FailPanel/HomeButton"), nullptr);
   EXPECT_EQ(view.pressable("Panel/HomeButton"), nullptr) << "whole names only";
   EXPECT_EQ(view.pressable("CompletePanel/NextButton"), nullptr) << "not interactable";
+  EXPECT_EQ(view.pressable("CompletePanel/RestartButton"), nullptr) << "covered: a finger reaches the cover";
+  EXPECT_TRUE(restart->canBePressed());
   EXPECT_TRUE(view.showing("CompletePanel/NextButton"));
   EXPECT_TRUE(view.press("CompletePanel/HomeButton"));
+  EXPECT_FALSE(view.press("CompletePanel/HomeButton")) << "one tap at a time";
   EXPECT_FALSE(view.press("CompletePanel/NextButton"));
+  EXPECT_EQ(presses, 0) << "a tap, not a press by reference: it lands in the frames to come";
+  engine.runFrame();
+  engine.runFrame();
   EXPECT_EQ(presses, 1);
-  EXPECT_EQ(view.pressableButtons(), std::vector<std::string>{"CompletePanel/HomeButton"});
+  EXPECT_EQ(view.pressableButtons(),
+            (std::vector<std::string>{"CompletePanel/HomeButton", "CompletePanel/RestartButton"}));
 }
 
 }  // namespace

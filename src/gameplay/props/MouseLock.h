@@ -2,7 +2,8 @@
 
 #include "platform/core/Component.h"
 
-/// Keeps the mouse cursor hidden during play, whatever a menu did to it.
+/// Locks the cursor for looking while the player has the level in hand, and gives it back on every
+/// panel over the play and when the play view goes (the level is left).
 class MouseLock : public platform::Component {
   SF_COMPONENT(MouseLock)
 
@@ -10,4 +11,5 @@ class MouseLock : public platform::Component {
   static void reflect(platform::TypeBuilder<MouseLock>& type);
 
   void update() override;
+  void onDisable() override;
 };

@@ -23,7 +23,9 @@ std::string unknownScene(std::string_view name, const Table& table) {
 }
 }  // namespace
 
-Engine* Engine::current() { return currentEngine; }
+Engine* Engine::current() {
+  return currentEngine;
+}
 
 Engine::Engine(EngineSettings settings)
     : clock_(settings.clock ? std::move(settings.clock) : std::make_unique<SimulatedFrameClock>()),
@@ -37,7 +39,8 @@ Engine::Engine(EngineSettings settings)
   currentEngine = this;
   setHttpClient(std::move(settings.http));
   DebugLog::addSink(&logSink_);
-  application_.setTraceHook([this](const char* kind, const std::string& details) { trace_.emit(kind, details); });
+  application_.setTraceHook(
+      [this](const char* kind, const std::string& details) { trace_.emit(kind, details); });
   audio_.setPlayHook([this](const char* kind, const std::string& clip) { trace_.emit(kind, clip); });
 }
 
@@ -296,7 +299,9 @@ void Engine::markDestroyed(GameObject& root) {
   }
 }
 
-void Engine::destroy(GameObject& object) { markDestroyed(object); }
+void Engine::destroy(GameObject& object) {
+  markDestroyed(object);
+}
 
 void Engine::destroy(Component& component) {
   if (component.destroyPending_) return;
@@ -332,7 +337,8 @@ void Engine::moveSubtreeTo(GameObject& root, Scene& scene) {
   std::vector<Scene*> left;
   for (GameObject* object : moving)
     if (std::find(left.begin(), left.end(), object->scene_) == left.end()) left.push_back(object->scene_);
-  for (Scene* from : left) std::erase_if(from->objects_, [&](const GameObject* o) { return gone.contains(o); });
+  for (Scene* from : left)
+    std::erase_if(from->objects_, [&](const GameObject* o) { return gone.contains(o); });
   // Creation order is kept: the newcomers slot in by serial.
   const auto bySerial = [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); };
   std::sort(moving.begin(), moving.end(), bySerial);
@@ -447,7 +453,8 @@ void Engine::forEachWithHook(std::vector<Component*>& list, Hook hook) {
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* component = list[i];
-    if (component->started_ && !component->destroyPending_ && component->isActiveAndEnabled()) hook(*component);
+    if (component->started_ && !component->destroyPending_ && component->isActiveAndEnabled())
+      hook(*component);
   }
 }
 
@@ -455,6 +462,7 @@ void Engine::runFrame() {
   const bool deferring = std::exchange(deferSceneLoads_, true);
   time_.beginFrame(clock_->nextFrameDelta());
   input_.beginFrame();
+  for (std::size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onInput();
   startPending();
   fixedSteps();
   forEachWithHook(updateList_, [](Component& c) { c.update(); });

@@ -39,7 +39,13 @@ class GameObject;
 /// services components use (input, audio, device facts, shipped files, the trace).
 ///
 /// Order of one frame (runFrame):
-///   1. Clocks advance (the first frame runs at time 0); queued input becomes this frame's input.
+///   1. Clocks advance (the first frame runs at time 0); queued input becomes this frame's input record
+///      (Input: keys, pointer, look motion, stick; the touch buttons' changes likewise), which stays as
+///      it is for the whole frame. Then onInput() of the engine services, in the order they were first
+///      used: the pointer's presses reach the widgets there (PointerInput), so their listeners run
+///      before anything of this frame starts or updates. Components read the record in any hook of
+///      the frame; the look controller and the player's body take look motion, stick and keys in
+///      their updates.
 ///   2. start() of every enabled component, active in the hierarchy, that has not started yet and was
 ///      created (or enabled) before this phase began, in creation order.
 ///   3. Fixed steps: as many as the accumulated game time holds (0.02 s each), at most

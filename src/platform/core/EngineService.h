@@ -14,6 +14,9 @@ class EngineService {
   /// dispatched, so contacts it reports (Engine::reportTriggerEnter...) reach components in the same
   /// step (see Engine.h).
   virtual void fixedStep() {}
+  /// Runs once per frame, as soon as the frame's input record is filled and before any start() (see
+  /// Engine.h): the pointer's presses reach the widgets here.
+  virtual void onInput() {}
   /// Runs once per frame, after routines and before lateUpdate (see Engine.h).
   virtual void onFrame() {}
 };

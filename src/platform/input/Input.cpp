@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace platform {
@@ -13,10 +15,32 @@ void Input::queuePress(std::size_t slot) {
   releaseNextFrame_.push_back(slot);
 }
 
+void Input::queueLook(glm::vec2 counts) {
+  if (std::isfinite(counts.x) && std::isfinite(counts.y)) queuedLook_ += counts;
+}
+
+void Input::queueStick(glm::vec2 stick) {
+  const auto axis = [](float v) { return std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f; };
+  queuedStick_ = {axis(stick.x), axis(stick.y)};
+}
+
 void Input::apply(const Change& change) {
   if (held_.test(change.slot) == change.down) return;
   held_.set(change.slot, change.down);
   (change.down ? down_ : up_).set(change.slot);
+}
+
+glm::vec2 Input::keysStick() const {
+  const auto held = [this](KeyCode a, KeyCode b) { return keyHeld(a) || keyHeld(b) ? 1.0f : 0.0f; };
+  return {held(KeyCode::D, KeyCode::Right) - held(KeyCode::A, KeyCode::Left),
+          held(KeyCode::W, KeyCode::Up) - held(KeyCode::S, KeyCode::Down)};
+}
+
+bool Input::movementKeyChanged() const {
+  for (const KeyCode key : {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D, KeyCode::Up, KeyCode::Left,
+                            KeyCode::Down, KeyCode::Right})
+    if (keyDown(key) || keyUp(key)) return true;
+  return false;
 }
 
 void Input::beginFrame() {
@@ -28,6 +52,10 @@ void Input::beginFrame() {
   for (const Change& change : std::exchange(queued_, {})) apply(change);
   pendingRelease_ = std::exchange(releaseNextFrame_, {});
   pointerPosition_ = queuedPointerPosition_;
+  look_ = std::exchange(queuedLook_, {0, 0});
+  if (movementKeyChanged()) queuedStick_ = keysStick();
+  stickChanged_ = queuedStick_ != stick_;
+  stick_ = queuedStick_;
 }
 
 }  // namespace platform

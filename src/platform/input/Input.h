@@ -2,20 +2,28 @@
 
 #include <bitset>
 #include <cstddef>
-#include <vector>
-
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "platform/input/KeyCode.h"
 
 namespace platform {
 
-/// Player input as the frame sees it. A backend (or the scenario runner) queues key and
-/// pointer changes between frames; they become visible together at the start of the next frame.
-/// Touch-controls buttons by name are the touch kit's (platform/touch/TouchControls.h).
-/// "Down" and "up" are true for the one frame in which the change became visible, "held" from the
-/// press to the release. A press queued without a release (queueKeyPress) is released one frame later,
-/// as a tap is.
+/// The per-frame input record: what a person's devices did, as the frame sees it. Every driver (the
+/// window's events, the scenario runner, the autoplay bot) queues into it between frames; the queued
+/// changes become visible together at the start of the next frame (Engine.h, step 1) and stay as they
+/// are for the whole frame:
+///   - keys and pointer buttons: "down" and "up" in the one frame the change became visible, "held" from
+///     the press to the release; a press queued without a release (queueKeyPress, queuePointer) is
+///     released one frame later, as a tap is;
+///   - the pointer's position on the 1920 x 1080 canvas (the widgets' hit test, platform/ui, turns its
+///     presses into clicks);
+///   - look motion: relative mouse counts summed over the frame (the look controller turns them into
+///     degrees);
+///   - the movement stick, which stays where it was last put: by queueStick, or by the movement keys
+///     (W A S D and the arrows), which put it whenever one of them goes down or up.
+/// Touch-controls buttons by name ("Fire", "Throw Grenade") are the touch kit's
+/// (platform/touch/TouchControls.h).
 class Input {
  public:
   static constexpr int kPointerButtons = 3;
@@ -32,6 +40,13 @@ class Input {
   bool pointerHeld(int button = 0) const { return testPointer(held_, button); }
   bool pointerUp(int button = 0) const { return testPointer(up_, button); }
 
+  /// Relative look motion of this frame in mouse counts: x to the right, y downwards.
+  glm::vec2 lookDelta() const { return look_; }
+  /// The movement stick: x -1 (left) to 1 (right), y -1 (back) to 1 (forward).
+  glm::vec2 stick() const { return stick_; }
+  /// True in the frame the stick was put somewhere else.
+  bool stickChanged() const { return stickChanged_; }
+
   bool cursorLocked() const { return cursorLocked_; }
   void setCursorLocked(bool locked) { cursorLocked_ = locked; }
   bool cursorVisible() const { return cursorVisible_; }
@@ -46,6 +61,10 @@ class Input {
   void queuePointerButton(int button, bool down);
   /// The primary pointer button taps at the current position.
   void queuePointer() { queuePress(pointerSlot(0)); }
+  /// Adds to the next frame's look motion; a count that is not finite is dropped.
+  void queueLook(glm::vec2 counts);
+  /// Puts the stick for the next frame, each axis clamped to -1..1 (not finite: 0).
+  void queueStick(glm::vec2 stick);
 
   void beginFrame();
 
@@ -67,6 +86,8 @@ class Input {
   }
   void queuePress(std::size_t slot);
   void apply(const Change& change);
+  glm::vec2 keysStick() const;
+  bool movementKeyChanged() const;
 
   Slots held_;
   Slots down_;
@@ -76,6 +97,11 @@ class Input {
   std::vector<std::size_t> pendingRelease_;
   glm::vec2 pointerPosition_{0, 0};
   glm::vec2 queuedPointerPosition_{0, 0};
+  glm::vec2 look_{0, 0};
+  glm::vec2 queuedLook_{0, 0};
+  glm::vec2 stick_{0, 0};
+  glm::vec2 queuedStick_{0, 0};
+  bool stickChanged_ = false;
   bool cursorLocked_ = false;
   bool cursorVisible_ = true;
 };

@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
 namespace platform::kit {
@@ -14,6 +15,7 @@ void KitLookController::reflect(TypeBuilder<KitLookController>& type) {
       .field("pitch", &KitLookController::pitch)
       .field("baseRotation", &KitLookController::baseRotation)
       .field("sensitivity", &KitLookController::sensitivity)
+      .field("invertY", &KitLookController::invertY)
       .field("touchSmoothing", &KitLookController::touchSmoothing)
       .field("minPitch", &KitLookController::minPitch)
       .field("maxPitch", &KitLookController::maxPitch)
@@ -26,11 +28,14 @@ float KitLookController::totalPitch() const {
 
 void KitLookController::Look(float dx, float dy) {
   if (!std::isfinite(dx) || !std::isfinite(dy)) return;
-  pendingYaw_ += dx * sensitivity;
-  pendingPitch_ -= dy * sensitivity;  // canvas y grows downwards
+  const float degrees = sensitivity * kDegreesPerCount;
+  pendingYaw_ += dx * degrees;
+  pendingPitch_ += (invertY ? dy : -dy) * degrees;  // a mouse pushed away counts negative y
 }
 
 void KitLookController::update() {
+  if (const glm::vec2 counts = engine().input().lookDelta(); counts != glm::vec2(0.0f))
+    Look(counts.x, counts.y);
   // Smoothing hands over a share of the drag each frame, so a flick eases in instead of snapping.
   const float share = 1.0f - std::clamp(touchSmoothing, 0.0f, 0.95f);
   yaw = std::remainder(yaw + pendingYaw_ * share, 360.0f);

@@ -115,7 +115,16 @@ void KitPlayer::walk(Agent& agent) const {
   agent.desiredVelocity = {move.x, 0.0f, move.z};
 }
 
+void KitPlayer::takeRecordedStick() {
+  const Input& input = engine().input();
+  const std::uint64_t frame = engine().time().frameCount();
+  if (!input.stickChanged() || stickTakenFrame_ == frame) return;
+  stickTakenFrame_ = frame;
+  SetStick(input.stick().x, input.stick().y);
+}
+
 void KitPlayer::fixedUpdate() {
+  takeRecordedStick();
   ShooterKit& kit = engine().service<ShooterKit>();
   Agent* agent = kit.world().findAgent(agent_);
   if (!agent) return;
@@ -131,12 +140,18 @@ void KitPlayer::fixedUpdate() {
 }
 
 void KitPlayer::update() {
-  if (!dead && engine().service<TouchControls>().down(kGrenadeButton))
-    if (KitWeaponInventory* weapons = inventory.get()) {
-      ShotRequest lob = aim();
-      lob.direction = glm::normalize(lob.direction + glm::vec3(0.0f, 0.25f, 0.0f));
-      weapons->throwGrenade(lob);
-    }
+  takeRecordedStick();
+  const Input& input = engine().input();
+  KitWeaponInventory* weapons = inventory.get();
+  // Keys reach the body only while the game runs: on a paused game's panels they mean nothing here.
+  const bool running = engine().time().timeScale() > 0.0f;
+  const bool throwKey = running && input.keyDown(KeyCode::G);
+  if (!dead && weapons && (engine().service<TouchControls>().down(kGrenadeButton) || throwKey)) {
+    ShotRequest lob = aim();
+    lob.direction = glm::normalize(lob.direction + glm::vec3(0.0f, 0.25f, 0.0f));
+    weapons->throwGrenade(lob);
+  }
+  if (!dead && weapons && running && input.keyDown(KeyCode::R)) weapons->Reload();
   refreshHealthBar();
 }
 

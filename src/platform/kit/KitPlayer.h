@@ -11,10 +11,12 @@ namespace platform::kit {
 /// The player's body: a capsule of faction 1 that walks where the stick points (relative to the
 /// view), shoots the weapon in hand while the touch button "Fire" is held (or by itself in auto-fire
 /// while the crosshair is on an enemy within range and sight) and throws a grenade when "Throw
-/// Grenade" goes down. At start the health talent raises maxHitPoints by TalentBonus::health and the
-/// player starts full. Death raises KitEvents::playerDied; the body then stands still.
-/// `look` and `inventory` unset: the first in this object's children; none: an error naming the
-/// object, and the player looks along its object's forward / cannot shoot.
+/// Grenade" goes down (or the key G), reloads on the key R. A stick the input record moves (Input::stick)
+/// is taken in the frame it moves; SetStick puts it otherwise (a script, the game). At start the health
+/// talent raises maxHitPoints by TalentBonus::health and the player starts full. Death raises
+/// KitEvents::playerDied; the body then stands still. `look` and `inventory` unset: the first in this
+/// object's children; none: an error naming the object, and the player looks along its object's forward /
+/// cannot shoot.
 class KitPlayer : public Component, public KitBody {
   SF_COMPONENT(KitPlayer)
 
@@ -63,10 +65,13 @@ class KitPlayer : public Component, public KitBody {
   void pushAuthoredHitPoints(Agent& agent);
   void walk(Agent& agent) const;
   void refreshHealthBar();
+  /// Takes the input record's stick once in the frame it moved.
+  void takeRecordedStick();
 
   AgentId agent_;
   float mirrored_ = -1.0f;
   bool triggerHeldThisFrame_ = false;
+  std::uint64_t stickTakenFrame_ = 0;
 };
 
 }  // namespace platform::kit

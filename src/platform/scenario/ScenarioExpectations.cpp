@@ -11,7 +11,7 @@ namespace platform {
 
 ScenarioOutcome ScenarioExpectations::check(ScenarioWords words) {
   using Verb = ScenarioVerb<ScenarioExpectations>;
-  static const std::array<Verb, 11> kVerbs{{
+  static const std::array<Verb, 12> kVerbs{{
       {"scene", 1, 1, "expect scene NAME", &ScenarioExpectations::scene},
       {"active", 1, 1, "expect active TARGET", &ScenarioExpectations::active},
       {"inactive", 1, 1, "expect inactive TARGET", &ScenarioExpectations::inactive},
@@ -21,6 +21,7 @@ ScenarioOutcome ScenarioExpectations::check(ScenarioWords words) {
       {"pref", 2, 2, "expect pref KEY VALUE", &ScenarioExpectations::pref},
       {"field", 2, 2, "expect field TARGET VALUE", &ScenarioExpectations::field},
       {"timescale", 1, 1, "expect timescale V", &ScenarioExpectations::timescale},
+      {"cursor", 1, 1, "expect cursor locked|free", &ScenarioExpectations::cursor},
       {"log", 1, 1, "expect log TEXT (quote a text with spaces)", &ScenarioExpectations::log},
       {"nolog", 1, 1, "expect nolog TEXT (quote a text with spaces)", &ScenarioExpectations::nolog},
   }};
@@ -29,6 +30,14 @@ ScenarioOutcome ScenarioExpectations::check(ScenarioWords words) {
   if (const ScenarioCommand* added = ScenarioCommands::global().expectation(words.front()))
     return (*added)(engine_, {words.begin() + 1, words.end()});
   return ScenarioOutcome::badScript("unknown expectation " + inQuotes(words.front()));
+}
+
+ScenarioOutcome ScenarioExpectations::cursor(ScenarioWords words) {
+  if (words[0] != "locked" && words[0] != "free")
+    return ScenarioOutcome::badScript("usage: expect cursor locked|free");
+  const char* actual = engine_.input().cursorLocked() ? "locked" : "free";
+  if (words[0] == actual) return ScenarioOutcome::ok();
+  return ScenarioOutcome::failed("the cursor " + words[0], actual);
 }
 
 ScenarioOutcome ScenarioExpectations::scene(ScenarioWords words) {

@@ -30,6 +30,7 @@ class ScenarioExpectations {
   ScenarioOutcome pref(ScenarioWords words);
   ScenarioOutcome field(ScenarioWords words);
   ScenarioOutcome timescale(ScenarioWords words);
+  ScenarioOutcome cursor(ScenarioWords words);
   ScenarioOutcome log(ScenarioWords words);
   ScenarioOutcome nolog(ScenarioWords words);
 

@@ -6,10 +6,12 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/scenario/ScenarioPlayerInput.h"
 #include "platform/scenario/ScenarioPreferences.h"
 #include "platform/scenario/ScenarioValues.h"
 #include "platform/text/NumberText.h"
 #include "platform/touch/TouchControls.h"
+#include "platform/ui/PointerInput.h"
 #include "platform/ui/Widgets.h"
 
 namespace platform {
@@ -58,7 +60,10 @@ ScenarioInterpreter::ScenarioInterpreter(Engine& engine, double framesPerSecond)
       framesPerSecond_(framesPerSecond),
       scriptTime_(engine.time().frameCount() == 0 ? 0.0 : frameTime(engine.time().frameCount() - 1)),
       targets_(engine),
-      expectations_(engine, targets_) {}
+      expectations_(engine, targets_) {
+  // A script's pointer presses reach the widgets through it, as the window's do.
+  engine_.service<PointerInput>();
+}
 
 ScenarioResult ScenarioInterpreter::run(const ScenarioScript& script) {
   if (!script.ok()) return {ScenarioOutcome::badScript(script.error), script.errorLine};
@@ -94,13 +99,15 @@ ScenarioResult ScenarioInterpreter::advance(double seconds) {
 }
 
 ScenarioOutcome ScenarioInterpreter::dispatch(ScenarioWords words) {
-  static const std::array<Verb, 17> kVerbs{{
+  static const std::array<Verb, 19> kVerbs{{
       {"wait", 1, 1, "wait SECONDS", &ScenarioInterpreter::wait},
       {"frames", 1, 1, "frames N", &ScenarioInterpreter::frames},
       {"click", 1, 1, "click TARGET", &ScenarioInterpreter::click},
       {"call", 2, Verb::kAnyCount, "call TARGET OPERATION [ARGUMENT...]", &ScenarioInterpreter::call},
-      {"key", 1, 1, "key back", &ScenarioInterpreter::key},
-      {"pointer", 0, 0, "pointer", &ScenarioInterpreter::pointer},
+      {"key", 1, 2, "key back, or key down|up|press NAME", &ScenarioInterpreter::key},
+      {"pointer", 0, 3, "pointer, or pointer down|up|move X Y", &ScenarioInterpreter::pointer},
+      {"look", 2, 2, "look DX DY", &ScenarioInterpreter::look},
+      {"tap", 1, 1, "tap TARGET", &ScenarioInterpreter::tap},
       {"touch", 2, 2, "touch NAME down|up", &ScenarioInterpreter::touch},
       {"slide", 2, 2, "slide TARGET VALUE", &ScenarioInterpreter::slide},
       {"type", 2, 2, "type TARGET TEXT", &ScenarioInterpreter::type},
@@ -196,14 +203,19 @@ ScenarioOutcome ScenarioInterpreter::type(ScenarioWords words) {
 }
 
 ScenarioOutcome ScenarioInterpreter::key(ScenarioWords words) {
-  if (words[0] != "back") return bad("unknown key " + inQuotes(words[0]) + " (the keys: back)");
-  engine_.input().queueBackKey();
-  return ScenarioOutcome::ok();
+  return ScenarioPlayerInput::key(engine_, words);
 }
 
-ScenarioOutcome ScenarioInterpreter::pointer(ScenarioWords) {
-  engine_.input().queuePointer();
-  return ScenarioOutcome::ok();
+ScenarioOutcome ScenarioInterpreter::pointer(ScenarioWords words) {
+  return ScenarioPlayerInput::pointer(engine_, words);
+}
+
+ScenarioOutcome ScenarioInterpreter::look(ScenarioWords words) {
+  return ScenarioPlayerInput::look(engine_, words);
+}
+
+ScenarioOutcome ScenarioInterpreter::tap(ScenarioWords words) {
+  return ScenarioPlayerInput::tap(engine_, targets_, words[0]);
 }
 
 ScenarioOutcome ScenarioInterpreter::touch(ScenarioWords words) {

@@ -29,8 +29,9 @@ struct ScenarioResult {
 /// at 0, 1/60, ..., 7.0: 421 frames); `frames N` runs N frames. Once the game has quit, no more frames
 /// run.
 ///
-/// A line that makes something happen takes effect in the next frame: key, pointer and touch go through
-/// the engine's input queue; click, slide and type are checked at once (the widget must be live, active
+/// A line that makes something happen takes effect in the next frame: key, pointer, look, tap and touch
+/// go through the engine's input record (a tap presses in the next frame and releases, so clicks, in
+/// the one after); click, slide and type are checked at once (the widget must be live, active
 /// in the hierarchy and interactable) and performed just before the next frame runs, so that frame's
 /// hooks see their effects; trace lines they cause carry the time of the frame before. call, show,
 /// hide, pref, clock, print and set act at once, between frames; load asks for a scene load that takes
@@ -63,6 +64,8 @@ class ScenarioInterpreter {
   ScenarioOutcome call(ScenarioWords words);
   ScenarioOutcome key(ScenarioWords words);
   ScenarioOutcome pointer(ScenarioWords words);
+  ScenarioOutcome look(ScenarioWords words);
+  ScenarioOutcome tap(ScenarioWords words);
   ScenarioOutcome touch(ScenarioWords words);
   ScenarioOutcome slide(ScenarioWords words);
   ScenarioOutcome type(ScenarioWords words);

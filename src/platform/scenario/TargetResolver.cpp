@@ -31,8 +31,12 @@ ResolvedTarget TargetResolver::resolve(std::string_view target) const {
   while (current.ok() && consumed < target.size()) {
     const std::string_view path = target.substr(0, consumed);
     const char separator = target[consumed];
-    if (separator == '.') {
+    if (separator == '/') {
       const auto end = target.find_first_of(".[", consumed + 1);
+      current = child(current.value, target.substr(consumed + 1, end - consumed - 1), path);
+      consumed = end == std::string_view::npos ? target.size() : end;
+    } else if (separator == '.') {
+      const auto end = target.find_first_of(".[/", consumed + 1);
       const std::string_view name = target.substr(consumed + 1, end - consumed - 1);
       if (name.empty()) return bad("an empty name after '" + std::string(path) + "'");
       current = member(current.value, name, path);
@@ -57,8 +61,9 @@ ResolvedTarget TargetResolver::start(std::string_view target, std::size_t& consu
 }
 
 ResolvedTarget TargetResolver::startAtObject(std::string_view target, std::size_t& consumed) const {
-  // Object names may hold dots: the longest leading part that names a live object wins.
-  std::size_t end = target.size();
+  // Object names may hold dots: the longest leading part that names a live object wins. A '/' ends
+  // the name: what follows is a path below the object.
+  std::size_t end = std::min(target.size(), target.find('/'));
   while (end > 1) {
     if (GameObject* object = engine_.findObject(target.substr(1, end - 1))) {
       consumed = end;
@@ -68,12 +73,12 @@ ResolvedTarget TargetResolver::startAtObject(std::string_view target, std::size_
     if (dot == std::string_view::npos || dot <= 1) break;
     end = dot;
   }
-  const std::string name(target.substr(1, target.find('.') - 1));
+  const std::string name(target.substr(1, target.find_first_of("./") - 1));
   return missing("a live object named \"" + name + "\"");
 }
 
 ResolvedTarget TargetResolver::startAtTag(std::string_view target, std::size_t& consumed) const {
-  consumed = std::min(target.find_first_of(".["), target.size());
+  consumed = std::min(target.find_first_of(".[/"), target.size());
   const std::string_view tag = target.substr(1, consumed - 1);
   if (tag.empty()) return bad("an empty tag in '" + std::string(target) + "'");
   for (GameObject* object : engine_.findAllWithTag(tag))
@@ -126,6 +131,17 @@ ResolvedTarget TargetResolver::member(const Value& value, std::string_view name,
     default:
       return bad(std::string(path) + " (" + std::string(valueKindName(value.kind())) + ") has no fields");
   }
+}
+
+ResolvedTarget TargetResolver::child(const Value& value, std::string_view path, std::string_view parent) {
+  if (path.empty()) return bad("an empty name after '" + std::string(parent) + "/'");
+  const GameObject* object = value.kind() == Value::Kind::Object ? value.asObject() : nullptr;
+  if (value.kind() != Value::Kind::Object) return bad(std::string(parent) + " is not an object");
+  if (!object) return missing(std::string(parent) + " to refer to an object");
+  GameObject* below = object->findChild(path);
+  if (!below || below->isBeingDestroyed())
+    return missing("a child " + std::string(path) + " of " + std::string(parent));
+  return found(below);
 }
 
 ResolvedTarget TargetResolver::entry(const Value& value, std::string_view index, std::string_view path) {

@@ -33,6 +33,7 @@ struct ResolvedTarget {
 ///   X.field            a field of component X: its value, or the object or component it refers to
 ///   X.Type             (X an object) its component of that type; so #Name.Type.field also works
 ///   X[i]               entry i of a list
+///   X/Name/...         (X an object) the child found by that path below it (GameObject::findChild)
 ///   Type.field         for a static (class-level) field: its value, whether or not a Type lives
 ///
 /// Unknown type and field names are script errors; a name with no live match is a failure.
@@ -55,6 +56,7 @@ class TargetResolver {
   ResolvedTarget startAtTag(std::string_view target, std::size_t& consumed) const;
   ResolvedTarget startAtType(std::string_view target, std::size_t& consumed) const;
   static ResolvedTarget member(const Value& value, std::string_view name, std::string_view path);
+  static ResolvedTarget child(const Value& value, std::string_view path, std::string_view parent);
   static ResolvedTarget entry(const Value& value, std::string_view index, std::string_view path);
 
   const Engine& engine_;

@@ -102,12 +102,23 @@ TEST_F(SmallComponents, RotateTurnsAHundredDegreesASecondAboutY) {
   EXPECT_NEAR(forward.y, 0.0f, 1e-5f);
 }
 
-TEST_F(SmallComponents, MouseLockHidesTheCursorEveryFrame) {
-  object().addComponent<MouseLock>();
+TEST_F(SmallComponents, MouseLockLocksTheCursorWhileTheGameRunsAndFreesItWhenItStopsOrGoes) {
+  platform::GameObject& hud = object();
+  hud.addComponent<MouseLock>();
+  const platform::Input& input = game.engine.input();
   game.engine.runFrame();
-  game.engine.input().setCursorVisible(true);
   game.engine.runFrame();
-  EXPECT_FALSE(game.engine.input().cursorVisible());
+  EXPECT_TRUE(input.cursorLocked());
+  EXPECT_FALSE(input.cursorVisible());
+  game.engine.time().setTimeScale(0.0f);  // a panel froze the game
+  game.engine.runFrame();
+  EXPECT_FALSE(input.cursorLocked());
+  EXPECT_TRUE(input.cursorVisible());
+  game.engine.time().setTimeScale(1.0f);
+  game.engine.runFrame();
+  EXPECT_TRUE(input.cursorLocked());
+  hud.setActive(false);  // the play view went
+  EXPECT_FALSE(input.cursorLocked());
 }
 
 TEST_F(SmallComponents, OnAnimationOnStartSetsItsBoolParameter) {

@@ -1,6 +1,8 @@
-#include "platform/input/Input.h"
-
 #include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/input/Input.h"
 
 namespace platform {
 namespace {
@@ -58,6 +60,41 @@ TEST(InputTest, PointerButtonsAndPositionFollowTheQueue) {
   EXPECT_TRUE(input.pointerHeld(1));
   input.beginFrame();
   EXPECT_TRUE(input.pointerUp());
+}
+
+TEST(InputTest, LookMotionIsOneFramesSumAndTheStickStaysWhereTheKeysOrADriverPutIt) {
+  Input input;
+  input.queueLook({3, -1});
+  input.queueLook({2, 4});
+  input.queueLook({std::nanf(""), 1});  // dropped
+  input.beginFrame();
+  EXPECT_EQ(input.lookDelta(), glm::vec2(5, 3));
+  input.beginFrame();
+  EXPECT_EQ(input.lookDelta(), glm::vec2(0, 0));
+
+  // Keys held, in order, and the stick they put.
+  const struct {
+    KeyCode key;
+    bool down;
+    glm::vec2 stick;
+  } steps[] = {
+      {KeyCode::W, true, {0, 1}},  {KeyCode::D, true, {1, 1}},     {KeyCode::Left, true, {0, 1}},
+      {KeyCode::W, false, {0, 0}}, {KeyCode::Down, true, {0, -1}}, {KeyCode::D, false, {-1, -1}},
+  };
+  for (const auto& step : steps) {
+    input.queueKey(step.key, step.down);
+    input.beginFrame();
+    EXPECT_EQ(input.stick(), step.stick) << static_cast<int>(step.key) << ' ' << step.down;
+    EXPECT_TRUE(input.stickChanged());
+  }
+  input.beginFrame();
+  EXPECT_FALSE(input.stickChanged());
+  input.queueStick({0.5f, 9});
+  input.beginFrame();
+  EXPECT_EQ(input.stick(), glm::vec2(0.5f, 1)) << "a driver's stick, clamped";
+  input.queueKey(KeyCode::G, true);
+  input.beginFrame();
+  EXPECT_EQ(input.stick(), glm::vec2(0.5f, 1)) << "other keys leave it";
 }
 
 }  // namespace

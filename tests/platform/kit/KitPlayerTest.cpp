@@ -113,7 +113,7 @@ TEST(KitLookControllerTest, PitchStaysClampedAndADragIsEasedIn) {
   KitPlayer& player = rig.player();
   KitLookController& look = *player.look;
   look.touchSmoothing = 0.5f;
-  look.Look(100, 0);  // 20° to the right, half of it this frame
+  look.Look(200, 0);  // 200 counts at 0.1° a count: 20° to the right, half of it this frame
   rig.engine.runFrame();
   EXPECT_NEAR(look.yaw, 10.0f, 1e-3f);
   rig.seconds(0.5);
@@ -122,6 +122,35 @@ TEST(KitLookControllerTest, PitchStaysClampedAndADragIsEasedIn) {
   rig.seconds(0.5);
   EXPECT_NEAR(look.pitch, look.maxPitch, 1e-3f);
   EXPECT_GT(look.direction().y, 0.98f);
+}
+
+TEST(KitLookControllerTest, TheRecordsCountsTurnTheViewBySensitivityWhateverTheirSource) {
+  // Degrees per count: the game's default sensitivity gives 0.1, and the sign of y follows invertY.
+  const struct {
+    float sensitivity;
+    bool invertY;
+    glm::vec2 counts;
+    float yaw, pitch;
+  } cases[] = {
+      {1.2f, false, {100, 0}, 10, 0},
+      {1.2f, false, {0, 50}, 0, -5},  // the mouse pulled back looks down
+      {1.2f, true, {0, 50}, 0, 5},
+      {2.4f, false, {-100, -50}, -20, 10},
+  };
+  for (const auto& c : cases) {
+    KitRig rig;
+    KitLookController& look = *rig.player().look;
+    look.touchSmoothing = 0.0f;
+    look.sensitivity = c.sensitivity;
+    look.invertY = c.invertY;
+    rig.engine.runFrame();
+    rig.engine.input().queueLook(c.counts);
+    rig.engine.runFrame();
+    EXPECT_NEAR(look.yaw, c.yaw, 1e-3f) << c.sensitivity << ' ' << c.counts.x;
+    EXPECT_NEAR(look.pitch, c.pitch, 1e-3f) << c.sensitivity << ' ' << c.counts.y;
+    rig.engine.runFrame();
+    EXPECT_NEAR(look.yaw, c.yaw, 1e-3f) << "counts are one frame's motion";
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
 #include "platform/EngineTypes.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scenario/ScenarioInterpreter.h"
@@ -451,7 +451,13 @@ TEST(ScenarioInterpreterTest, UnknownCommandsAndMalformedWordsAreScriptErrorsOfT
       {"wait -1", Kind::BadScript, 1, "\"-1\" is not a number of seconds"},
       {"wait soon", Kind::BadScript, 1, "\"soon\" is not a number of seconds"},
       {"frames 1.5", Kind::BadScript, 1, "\"1.5\" is not a number of frames"},
-      {"key home", Kind::BadScript, 1, "unknown key \"home\""},
+      {"key home", Kind::BadScript, 1, "usage: key back, or key down|up|press NAME"},
+      {"key press home", Kind::BadScript, 1, "unknown key \"home\""},
+      {"key hold W", Kind::BadScript, 1, "usage: key down|up|press NAME"},
+      {"pointer down 10", Kind::BadScript, 1, "usage: pointer, or pointer down|up|move X Y"},
+      {"pointer move 1921 5", Kind::BadScript, 1, "a point of the 1920 x 1080 canvas"},
+      {"look 1e9 0", Kind::BadScript, 1, "two counts from -100000 to 100000"},
+      {"look nan 0", Kind::BadScript, 1, "two counts"},
       {"touch Fire sideways", Kind::BadScript, 1, "usage: touch NAME down|up"},
       {"pointer now", Kind::BadScript, 1, "usage: pointer"},
       {"slide #Volume loud", Kind::BadScript, 1, "\"loud\" is not a number"},

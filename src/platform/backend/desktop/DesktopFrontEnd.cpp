@@ -115,7 +115,7 @@ void DesktopFrontEnd::pumpEvents() {
   const Letterbox box = letterbox();
   SDL_Event event;
   while (SDL_PollEvent(&event))
-    if (!windowKey(event)) input_.handle(event, box, items_);
+    if (!windowKey(event)) input_.handle(event, box);
   input_.update(window_->handle());
 }
 

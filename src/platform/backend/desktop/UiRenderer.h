@@ -8,7 +8,7 @@
 #include "platform/backend/desktop/QuadRenderer.h"
 #include "platform/backend/desktop/ScreenText.h"
 #include "platform/backend/desktop/TextCache.h"
-#include "platform/backend/desktop/UiDrawList.h"
+#include "platform/ui/UiDrawList.h"
 
 namespace platform {
 class GameObject;

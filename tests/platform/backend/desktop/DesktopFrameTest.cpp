@@ -63,7 +63,9 @@ class DesktopFrameTest : public testing_support::DesktopFixture {
       event.button.y = static_cast<int>(window.y);
       SDL_PushEvent(&event);
     }
+    // The window fills the input record; the next frame's hit test turns it into a click.
     frontEnd->frame();
+    game.engine.runFrame();
   }
 };
 
@@ -177,13 +179,13 @@ TEST_F(DesktopFrameTest, KeysAndTheWindowsFocusReachTheGame) {
   frontEnd->frame();
   game.engine.runFrame();
   EXPECT_TRUE(game.engine.input().backKeyDown());
-  EXPECT_TRUE(game.engine.service<platform::TouchControls>().held("Throw Grenade"));
+  EXPECT_TRUE(game.engine.input().keyDown(platform::KeyCode::G));
   push(SDL_KEYUP, SDLK_g, 0);
   push(SDL_WINDOWEVENT, 0, SDL_WINDOWEVENT_FOCUS_LOST);
   push(SDL_WINDOWEVENT, 0, SDL_WINDOWEVENT_FOCUS_GAINED);
   frontEnd->frame();
   game.engine.runFrame();
-  EXPECT_FALSE(game.engine.service<platform::TouchControls>().held("Throw Grenade"));
+  EXPECT_TRUE(game.engine.input().keyUp(platform::KeyCode::G));
   EXPECT_EQ(listener->heard, (std::vector<bool>{true, false}));
 }
 

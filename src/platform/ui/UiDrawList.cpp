@@ -1,4 +1,4 @@
-#include "platform/backend/desktop/UiDrawList.h"
+#include "platform/ui/UiDrawList.h"
 
 #include <algorithm>
 
@@ -6,7 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
 
-namespace platform::desktop {
+namespace platform {
 
 namespace {
 
@@ -92,15 +92,31 @@ std::vector<UiDrawItem> UiDrawList::collect(Engine& engine) {
   return items;
 }
 
-GameObject* UiDrawList::controlAt(const std::vector<UiDrawItem>& items, glm::vec2 canvasPoint) {
+const Widget* UiDrawList::widgetAt(const std::vector<UiDrawItem>& items, glm::vec2 canvasPoint) {
   for (auto item = items.rbegin(); item != items.rend(); ++item) {
     if (!takesPresses(*item->widget) || !rectContains(item->rect, canvasPoint)) continue;
     if (item->clip && !rectContains(*item->clip, canvasPoint)) continue;
-    for (GameObject* object = &item->widget->gameObject(); object; object = object->parent())
-      if (const auto interactable = controlInteractable(*object)) return *interactable ? object : nullptr;
-    return nullptr;
+    return item->widget;
   }
   return nullptr;
 }
 
-}  // namespace platform::desktop
+GameObject* UiDrawList::controlAt(const std::vector<UiDrawItem>& items, glm::vec2 canvasPoint) {
+  const Widget* top = widgetAt(items, canvasPoint);
+  if (!top) return nullptr;
+  for (GameObject* object = &top->gameObject(); object; object = object->parent())
+    if (const auto interactable = controlInteractable(*object)) return *interactable ? object : nullptr;
+  return nullptr;
+}
+
+std::optional<Rect> UiDrawList::drawnRect(const std::vector<UiDrawItem>& items, const GameObject& object) {
+  for (const UiDrawItem& item : items) {
+    if (&item.widget->gameObject() != &object) continue;
+    const Rect shown = item.clip ? intersect(item.rect, *item.clip) : item.rect;
+    if (shown.width <= 0 || shown.height <= 0) return std::nullopt;
+    return shown;
+  }
+  return std::nullopt;
+}
+
+}  // namespace platform

@@ -7,12 +7,10 @@
 #include "platform/ui/UiTypes.h"
 
 namespace platform {
+
 class Engine;
 class GameObject;
 class Widget;
-}  // namespace platform
-
-namespace platform::desktop {
 
 /// One widget to draw: where (its rectangle moved by the scroll views around it) and what clips it.
 struct UiDrawItem {
@@ -21,7 +19,9 @@ struct UiDrawItem {
   std::optional<Rect> clip;  ///< the scroll views' visible area, when inside one
 };
 
-/// Every enabled widget active in the hierarchy, in drawing order: the active scene's roots, then the
+/// The widgets as a person sees them on the 1920 x 1080 canvas, and the one hit test of a press that
+/// the window, the scenario runner and the autoplay bot share. Every enabled widget active in the
+/// hierarchy, in drawing order: the active scene's roots, then the
 /// objects that survive loads (the loading screen and the SDK's panels must cover the scene), each
 /// object's widgets in component order before its children. Drawing walks it forwards, the pointer's
 /// hit test backwards, so what is seen on top is what a press reaches.
@@ -29,15 +29,20 @@ class UiDrawList {
  public:
   static std::vector<UiDrawItem> collect(Engine& engine);
 
+  /// The top-most widget under the point that takes presses (any but a label), or null.
+  static const Widget* widgetAt(const std::vector<UiDrawItem>& items, glm::vec2 canvasPoint);
   /// The object a press at this canvas point reaches: the top-most widget under it that takes
   /// presses (an image, a button, a toggle, a slider, a field or a scroll view: labels let presses
   /// through), then the nearest of its own object and ancestors carrying a control. Null when that control is
   /// not interactable or the widget belongs to none (a panel's background swallows the press).
   static GameObject* controlAt(const std::vector<UiDrawItem>& items, glm::vec2 canvasPoint);
+  /// Where the first drawn widget of `object` shows: its rectangle cut to the scroll view around it;
+  /// nullopt when none of its widgets is drawn or none of it shows.
+  static std::optional<Rect> drawnRect(const std::vector<UiDrawItem>& items, const GameObject& object);
 };
 
 bool rectContains(const Rect& rect, glm::vec2 point);
 /// The overlap of two rectangles (empty ones have no width or height).
 Rect intersect(const Rect& a, const Rect& b);
 
-}  // namespace platform::desktop
+}  // namespace platform

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/backend/desktop/UiDrawList.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/UiDrawList.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
 
 using namespace platform;
-using desktop::UiDrawList;
 
 template <class W>
 W* widget(Engine& engine, const char* name, Rect rect, GameObject* parent = nullptr) {

@@ -1,0 +1,74 @@
+#include "gameplay/player/LevelInput.h"
+
+#include "gameplay/player/GamePlayWeaponSelection.h"
+#include "gameplay/player/GameStat.h"
+#include "gameplay/player/PlayerControl.h"
+#include "gameplay/player/RateUsPanelNew.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/kit/ShooterKit.h"
+#include "profile/GameConfiguration.h"
+#include "profile/ProfileKeys.h"
+
+namespace {
+
+constexpr int kDigitKeys = 9;
+/// The settings' switch (int 0/1), by its stored name until the key table lists it.
+constexpr const char* kInvertYKey = "InvertY";
+
+bool shown(const platform::Ref<platform::GameObject>& panel) {
+  const platform::GameObject* object = panel.get();
+  return object && object->activeInHierarchy();
+}
+
+bool owned(int number) {
+  // The first weapon's button is never locked.
+  return number == ProfileKeys::kFirstWeapon ||
+         GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::weaponKey(number)), 0) == 1;
+}
+
+}  // namespace
+
+void LevelInput::reflect(platform::TypeBuilder<LevelInput>&) {}
+
+void LevelInput::update() {
+  GameStat* stat = GameStat::instance();
+  if (!stat) return;
+  followInvertY(*stat);
+  const platform::Input& input = engine().input();
+  if (input.backKeyDown()) back(*stat);
+  for (int number = 1; number <= kDigitKeys; ++number)
+    if (input.keyDown(
+            static_cast<platform::KeyCode>(static_cast<int>(platform::KeyCode::Digit1) + number - 1)))
+      chooseWeapon(*stat, number);
+}
+
+void LevelInput::followInvertY(const GameStat& stat) {
+  platform::kit::KitPlayer* player = stat.fPSPlayer.get();
+  if (!player) player = engine().service<platform::kit::ShooterKit>().player();
+  if (player && player->look)
+    player->look->invertY = GameConfiguration::GetIntegerKeyValue(kInvertYKey, 0) == 1;
+}
+
+void LevelInput::back(GameStat& stat) {
+  if (shown(stat.PausePanel)) return stat.ResumeFun();
+  if (shown(stat.RateUsPanel)) {
+    if (auto* prompt = stat.RateUsPanel->getComponent<RateUsPanelNew>()) prompt->ClosePrompt();
+    return;
+  }
+  if (shown(stat.giftPanel)) return stat.CloseGiftPanel();
+  if (shown(stat.weaponSelectionPanel)) return stat.WeaponSelectionPanel();
+  if (playerHasControl(stat, engine())) stat.PauseFun();
+}
+
+void LevelInput::chooseWeapon(GameStat& stat, int number) {
+  const bool panelOpen = shown(stat.weaponSelectionPanel);
+  // Its object may never have been shown yet, so it may not be the instance: the level's own panel.
+  auto* panel = stat.weaponSelectionPanel ? stat.weaponSelectionPanel->getComponent<GamePlayWeaponSelection>()
+                                          : nullptr;
+  if (!panel || !owned(number) || (!panelOpen && !playerHasControl(stat, engine()))) return;
+  panel->Choose(number);
+  // The panel's button closes the panel it sits on; from the key there was none to close.
+  if (!panelOpen && stat.weaponSelectionPanel && stat.weaponSelectionPanel->activeSelf())
+    stat.weaponSelectionPanel->setActive(false);
+}
