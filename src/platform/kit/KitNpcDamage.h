@@ -13,7 +13,7 @@ namespace platform::kit {
 /// hit points (scripted ones). `maxHitPoints` 0 takes the authored hitPoints; an NPC that comes back
 /// (from a pool) comes back with them. A ragdoll lies still (its animation, IK and footsteps stop) for
 /// `bodyStay` seconds of game time, then is cleared: back to its pool, or destroyed; a negative stay
-/// keeps it for good.
+/// (the default; the game's soldiers stay 5 s) keeps it for good.
 class KitNpcDamage : public Component {
   SF_COMPONENT(KitNpcDamage)
 
@@ -23,7 +23,7 @@ class KitNpcDamage : public Component {
   bool invulnerable = false;
   bool ragdollDeath = true;
   std::string bodyPrefab;
-  float bodyStay = 5.0f;
+  float bodyStay = -1.0f;
   bool dead = false;
   bool lastHitHeadshot = false;
   int hitsTaken = 0;
