@@ -53,7 +53,8 @@ void BM_ChapterCrowd(benchmark::State& state) {
     std::vector<double> frames;
     for (int i = 0; i < 600; ++i) frames.push_back(timedFrame(game.engine));
     std::sort(frames.begin(), frames.end());
-    const double enemies = static_cast<double>(game.engine.service<platform::kit::ShooterKit>().enemies().size());
+    const double enemies =
+        static_cast<double>(game.engine.service<platform::kit::ShooterKit>().enemies().size());
     state.counters["enemies"] = enemies;
     state.counters["median_us"] = frames[frames.size() / 2];
     state.counters["p99_us"] = frame_timing::p99(frames);

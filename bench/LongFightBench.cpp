@@ -26,7 +26,8 @@ constexpr int kMinutes = 60;
 constexpr int kFramesPerKill = 120;
 
 double medianOf(std::vector<double> values) {
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                   values.end());
   return values[values.size() / 2];
 }
 
@@ -36,7 +37,8 @@ void startEndlessFight(testing_support::ShippedGame& game) {
   game.profile.store.SetInt("SelectedEnvironment", 5);
   game.profile.store.SetInt("5Level_Num", 9);
   game.engine.loadSceneNow("Chapter_6");
-  for (auto* logic : game.engine.findAll<EnvironmentLogic>()) logic->enemies_ToBe_Killed_PerLevel.assign(10, 1 << 20);
+  for (auto* logic : game.engine.findAll<EnvironmentLogic>())
+    logic->enemies_ToBe_Killed_PerLevel.assign(10, 1 << 20);
   game.engine.findFirst<MyNPCWaveManager>()->min = 2 * kMinutes;
   for (int i = 0; i < 40; ++i) game.engine.runFrame();  // past the objectives' freeze
   game.engine.findFirst<OnObjectives>()->OkButtonWork();

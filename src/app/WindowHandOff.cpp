@@ -38,7 +38,8 @@ std::vector<std::string> ownArguments() {
 std::string windowExecutable() {
   std::error_code failed;
   const auto self = std::filesystem::read_symlink("/proc/self/exe", failed);
-  return (failed ? std::filesystem::path("squadfire-window") : self.parent_path() / "squadfire-window").string();
+  return (failed ? std::filesystem::path("squadfire-window") : self.parent_path() / "squadfire-window")
+      .string();
 }
 
 }  // namespace

@@ -386,14 +386,16 @@ bool Engine::foundBefore(const Component* a, const Component* b) const {
 
 Component* Engine::findFirst(const TypeInfo& type) const {
   const std::vector<Component*> found = findable(type);
-  const auto first = std::min_element(found.begin(), found.end(),
-                                      [this](const Component* a, const Component* b) { return foundBefore(a, b); });
+  const auto first =
+      std::min_element(found.begin(), found.end(),
+                       [this](const Component* a, const Component* b) { return foundBefore(a, b); });
   return first == found.end() ? nullptr : *first;
 }
 
 std::vector<Component*> Engine::findAll(const TypeInfo& type) const {
   std::vector<Component*> found = findable(type);
-  std::sort(found.begin(), found.end(), [this](const Component* a, const Component* b) { return foundBefore(a, b); });
+  std::sort(found.begin(), found.end(),
+            [this](const Component* a, const Component* b) { return foundBefore(a, b); });
   return found;
 }
 

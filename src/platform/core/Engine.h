@@ -234,7 +234,9 @@ class Engine {
   void dispatchContacts();
   static void deliver(const Contact& contact, Component& component, GameObject& other);
   /// The hook lists that take part in (un)parking, in no particular order.
-  std::array<HookList*, 4> hookLists() { return {&updateList_, &lateUpdateList_, &fixedUpdateList_, &animatorIKList_}; }
+  std::array<HookList*, 4> hookLists() {
+    return {&updateList_, &lateUpdateList_, &fixedUpdateList_, &animatorIKList_};
+  }
   void endOfFrame();
   void sweep();
   /// Drops swept objects from their scenes' object and root lists, one pass per scene.

@@ -16,8 +16,9 @@ void HookList::parkInactive() {
 void HookList::unpark(Component& component) {
   if (!(component.parked_ & bit_)) return;
   component.parked_ &= static_cast<std::uint8_t>(~bit_);
-  const auto at = std::lower_bound(list_.begin(), list_.end(), &component,
-                                   [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
+  const auto at =
+      std::lower_bound(list_.begin(), list_.end(), &component,
+                       [](const Component* a, const Component* b) { return a->serial_ < b->serial_; });
   const auto position = static_cast<std::size_t>(at - list_.begin());
   list_.insert(at, &component);
   if (!walk_) return;

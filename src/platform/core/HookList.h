@@ -45,7 +45,8 @@ void HookList::forEach(Hook hook) {
   walk_ = &walk;
   for (; walk.index < walk.count; ++walk.index) {
     Component* component = list_[walk.index];
-    if (component->started_ && !component->destroyPending_ && component->isActiveAndEnabled()) hook(*component);
+    if (component->started_ && !component->destroyPending_ && component->isActiveAndEnabled())
+      hook(*component);
   }
   walk_ = outer;
 }

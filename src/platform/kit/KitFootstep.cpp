@@ -53,7 +53,8 @@ std::optional<RayHit> KitFootstep::probe(ShooterKit& kit, glm::vec3 feet) {
 
 bool KitFootstep::onGround(ShooterKit& kit, glm::vec3 feet) {
   // Walking mostly stays on the solid it was on: one box test instead of a walk through the grid.
-  if (const Aabb* last = kit.world().findSolid(ground_); last && rayBox(feet + kProbeLift, kDown, kProbe, *last))
+  if (const Aabb* last = kit.world().findSolid(ground_);
+      last && rayBox(feet + kProbeLift, kDown, kProbe, *last))
     return true;
   const auto ground = probe(kit, feet);
   if (!ground) return false;

@@ -344,7 +344,8 @@ void KitNpc::lieStill() {
     open.pop_back();
     for (const auto& child : object->children()) open.push_back(child.get());
     for (const auto& component : object->components()) {
-      const bool moves = dynamic_cast<Animator*>(component.get()) || dynamic_cast<KitFootstep*>(component.get()) ||
+      const bool moves = dynamic_cast<Animator*>(component.get()) ||
+                         dynamic_cast<KitFootstep*>(component.get()) ||
                          (component->typeInfo().hooks & kHookAnimatorIK);
       if (!moves || !component->enabled()) continue;
       component->setEnabled(false);

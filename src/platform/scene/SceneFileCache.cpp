@@ -17,7 +17,8 @@ const JsonParseResult& SceneFileCache::read(const std::filesystem::path& file) {
   }
   const auto [at, added] = entries_.try_emplace(file.string());
   Entry& entry = at->second;
-  if (added || entry.written != written || entry.size != size) entry = {written, size, SceneLoader::readFile(file)};
+  if (added || entry.written != written || entry.size != size)
+    entry = {written, size, SceneLoader::readFile(file)};
   return entry.parsed;
 }
 

@@ -54,7 +54,8 @@ TEST(FindTest, ByABaseTypeInObjectOrderThenComponentOrderWhenComponentsCameLater
   panel.addComponent<Text>()->text = "subtitle";
 
   std::vector<std::string> kinds;
-  for (Widget* widget : engine.findAll<Widget>()) kinds.push_back(widget->gameObject().name() + ":" + std::string(widget->typeName()));
+  for (Widget* widget : engine.findAll<Widget>())
+    kinds.push_back(widget->gameObject().name() + ":" + std::string(widget->typeName()));
   EXPECT_EQ(kinds, (std::vector<std::string>{"panel:Text", "panel:Image", "panel:Text", "ok:Button"}));
   EXPECT_EQ(engine.findFirst<Widget>(), engine.findFirst<Text>());
   EXPECT_EQ(engine.findFirst<Button>(), ok.getComponent<Button>());

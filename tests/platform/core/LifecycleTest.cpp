@@ -191,7 +191,8 @@ TEST_F(LifecycleTest, AnObjectLongInactiveUpdatesInItsPlaceAgainEvenWhenWokenMid
     const auto framesUpdates = [&] {
       journal.clear();
       fresh.runFrame();
-      std::erase_if(journal, [](const std::string& e) { return !e.ends_with(":update") && !e.ends_with(":onEnable"); });
+      std::erase_if(
+          journal, [](const std::string& e) { return !e.ends_with(":update") && !e.ends_with(":onEnable"); });
       return journal;
     };
     EXPECT_EQ(framesUpdates(), c.firstFrame) << (c.waker ? c.waker : "between frames");

@@ -215,7 +215,8 @@ TEST_F(EventsTest, ADeathNoticeReachesTheHandlersOfTheFallenOnlyInSubscriptionOr
   auto& died = rig.kit.events().died;
   died.subscribeFor(&first.gameObject(), [&](const KitDeath&) { heard.push_back("first's own"); });
   died.subscribe([&](const KitDeath& death) { heard.push_back("everyone's: " + death.agent->name()); });
-  const int gone = died.subscribeFor(&second.gameObject(), [&](const KitDeath&) { heard.push_back("second's"); });
+  const int gone =
+      died.subscribeFor(&second.gameObject(), [&](const KitDeath&) { heard.push_back("second's"); });
   died.subscribeFor(&second.gameObject(), [&](const KitDeath&) { heard.push_back("second's own"); });
   died.unsubscribe(gone);
   rig.kit.damage(second.agentId(), 500, {});

@@ -53,7 +53,8 @@ TEST(SpatialHash, ARebuildAfterMovesAnswersAsAFreshBuild) {
     std::vector<Aabb> boxes = scatteredBoxes(random, 200);
     SpatialHash kept(4.0f);
     kept.build(boxes);
-    for (std::size_t i = 0; i + 1 < boxes.size(); i += 2) boxes[i] = {boxes[i].min + c.shift, boxes[i].max + c.shift};
+    for (std::size_t i = 0; i + 1 < boxes.size(); i += 2)
+      boxes[i] = {boxes[i].min + c.shift, boxes[i].max + c.shift};
     kept.build(boxes);
     SpatialHash fresh(4.0f);
     fresh.build(boxes);
