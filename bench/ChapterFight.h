@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "FrameTiming.h"
 #include "gameplay/level/OnObjectives.h"
 #include "profile/ShippedGame.h"
@@ -14,4 +16,24 @@ inline void startLastChapterFight(testing_support::ShippedGame& game) {
   for (int i = 0; i < 40; ++i) game.engine.runFrame();  // past the objectives' freeze
   game.engine.findFirst<OnObjectives>()->OkButtonWork();
   frame_timing::keepTheFightOn(game.engine, 400);
+}
+
+/// The one chapter game kept alive between benchmarks: two at once would share the game's singletons
+/// (a scene's copy of one destroys itself while another lives). Empty it before building another.
+inline std::shared_ptr<void>& keptChapterGame() {
+  static std::shared_ptr<void> kept;
+  return kept;
+}
+
+/// A `Chapter` (any type built from nothing that holds a chapter game) kept over a benchmark's
+/// repetitions; asking for another type drops the one kept before.
+template <class Chapter>
+Chapter& keptChapter() {
+  static std::weak_ptr<Chapter> mine;
+  if (auto chapter = mine.lock()) return *chapter;
+  keptChapterGame().reset();
+  auto chapter = std::make_shared<Chapter>();
+  keptChapterGame() = chapter;
+  mine = chapter;
+  return *chapter;
 }

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 #include "ChapterFight.h"
 #include "platform/core/Engine.h"
 #include "platform/kit/ShooterKit.h"
@@ -23,10 +21,10 @@ struct Chapter {
 };
 
 void BM_ChapterFrame(benchmark::State& state) {
-  static const std::unique_ptr<Chapter> chapter = std::make_unique<Chapter>();
-  for (auto _ : state) chapter->game.engine.runFrame();
+  Chapter& chapter = keptChapter<Chapter>();
+  for (auto _ : state) chapter.game.engine.runFrame();
   state.counters["enemies"] =
-      static_cast<double>(chapter->game.engine.service<platform::kit::ShooterKit>().enemies().size());
+      static_cast<double>(chapter.game.engine.service<platform::kit::ShooterKit>().enemies().size());
 }
 
 BENCHMARK(BM_ChapterFrame)->Apply(frame_timing::perFrame);

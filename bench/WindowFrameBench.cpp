@@ -45,7 +45,7 @@ struct WindowedChapter {
 };
 
 void BM_WindowFrame(benchmark::State& state) {
-  static const std::unique_ptr<WindowedChapter> chapter = std::make_unique<WindowedChapter>();
+  WindowedChapter* chapter = &keptChapter<WindowedChapter>();
   if (!chapter->frontEnd) {
     state.SkipWithError("no GL context here");
     return;

@@ -2,7 +2,7 @@
 # share/games/squadfire, as the top CMakeLists.txt sets), and a Debian package of the same tree
 # (`cpack -G DEB`).
 
-install(TARGETS squadfire RUNTIME DESTINATION ${SQUADFIRE_INSTALL_BINDIR})
+install(TARGETS squadfire squadfire-window RUNTIME DESTINATION ${SQUADFIRE_INSTALL_BINDIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/assets/ DESTINATION ${SQUADFIRE_INSTALL_DATADIR}/assets
   PATTERN .gitkeep EXCLUDE)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/icons/hicolor DESTINATION share/icons)

@@ -1,6 +1,5 @@
 #include "app/WindowRun.h"
 
-#include <cstdlib>
 #include <iostream>
 
 #include "app/AutoplayRun.h"
@@ -17,20 +16,11 @@ namespace {
 
 constexpr int kSetUpError = 2;
 
-bool environmentHas(const char* name) {
-  const char* value = std::getenv(name);
-  return value && *value;
-}
-
 }  // namespace
 
 WindowRun::WindowRun(LaunchSettings settings, WindowSettings window)
     : settings_(std::move(settings)), window_(std::move(window)) {
   settings_.wallClock = true;
-}
-
-bool WindowRun::displayAvailable() {
-  return environmentHas("DISPLAY") || environmentHas("WAYLAND_DISPLAY") || environmentHas("SDL_VIDEODRIVER");
 }
 
 int WindowRun::run() {

@@ -12,10 +12,9 @@ void DecreaseEnemyCounter::reflect(platform::TypeBuilder<DecreaseEnemyCounter>& 
 void DecreaseEnemyCounter::start() {
   platform::Ref<DecreaseEnemyCounter> self =
       std::static_pointer_cast<DecreaseEnemyCounter>(shared_from_this());
-  subscription_ = engine().service<platform::kit::ShooterKit>().events().died.subscribe(
-      [self](const platform::kit::KitDeath& death) {
-        DecreaseEnemyCounter* counter = self.get();
-        if (counter && death.agent == &counter->gameObject()) counter->DecreaseCounter();
+  subscription_ = engine().service<platform::kit::ShooterKit>().events().died.subscribeFor(
+      &gameObject(), [self](const platform::kit::KitDeath&) {
+        if (DecreaseEnemyCounter* counter = self.get()) counter->DecreaseCounter();
       });
 }
 

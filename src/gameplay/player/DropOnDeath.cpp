@@ -10,10 +10,9 @@ void DropOnDeath::reflect(platform::TypeBuilder<DropOnDeath>& type) {
 
 void DropOnDeath::start() {
   platform::Ref<DropOnDeath> self = std::static_pointer_cast<DropOnDeath>(shared_from_this());
-  subscription_ = engine().service<platform::kit::ShooterKit>().events().died.subscribe(
-      [self](const platform::kit::KitDeath& death) {
-        DropOnDeath* dropper = self.get();
-        if (dropper && death.agent == &dropper->gameObject()) dropper->drop();
+  subscription_ = engine().service<platform::kit::ShooterKit>().events().died.subscribeFor(
+      &gameObject(), [self](const platform::kit::KitDeath&) {
+        if (DropOnDeath* dropper = self.get()) dropper->drop();
       });
 }
 

@@ -21,6 +21,7 @@ void Component::setEnabled(bool enabled) {
     if (owner_->activeInHierarchy()) engine().componentEnabled(*this);
   } else if (enabledCalled_) {
     enabledCalled_ = false;
+    engine().parkDue_ = true;
     engine().routines().stopAll(this);
     onDisable();
   }

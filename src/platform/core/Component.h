@@ -91,6 +91,7 @@ class Component : public std::enable_shared_from_this<Component> {
  private:
   friend class GameObject;
   friend class Engine;
+  friend class HookList;
 
   GameObject* owner_ = nullptr;
   std::uint64_t serial_ = 0;
@@ -99,6 +100,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool enabledCalled_ = false;
   bool destroyPending_ = false;
+  std::uint8_t parked_ = 0;  // the hook lists it is parked out of (HookList)
 };
 
 }  // namespace platform

@@ -202,11 +202,12 @@ GameObject* Engine::instantiate(std::string_view prefabName, GameObject* parent)
 
 void Engine::componentAdded(Component& component) {
   allComponents_.push_back(&component);
+  byType_.add(component);
   const unsigned hooks = component.typeInfo().hooks;
-  if (hooks & kHookUpdate) updateList_.push_back(&component);
-  if (hooks & kHookLateUpdate) lateUpdateList_.push_back(&component);
-  if (hooks & kHookFixedUpdate) fixedUpdateList_.push_back(&component);
-  if (hooks & kHookAnimatorIK) animatorIKList_.push_back(&component);
+  if (hooks & kHookUpdate) updateList_.add(component);
+  if (hooks & kHookLateUpdate) lateUpdateList_.add(component);
+  if (hooks & kHookFixedUpdate) fixedUpdateList_.add(component);
+  if (hooks & kHookAnimatorIK) animatorIKList_.add(component);
 }
 
 void Engine::componentEnabled(Component& component) {
@@ -219,6 +220,8 @@ void Engine::componentEnabled(Component& component) {
       component.destroyPending_)
     return;
   component.enabledCalled_ = true;
+  if (component.parked_)
+    for (HookList* list : hookLists()) list->unpark(component);
   component.onEnable();
   if (!component.started_) pendingStart_.push_back(&component);
 }
@@ -259,6 +262,7 @@ void Engine::deactivateTree(GameObject& root) {
       Component& component = *object->components_[i];
       if (!component.enabledCalled_) continue;
       component.enabledCalled_ = false;
+      parkDue_ = true;
       routines_.stopAll(&component);
       component.onDisable();
     }
@@ -375,23 +379,39 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
   return found;
 }
 
-Component* Engine::findFirst(const TypeInfo& type) const {
-  Component* found = nullptr;
-  firstLiveObject([&](const GameObject& object) {
-    for (const auto& component : object.components())
-      if (!found && !component->isBeingDestroyed() && type.isInstance(*component)) found = component.get();
-    return found != nullptr;
+std::vector<Component*> Engine::findable(const TypeInfo& type) const {
+  std::vector<Component*> found = byType_.instancesOf(type);
+  std::erase_if(found, [this](const Component* component) {
+    const GameObject& object = component->gameObject();
+    return component->isBeingDestroyed() || object.isBeingDestroyed() ||
+           (&object.scene() != &persistentScene_ && &object.scene() != activeScene_.get());
   });
   return found;
 }
 
+bool Engine::foundBefore(const Component* a, const Component* b) const {
+  // findObject's order: survivors first, then by object creation, then in the object's component order.
+  const GameObject& first = a->gameObject();
+  const GameObject& second = b->gameObject();
+  const bool firstSurvives = &first.scene() == &persistentScene_;
+  const bool secondSurvives = &second.scene() == &persistentScene_;
+  if (firstSurvives != secondSurvives) return firstSurvives;
+  if (first.serial() != second.serial()) return first.serial() < second.serial();
+  return a->serial_ < b->serial_;
+}
+
+Component* Engine::findFirst(const TypeInfo& type) const {
+  const std::vector<Component*> found = findable(type);
+  const auto first =
+      std::min_element(found.begin(), found.end(),
+                       [this](const Component* a, const Component* b) { return foundBefore(a, b); });
+  return first == found.end() ? nullptr : *first;
+}
+
 std::vector<Component*> Engine::findAll(const TypeInfo& type) const {
-  std::vector<Component*> found;
-  firstLiveObject([&](const GameObject& object) {
-    for (const auto& component : object.components())
-      if (!component->isBeingDestroyed() && type.isInstance(*component)) found.push_back(component.get());
-    return false;
-  });
+  std::vector<Component*> found = findable(type);
+  std::sort(found.begin(), found.end(),
+            [this](const Component* a, const Component* b) { return foundBefore(a, b); });
   return found;
 }
 
@@ -447,17 +467,6 @@ void Engine::deliver(const Contact& contact, Component& component, GameObject& o
 
 // --- the loop -------------------------------------------------------------------------------------
 
-template <class Hook>
-void Engine::forEachWithHook(std::vector<Component*>& list, Hook hook) {
-  // By index and size at entry: components added during the phase wait for their start.
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = list[i];
-    if (component->started_ && !component->destroyPending_ && component->isActiveAndEnabled())
-      hook(*component);
-  }
-}
-
 void Engine::runFrame() {
   const bool deferring = std::exchange(deferSceneLoads_, true);
   time_.beginFrame(clock_->nextFrameDelta());
@@ -465,12 +474,12 @@ void Engine::runFrame() {
   for (std::size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onInput();
   startPending();
   fixedSteps();
-  forEachWithHook(updateList_, [](Component& c) { c.update(); });
+  updateList_.forEach([](Component& c) { c.update(); });
   delayedCalls_.runDue(time_.time());
   routines_.resumeDue(time_);
   for (std::size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->onFrame();
-  forEachWithHook(animatorIKList_, [](Component& c) { c.onAnimatorIK(0); });
-  forEachWithHook(lateUpdateList_, [](Component& c) { c.lateUpdate(); });
+  animatorIKList_.forEach([](Component& c) { c.onAnimatorIK(0); });
+  lateUpdateList_.forEach([](Component& c) { c.lateUpdate(); });
   endOfFrame();
   deferSceneLoads_ = deferring;
 }
@@ -498,7 +507,7 @@ void Engine::fixedSteps() {
       return;
     }
     fixedAccumulator_ -= Time::kFixedDeltaTime;
-    forEachWithHook(fixedUpdateList_, [](Component& c) { c.fixedUpdate(); });
+    fixedUpdateList_.forEach([](Component& c) { c.fixedUpdate(); });
     for (std::size_t i = 0; i < serviceOrder_.size(); ++i) serviceOrder_[i]->fixedStep();
     dispatchContacts();
   }
@@ -507,6 +516,8 @@ void Engine::fixedSteps() {
 void Engine::endOfFrame() {
   sweep();
   if (pendingLoad_) performSceneLoad();
+  if (std::exchange(parkDue_, false))
+    for (HookList* list : hookLists()) list->parkInactive();
   if (commitHook_) commitHook_();
   if (application_.quitRequested()) quit();
 }
@@ -527,10 +538,11 @@ void Engine::sweep() {
     auto dead = [](Component* c) { return c->destroyPending_; };
     std::erase_if(allComponents_, dead);
     std::erase_if(pendingStart_, [](Component* c) { return c == nullptr || c->destroyPending_; });
-    std::erase_if(updateList_, dead);
-    std::erase_if(lateUpdateList_, dead);
-    std::erase_if(fixedUpdateList_, dead);
-    std::erase_if(animatorIKList_, dead);
+    for (HookList* list : hookLists()) list->eraseDestroyed();
+    for (const auto& component : components) byType_.noteDestroyed(*component);
+    for (const auto& object : objects)
+      for (const auto& component : object->components_) byType_.noteDestroyed(*component);
+    byType_.eraseDestroyed();
 
     for (const auto& component : components) {
       auto& list = component->owner_->components_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,8 +13,10 @@
 
 #include "platform/assets/Assets.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/EngineService.h"
 #include "platform/core/EngineSettings.h"
+#include "platform/core/HookList.h"
 #include "platform/core/LaunchOptions.h"
 #include "platform/core/Random.h"
 #include "platform/core/TraceLogSink.h"
@@ -236,8 +239,10 @@ class Engine {
   void report(Contact::Kind kind, GameObject& self, GameObject& other);
   void dispatchContacts();
   static void deliver(const Contact& contact, Component& component, GameObject& other);
-  template <class Hook>
-  void forEachWithHook(std::vector<Component*>& list, Hook hook);
+  /// The hook lists that take part in (un)parking, in no particular order.
+  std::array<HookList*, 4> hookLists() {
+    return {&updateList_, &lateUpdateList_, &fixedUpdateList_, &animatorIKList_};
+  }
   void endOfFrame();
   void sweep();
   /// Drops swept objects from their scenes' object and root lists, one pass per scene.
@@ -253,6 +258,10 @@ class Engine {
   /// The first live object, in findObject's order, that `match` accepts; every one is offered until then.
   template <class Match>
   GameObject* firstLiveObject(Match match) const;
+  /// The live components of that type (or a derived one) in the scenes searched, in no order.
+  std::vector<Component*> findable(const TypeInfo& type) const;
+  /// True when findAll lists `a` before `b`.
+  bool foundBefore(const Component* a, const Component* b) const;
   std::optional<std::size_t> sceneByName(std::string_view name) const;
   std::optional<std::size_t> sceneByIndex(int buildIndex) const;
 
@@ -283,10 +292,13 @@ class Engine {
 
   std::vector<Component*> allComponents_;
   std::vector<Component*> pendingStart_;
-  std::vector<Component*> updateList_;
-  std::vector<Component*> lateUpdateList_;
-  std::vector<Component*> fixedUpdateList_;
-  std::vector<Component*> animatorIKList_;
+  ComponentIndex byType_;
+  HookList updateList_{1u << 0};
+  HookList lateUpdateList_{1u << 1};
+  HookList fixedUpdateList_{1u << 2};
+  HookList animatorIKList_{1u << 3};
+  /// A component went inactive this frame: the hook lists park it at the frame's end.
+  bool parkDue_ = false;
   std::vector<std::shared_ptr<GameObject>> destroyQueue_;
   std::vector<std::shared_ptr<Component>> componentDestroyQueue_;
   std::vector<Contact> contacts_;

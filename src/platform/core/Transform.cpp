@@ -17,8 +17,19 @@ const Transform* Transform::parentTransform() const {
   return parent ? &parent->transform() : nullptr;
 }
 
+// One scratch stack per thread, kept between calls: moving and reading transforms allocates nothing
+// once warm. Neither walk calls out, so a call never finds the stack in use.
+std::vector<const Transform*>& Transform::scratch() {
+  thread_local std::vector<const Transform*> stack;
+  stack.clear();
+  return stack;
+}
+
 void Transform::invalidate() {
-  std::vector<const Transform*> stack{this};
+  // A stale transform's subtree is stale already: a child is refreshed only after its parent.
+  if (worldStale_) return;
+  std::vector<const Transform*>& stack = scratch();
+  stack.push_back(this);
   while (!stack.empty()) {
     const Transform* transform = stack.back();
     stack.pop_back();
@@ -32,7 +43,7 @@ void Transform::invalidate() {
 void Transform::refresh() const {
   if (!worldStale_) return;
   // The stale ancestors, nearest first; then computed from the top down.
-  std::vector<const Transform*> chain;
+  std::vector<const Transform*>& chain = scratch();
   for (const Transform* transform = this; transform && transform->worldStale_;
        transform = transform->parentTransform())
     chain.push_back(transform);

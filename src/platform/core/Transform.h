@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace platform {
 
@@ -71,6 +72,7 @@ class Transform {
 
   const Transform* parentTransform() const;
   /// Marks this transform's and its descendants' world values as stale.
+  static std::vector<const Transform*>& scratch();
   void invalidate();
   void refresh() const;
   void computeWorld() const;

@@ -31,7 +31,8 @@ struct KitEvents {
   Signal<GameObject*> agentStarted;     ///< an NPC's first physics step (again after pooling)
   Signal<KitHit> hit;                   ///< player or NPC hit
   Signal<KitDeath> died;                ///< player or NPC reached 0 hit points; raised after the body's
-                                        ///< reaction, so a dead NPC is out of the registry by then
+                                        ///< reaction, so a dead NPC is out of the registry by then; keyed
+                                        ///< by the dead agent's object (subscribeFor hears its own only)
   Signal<GameObject*> leftRegistry;     ///< an enemy NPC left the registry (died or went inactive)
   Signal<GameObject*> playerDied;       ///< the player's object, right after its died
   Signal<int> fieldWeaponPickedUp;      ///< the weapon number picked up from the field

@@ -7,11 +7,13 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/kit/KitFootstep.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/KitRefs.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/kit/WeaponFire.h"
 #include "platform/log/DebugLog.h"
+#include "platform/render/Animator.h"
 
 namespace platform::kit {
 
@@ -48,10 +50,12 @@ void KitNpc::reflect(TypeBuilder<KitNpc>& type) {
       .field("followDistance", &KitNpc::followDistance)
       .field("waypoint", &KitNpc::waypoint)
       .field("engaged", &KitNpc::engaged)
-      .field("shotsFired", &KitNpc::shotsFired);
+      .field("shotsFired", &KitNpc::shotsFired)
+      .operation("ClearBody", &KitNpc::ClearBody);
 }
 
 void KitNpc::onEnable() {
+  wakeUp();
   damage_ = refTo(gameObject().getComponent<KitNpcDamage>());
   if (!damage_) {
     DebugLog::error("KitNpc on '" + gameObject().path() +
@@ -153,6 +157,13 @@ void KitNpc::fixedUpdate() {
     fight(*self, *target);
   else
     roam(*self);
+  face();
+}
+
+void KitNpc::face() {
+  // A root object's rotation is its own: the same one again would only make its subtree recompute.
+  const glm::quat facing(glm::radians(glm::vec3(0.0f, yaw_, 0.0f)));
+  if (!gameObject().parent() && transform().localRotation() == facing) return;
   transform().setEulerAngles({0.0f, yaw_, 0.0f});
 }
 
@@ -306,11 +317,47 @@ void KitNpc::bodyDied(const DeathEvent&) {
   kit.discharge(*this);
   kit.removeBody(agent_);
   agent_ = {};
-  if (!hurt || hurt->ragdollDeath) return;
+  if (!hurt || hurt->ragdollDeath) {
+    lieStill();
+    if (hurt && hurt->bodyStay >= 0.0f) invoke("ClearBody", hurt->bodyStay);
+    return;
+  }
   const std::string body = hurt->bodyPrefab;
   engine().destroy(gameObject());
   if (body.empty()) return;
   if (GameObject* left = engine().instantiate(body)) left->transform().setPosition(where);
+}
+
+void KitNpc::ClearBody() {
+  const KitNpcDamage* hurt = damage_.get();
+  if (!hurt || !hurt->dead) return;
+  if (releaseBody)
+    releaseBody(gameObject());
+  else
+    engine().destroy(gameObject());
+}
+
+void KitNpc::lieStill() {
+  std::vector<GameObject*> open{&gameObject()};
+  while (!open.empty()) {
+    GameObject* object = open.back();
+    open.pop_back();
+    for (const auto& child : object->children()) open.push_back(child.get());
+    for (const auto& component : object->components()) {
+      const bool moves = dynamic_cast<Animator*>(component.get()) ||
+                         dynamic_cast<KitFootstep*>(component.get()) ||
+                         (component->typeInfo().hooks & kHookAnimatorIK);
+      if (!moves || !component->enabled()) continue;
+      component->setEnabled(false);
+      stilled_.push_back(refTo(component.get()));
+    }
+  }
+}
+
+void KitNpc::wakeUp() {
+  cancelInvoke("ClearBody");
+  for (const Ref<Component>& component : std::exchange(stilled_, {}))
+    if (Component* live = component.get()) live->setEnabled(true);
 }
 
 }  // namespace platform::kit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -68,6 +69,11 @@ class KitNpc : public Component, public KitBody {
   /// Moves the NPC (object and agent) to `feet`, as a spawn does.
   void placeAt(glm::vec3 feet);
 
+  /// Takes the fallen body off the field (see KitNpcDamage::bodyStay).
+  void ClearBody();
+  /// How ClearBody hands the body back; empty destroys it. Whoever took the copy from a pool sets it.
+  std::function<void(GameObject&)> releaseBody;
+
   void mirror(const Agent& agent) override;
   void bodyHit(const DamageEvent& hit) override;
   void bodyDied(const DeathEvent& death) override;
@@ -82,14 +88,19 @@ class KitNpc : public Component, public KitBody {
   bool keepUp(Agent& self);
   void moveTowards(Agent& self, glm::vec3 point);
   void turnTowards(glm::vec3 direction);
+  void face();
   void shoot(const Agent& self, const Agent& target);
   void readWaypoints();
+  /// Stops what a body moves by (animators, IK passes, footsteps) while it lies dead.
+  void lieStill();
+  void wakeUp();
   ShooterKit& kit() const;
 
   Ref<KitNpcDamage> damage_;
   AgentId agent_;
   AgentId target_;
   std::vector<glm::vec3> waypoints_;
+  std::vector<Ref<Component>> stilled_;
   float yaw_ = 0.0f;
   float cooldown_ = 0.0f;
   float thinkLeft_ = 0.0f;

@@ -8,6 +8,7 @@ void KitNpcDamage::reflect(TypeBuilder<KitNpcDamage>& type) {
       .field("invulnerable", &KitNpcDamage::invulnerable)
       .field("ragdollDeath", &KitNpcDamage::ragdollDeath)
       .field("bodyPrefab", &KitNpcDamage::bodyPrefab)
+      .field("bodyStay", &KitNpcDamage::bodyStay)
       .field("dead", &KitNpcDamage::dead)
       .field("lastHitHeadshot", &KitNpcDamage::lastHitHeadshot)
       .field("hitsTaken", &KitNpcDamage::hitsTaken);

@@ -11,7 +11,9 @@ namespace platform::kit {
 /// it fell as the ragdoll (no replacement body); otherwise the object is destroyed and `bodyPrefab`
 /// (when named) is placed where it stood, the body it leaves. `invulnerable` NPCs take hits but no
 /// hit points (scripted ones). `maxHitPoints` 0 takes the authored hitPoints; an NPC that comes back
-/// (from a pool) comes back with them.
+/// (from a pool) comes back with them. A ragdoll lies still (its animation, IK and footsteps stop) for
+/// `bodyStay` seconds of game time, then is cleared: back to its pool, or destroyed; a negative stay
+/// (the default; the game's soldiers stay 5 s) keeps it for good.
 class KitNpcDamage : public Component {
   SF_COMPONENT(KitNpcDamage)
 
@@ -21,6 +23,7 @@ class KitNpcDamage : public Component {
   bool invulnerable = false;
   bool ragdollDeath = true;
   std::string bodyPrefab;
+  float bodyStay = -1.0f;
   bool dead = false;
   bool lastHitHeadshot = false;
   int hitsTaken = 0;

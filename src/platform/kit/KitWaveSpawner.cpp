@@ -81,6 +81,13 @@ void KitWaveSpawner::spawnWave() {
       continue;
     }
     if (!npc) continue;
+    if (const int poolIndex = poolIndexOf(i); poolIndex > 0)
+      npc->releaseBody = [objects = pool, poolIndex](GameObject& body) {
+        if (KitObjectPool* owner = objects.get())
+          owner->release(body, poolIndex);
+        else
+          body.engine().destroy(body);
+      };
     npc->placeAt(spawnPoint(i));
     spawned_.emplace_back(refTo(npc), poolIndexOf(i));
     if (!npc->agentId().isNull()) wave_.push_back(refTo(npc));

@@ -136,7 +136,9 @@ void ShooterKit::mirrorBodies() {
     const Agent* agent = world_.findAgent(AgentId::fromKey(key));
     GameObject* object = entry.object.get();
     if (!agent || !object) continue;
-    object->transform().setPosition(agent->feet);
+    // A root object standing where its agent stands needs no move (which would recompute its subtree).
+    if (object->parent() || object->transform().localPosition() != agent->feet)
+      object->transform().setPosition(agent->feet);
     entry.placed = agent->feet;
     entry.body->mirror(*agent);
   }
@@ -192,7 +194,7 @@ void ShooterKit::reportDamage() {
                                     (killer ? ", killed by " + killer->name() : std::string()) +
                                     (death.headshot ? " (headshot)" : ""));
     if (KitBody* body = bodyOf(death.agent)) body->bodyDied(death);
-    events_.died.emit(KitDeath{agent, killer, death.headshot, death.faction});
+    events_.died.emitFor(agent, KitDeath{agent, killer, death.headshot, death.faction});
     if (player) events_.playerDied.emit(agent);
   }
 }

@@ -11,22 +11,34 @@ void SpatialHash::newStamp() const {
   }
 }
 
+bool SpatialHash::sameSpans(const std::vector<Aabb>& boxes) {
+  bool same = built_ && spans_.size() == boxes.size();
+  spans_.resize(boxes.size());
+  for (std::size_t item = 0; item < boxes.size(); ++item) {
+    const std::pair<glm::ivec3, glm::ivec3> span{cellOf(boxes[item].min), cellOf(boxes[item].max)};
+    same = same && spans_[item] == span;
+    spans_[item] = span;
+  }
+  built_ = true;
+  return same;
+}
+
 void SpatialHash::build(const std::vector<Aabb>& boxes) {
+  if (sameSpans(boxes)) return;
   oversized_.clear();
   scratch_.clear();
   stamps_.assign(boxes.size(), 0u);
   stamp_ = 0;
   std::size_t cellEntries = 0;
-  for (const Aabb& box : boxes) {
-    const glm::ivec3 span = cellOf(box.max) - cellOf(box.min) + glm::ivec3(1);
+  for (const auto& [lo, hi] : spans_) {
+    const glm::ivec3 span = hi - lo + glm::ivec3(1);
     const long cells = long{span.x} * span.y * span.z;
     if (cells <= kMaxCellsPerItem) cellEntries += static_cast<std::size_t>(cells);
   }
   bucketCount_ = 64;
   while (bucketCount_ < 2 * cellEntries) bucketCount_ *= 2;
   for (std::uint32_t item = 0; item < boxes.size(); ++item) {
-    const glm::ivec3 lo = cellOf(boxes[item].min);
-    const glm::ivec3 hi = cellOf(boxes[item].max);
+    const auto& [lo, hi] = spans_[item];
     const glm::ivec3 span = hi - lo + glm::ivec3(1);
     if (long{span.x} * span.y * span.z > kMaxCellsPerItem) {
       oversized_.push_back(item);

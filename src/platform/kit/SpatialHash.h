@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <utility>
 #include <vector>
 
 #include "platform/kit/Aabb.h"
@@ -17,7 +18,9 @@ class SpatialHash {
  public:
   explicit SpatialHash(float cellSize = 4.0f) : cellSize_(cellSize) {}
 
-  /// Item i is boxes[i]. Reuses its storage, so rebuilding every step allocates nothing once warm.
+  /// Item i is boxes[i]. Reuses its storage, so rebuilding every step allocates nothing once warm. When
+  /// every item still spans the cells it spanned at the last build, the table would come out the same,
+  /// so it is kept: small moves inside their cells cost one pass over the boxes.
   void build(const std::vector<Aabb>& boxes);
 
   template <class Visit>
@@ -58,6 +61,8 @@ class SpatialHash {
     return h & (bucketCount_ - 1);
   }
   void newStamp() const;
+  /// Records every box's cell span in spans_; true when none changed since the last build.
+  bool sameSpans(const std::vector<Aabb>& boxes);
   template <class Visit>
   void report(std::uint32_t item, Visit& visit) const {
     if (stamps_[item] == stamp_) return;
@@ -79,6 +84,8 @@ class SpatialHash {
   std::vector<std::uint32_t> oversized_;
   std::vector<std::uint64_t> scratch_;  // (bucket << 32 | item) while building
   std::vector<std::uint32_t> cursor_;
+  std::vector<std::pair<glm::ivec3, glm::ivec3>> spans_;  // each item's lowest and highest cell
+  bool built_ = false;
   mutable std::vector<std::uint32_t> stamps_;
   mutable std::uint32_t stamp_ = 0;
 };

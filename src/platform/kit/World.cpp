@@ -149,6 +149,7 @@ void World::refreshSolidIndex() const {
   for (std::size_t i = 0; i < solids_.size(); ++i) boundsScratch_.push_back(solids_.atDense(i));
   solidIndex_.build(boundsScratch_);
   solidsDirty_ = false;
+  ++solidsVersion_;
 }
 
 void World::refreshAgentIndex() const {

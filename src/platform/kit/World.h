@@ -125,11 +125,17 @@ class World {
     Agent agent;
     TouchSet touching;        // this step's contacts
     TouchSet touchingBefore;  // the previous step's, to tell which contacts are new
+    // At rest: the last step neither moved nor pushed it. The same step again on the same solids
+    // would find the same contacts, so it is not worked out again.
+    bool settled = false;
+    glm::vec3 settledFeet{0.0f};
+    std::uint64_t settledOn = 0;  // solidsVersion_ then
   };
 
   void moveAgents(float dt);
   void moveAgent(AgentRecord& record, float dt);
-  void resolveSolids(AgentRecord& record, glm::vec3* velocity);
+  /// Pushes the agent out of the solids it sinks into; true when it had to.
+  bool resolveSolids(AgentRecord& record, glm::vec3* velocity);
   void separateAgents();
   void moveProjectiles(float dt);
   bool moveProjectile(ProjectileId id, Projectile& p, float dt);
@@ -157,6 +163,7 @@ class World {
   mutable SpatialHash triggerIndex_;
   mutable std::vector<Aabb> boundsScratch_;
   mutable bool solidsDirty_ = true;
+  mutable std::uint64_t solidsVersion_ = 0;  // counts the solid index's rebuilds
   mutable bool agentsDirty_ = true;
   mutable bool triggersDirty_ = true;
 

@@ -52,24 +52,35 @@ void World::moveAgent(AgentRecord& record, float dt) {
   const float reach = 0.5f * agent.desc.radius * static_cast<float>(settings_.maxSubSteps);
   const float travel = glm::length(v) * dt;
   if (travel > reach) v *= reach / travel;
+  if (v == glm::vec3(0.0f) && record.settled && agent.feet == record.settledFeet &&
+      record.settledOn == solidsVersion_) {
+    record.touching = record.touchingBefore;  // grounded stays as it was
+    agent.velocity = v;
+    return;
+  }
   const int subSteps =
       std::max(1, static_cast<int>(std::ceil(std::min(travel, reach) / (0.5f * agent.desc.radius))));
   const float h = dt / static_cast<float>(subSteps);
   agent.grounded = false;
+  bool pushed = false;
   for (int s = 0; s < subSteps; ++s) {
     agent.feet += v * h;
-    resolveSolids(record, &v);
+    pushed = resolveSolids(record, &v) || pushed;
   }
   agent.velocity = v;
+  record.settled = v == glm::vec3(0.0f) && !pushed;
+  record.settledFeet = agent.feet;
+  record.settledOn = solidsVersion_;
 }
 
-void World::resolveSolids(AgentRecord& record, glm::vec3* velocity) {
+bool World::resolveSolids(AgentRecord& record, glm::vec3* velocity) {
   Agent& agent = record.agent;
   // One broad-phase query serves every pass; the margin covers how far the passes push.
   candidates_.clear();
   solidIndex_.query(sensingCapsule(agent).bounds().expanded(kGatherMargin),
                     [&](std::uint32_t item) { candidates_.push_back(item); });
   // A corner needs two pushes; a third settles what the second disturbed.
+  bool pushedAny = false;
   for (int pass = 0; pass < 3; ++pass) {
     bool pushed = false;
     for (std::uint32_t item : candidates_) {
@@ -87,8 +98,10 @@ void World::resolveSolids(AgentRecord& record, glm::vec3* velocity) {
         if (into < 0.0f) *velocity -= into * contact->normal;
       }
     }
+    pushedAny = pushedAny || pushed;
     if (!pushed) break;
   }
+  return pushedAny;
 }
 
 void World::separateAgents() {
@@ -118,7 +131,10 @@ void World::separateAgents() {
   }
   std::sort(pushed.begin(), pushed.end());
   pushed.erase(std::unique(pushed.begin(), pushed.end()), pushed.end());
-  for (std::uint32_t i : pushed) resolveSolids(agents_.atDense(i), nullptr);
+  for (std::uint32_t i : pushed) {
+    agents_.atDense(i).settled = false;
+    resolveSolids(agents_.atDense(i), nullptr);
+  }
   agentsDirty_ = agentsDirty_ || !pushed.empty();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/PrefabCache.h"
+#include "platform/scene/SceneFileCache.h"
 
 namespace platform {
 
@@ -358,7 +359,7 @@ JsonParseResult SceneLoader::readFile(const std::filesystem::path& file) {
 }
 
 std::string SceneLoader::buildScene(Scene& scene, const std::filesystem::path& file) {
-  const JsonParseResult parsed = readFile(file);
+  const JsonParseResult& parsed = engine_.service<SceneFileCache>().read(file);
   if (!parsed.document) return parsed.error;
   const JsonNode objects = parsed.document->root().member("objects");
   if (!objects.isArray()) return file.filename().string() + ": needs an \"objects\" list";

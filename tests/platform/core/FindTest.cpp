@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Widgets.h"
 #include "support/Probe.h"
 
 namespace platform {
@@ -41,6 +42,26 @@ TEST(FindTest, ByTagAndByTypeSurvivorsFirstThenTheActiveSceneInCreationOrderLive
   EXPECT_EQ(engine.findAll<Quiet>().size(), 1u);
   engine.destroy(*survivor.getComponent<Quiet>());
   EXPECT_TRUE(engine.findAll<Quiet>().empty()) << "a component marked for destruction is not found";
+}
+
+TEST(FindTest, ByABaseTypeInObjectOrderThenComponentOrderWhenComponentsCameLater) {
+  Engine engine;
+  GameObject& panel = engine.activeScene().createObject("panel");
+  panel.addComponent<Text>()->text = "title";
+  GameObject& ok = engine.activeScene().createObject("ok");
+  ok.addComponent<Button>();
+  panel.addComponent<Image>();  // added last, listed with its older object
+  panel.addComponent<Text>()->text = "subtitle";
+
+  std::vector<std::string> kinds;
+  for (Widget* widget : engine.findAll<Widget>())
+    kinds.push_back(widget->gameObject().name() + ":" + std::string(widget->typeName()));
+  EXPECT_EQ(kinds, (std::vector<std::string>{"panel:Text", "panel:Image", "panel:Text", "ok:Button"}));
+  EXPECT_EQ(engine.findFirst<Widget>(), engine.findFirst<Text>());
+  EXPECT_EQ(engine.findFirst<Button>(), ok.getComponent<Button>());
+  std::vector<std::string> texts;
+  for (Text* text : engine.findAll<Text>()) texts.push_back(text->text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"title", "subtitle"}));
 }
 
 }  // namespace

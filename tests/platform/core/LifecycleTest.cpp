@@ -27,6 +27,21 @@ class Spawner : public Component {
   bool spawned_ = false;
 };
 
+/// Once armed, activates its target in its update; notes its updates into the probes' journal.
+class Waker : public Component {
+  SF_COMPONENT(Waker)
+
+ public:
+  Ref<GameObject> target;
+  std::string label;
+  bool armed = false;
+  static void reflect(TypeBuilder<Waker>&) {}
+  void update() override {
+    if (Probe::journal) Probe::journal->push_back(label + ":update");
+    if (GameObject* object = target.get(); armed && object && !object->activeSelf()) object->setActive(true);
+  }
+};
+
 class LifecycleTest : public ::testing::Test {
  protected:
   void SetUp() override { Probe::journal = &journal; }
@@ -136,6 +151,54 @@ TEST_F(LifecycleTest, DeactivationStopsRoutinesButDelayedCallsGoOn) {
   probe.gameObject().setActive(true);
   engine.runFrame();
   EXPECT_EQ(ticks, 1) << "routines do not come back";
+}
+
+// Objects left inactive for a while are out of the frame's walk; brought back, they take their old place.
+TEST_F(LifecycleTest, AnObjectLongInactiveUpdatesInItsPlaceAgainEvenWhenWokenMidFrame) {
+  struct Case {
+    const char* waker;  // the object whose update wakes "b", or none: woken between frames
+    std::vector<std::string> firstFrame;
+  };
+  const std::vector<Case> cases = {
+      {nullptr, {"a:update", "b:update", "c:update"}},
+      {"a", {"a:update", "b:onEnable", "b:update", "c:update"}},
+      {"c", {"a:update", "c:update", "b:onEnable"}},
+  };
+  for (const Case& c : cases) {
+    Engine fresh;
+    GameObject* objects[3];
+    for (int i = 0; i < 3; ++i) {
+      const std::string name(1, static_cast<char>('a' + i));
+      objects[i] = &fresh.activeScene().createObject(name);
+      if (c.waker && name == c.waker) {
+        auto* waker = objects[i]->addComponent<Waker>();
+        waker->label = name;
+      } else {
+        addProbe(*objects[i], name);
+      }
+    }
+    Waker* waker = nullptr;
+    for (GameObject* object : objects)
+      if (object->getComponent<Waker>()) waker = object->getComponent<Waker>();
+    if (waker) waker->target = Ref<GameObject>(objects[1]->shared_from_this());
+    fresh.runFrame();
+    objects[1]->setActive(false);
+    for (int i = 0; i < 3; ++i) fresh.runFrame();
+    if (waker)
+      waker->armed = true;
+    else
+      objects[1]->setActive(true);
+    const auto framesUpdates = [&] {
+      journal.clear();
+      fresh.runFrame();
+      std::erase_if(
+          journal, [](const std::string& e) { return !e.ends_with(":update") && !e.ends_with(":onEnable"); });
+      return journal;
+    };
+    EXPECT_EQ(framesUpdates(), c.firstFrame) << (c.waker ? c.waker : "between frames");
+    EXPECT_EQ(framesUpdates(), (std::vector<std::string>{"a:update", "b:update", "c:update"}))
+        << (c.waker ? c.waker : "between frames");
+  }
 }
 
 TEST_F(LifecycleTest, OnlyComponentsWithPerFrameHooksAreVisited) {

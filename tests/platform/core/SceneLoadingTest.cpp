@@ -57,6 +57,18 @@ TEST_F(SceneLoadingTest, LoadTakesEffectAtTheEndOfTheFrameAndSurvivorsStay) {
   EXPECT_TRUE(engine.trace().contains("scene: Second"));
 }
 
+TEST_F(SceneLoadingTest, ASceneLoadedAgainIsTheFileAsItIsNow) {
+  writeScene("First", R"({"name": "Before"})");
+  ASSERT_EQ(engine.loadSceneNow("First"), "");
+  ASSERT_EQ(engine.loadSceneNow("First"), "");
+  EXPECT_NE(engine.findObject("Before"), nullptr) << "the same file again";
+  writeScene("First", R"({"name": "After the edit"})");
+  ASSERT_EQ(engine.loadSceneNow("First"), "");
+  EXPECT_NE(engine.findObject("After the edit"), nullptr) << "an edited file is read again";
+  std::filesystem::remove(dir.path() / "scenes/First.json");
+  EXPECT_NE(engine.loadSceneNow("First"), "") << "a file gone is not loaded from what was kept";
+}
+
 TEST_F(SceneLoadingTest, AFailedLoadKeepsTheCurrentSceneAndLogsOneError) {
   writeScene("First", R"({"name": "Stay"})");
   writeScene("Second", R"({"name": "Broken", "components": [{"type": "Nope"}]})");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/kit/KitFootstep.h"
 #include "platform/kit/KitObjectPool.h"
 #include "platform/kit/KitRig.h"
 #include "platform/kit/KitWaveSpawner.h"
@@ -137,6 +138,37 @@ TEST(KitWaveSpawnerTest, PooledNpcsOfAClearedWaveAreReusedByTheNext) {
   EXPECT_EQ(rig.kit.enemies()[0], first) << "the fallen soldier went back to the pool and came out again";
   EXPECT_FALSE(first->damage()->dead);
   EXPECT_FLOAT_EQ(first->damage()->hitPoints, 80.0f) << "back at full health";
+}
+
+TEST(KitWaveSpawnerTest, APooledBodyGoesBackToItsPoolOnceItsStayIsOverAndWakesWhenTaken) {
+  KitRig rig;
+  KitObjectPool& pool = soldierPool(rig);
+  GameObject& object = rig.make("Waves", {0, 0, 20});
+  auto* spawner = object.addComponent<KitWaveSpawner>();
+  spawner->templates = {"Kit/Soldier"};
+  spawner->poolIndices = {1};
+  spawner->waveSizes = {2};
+  spawner->pool = Ref<KitObjectPool>(std::static_pointer_cast<KitObjectPool>(pool.shared_from_this()));
+  rig.kit.setAiEnabled(false);
+  object.setActive(true);
+  rig.seconds(0.1);
+  ASSERT_EQ(rig.kit.enemies().size(), 2u);
+  KitNpc* fallen = rig.kit.enemies()[0];
+  KitNpcDamage* hurt = fallen->damage();
+  hurt->ragdollDeath = true;
+  hurt->bodyStay = 1.0f;
+  const int pooledBefore = pool.Pooled(1);
+  auto* steps = fallen->gameObject().addComponent<KitFootstep>();
+  rig.kit.damage(fallen->agentId(), 1000, {});
+  rig.seconds(0.5);
+  EXPECT_TRUE(fallen->gameObject().activeSelf()) << "it lies where it fell for its stay";
+  EXPECT_FALSE(steps->enabled());
+  rig.seconds(1.0);
+  EXPECT_FALSE(fallen->gameObject().activeSelf());
+  EXPECT_EQ(pool.Pooled(1), pooledBefore + 1) << "back in its pool, not destroyed";
+  GameObject* again = pool.spawn(1);
+  ASSERT_EQ(again, &fallen->gameObject());
+  EXPECT_TRUE(steps->enabled()) << "what its death stilled moves again";
 }
 
 }  // namespace

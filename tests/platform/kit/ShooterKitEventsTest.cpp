@@ -4,10 +4,12 @@
 #include <functional>
 #include <glm/geometric.hpp>
 
+#include "platform/kit/KitFootstep.h"
 #include "platform/kit/KitHealthPickup.h"
 #include "platform/kit/KitRig.h"
 #include "platform/kit/KitTrigger.h"
 #include "platform/kit/KitWeaponPickup.h"
+#include "platform/render/Animator.h"
 
 namespace platform::kit::testing {
 namespace {
@@ -203,6 +205,54 @@ TEST_F(EventsTest, PlacingThePlayerMovesObjectAndBodyAtOnce) {
   player.placeAt({-3, 0, 2});
   EXPECT_EQ(rig.agent(player).feet, glm::vec3(-3, 0, 2));
   EXPECT_EQ(player.transform().position(), glm::vec3(-3, 0, 2));
+}
+
+TEST_F(EventsTest, ADeathNoticeReachesTheHandlersOfTheFallenOnlyInSubscriptionOrder) {
+  KitNpc& first = rig.npc("First", {-2, 0, 10}, 180, 2);
+  KitNpc& second = rig.npc("Second", {2, 0, 10}, 180, 2);
+  rig.kit.setAiEnabled(false);
+  std::vector<std::string> heard;
+  auto& died = rig.kit.events().died;
+  died.subscribeFor(&first.gameObject(), [&](const KitDeath&) { heard.push_back("first's own"); });
+  died.subscribe([&](const KitDeath& death) { heard.push_back("everyone's: " + death.agent->name()); });
+  const int gone =
+      died.subscribeFor(&second.gameObject(), [&](const KitDeath&) { heard.push_back("second's"); });
+  died.subscribeFor(&second.gameObject(), [&](const KitDeath&) { heard.push_back("second's own"); });
+  died.unsubscribe(gone);
+  rig.kit.damage(second.agentId(), 500, {});
+  rig.seconds(0.05);
+  EXPECT_EQ(heard, (std::vector<std::string>{"everyone's: Second", "second's own"}));
+  heard.clear();
+  rig.kit.damage(first.agentId(), 500, {});
+  rig.seconds(0.05);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first's own", "everyone's: First"}));
+}
+
+// A ragdoll lies still where it fell for its stay, then leaves the field; a negative stay keeps it.
+TEST_F(EventsTest, AFallenBodyLiesStillForItsStayThenIsCleared) {
+  struct Case {
+    float stay;
+    bool clearedAfter;
+  };
+  for (const Case c : {Case{2.0f, true}, Case{-1.0f, false}}) {
+    KitRig fresh;
+    KitNpc& enemy = fresh.npc("Enemy", {3, 0, 10}, 180, 2, [&](KitNpc& npc) {
+      npc.gameObject().getComponent<KitNpcDamage>()->bodyStay = c.stay;
+      npc.gameObject().addComponent<KitFootstep>();
+      GameObject& model = fresh.make("Model", {3, 0, 10}, 0.0f, &npc.gameObject());
+      model.addComponent<Animator>();
+      model.setActive(true);
+    });
+    Ref<GameObject> body(enemy.gameObject().shared_from_this());
+    fresh.seconds(0.1);
+    fresh.kit.damage(enemy.agentId(), 500, {});
+    fresh.seconds(1.5);
+    ASSERT_TRUE(body) << c.stay;
+    EXPECT_FALSE(body->getComponent<KitFootstep>()->enabled()) << "no steps while dead";
+    EXPECT_FALSE(body->children()[0]->getComponent<Animator>()->enabled()) << "nor animation";
+    fresh.seconds(1.0);
+    EXPECT_EQ(!body, c.clearedAfter) << c.stay;
+  }
 }
 
 TEST_F(EventsTest, ADeathThatLeavesABodyReplacesTheNpc) {

@@ -41,5 +41,34 @@ TEST(SpatialHash, QueryReportsEveryOverlappingBoxOnce) {
   }
 }
 
+// A rebuild that keeps the table (no box left its cells) must answer as a fresh build of the same boxes.
+TEST(SpatialHash, ARebuildAfterMovesAnswersAsAFreshBuild) {
+  struct Case {
+    const char* what;
+    glm::vec3 shift;  // applied to every other box
+  };
+  for (const Case c : {Case{"moves inside their cells", {0.01f, 0.0f, -0.01f}},
+                       Case{"moves across cells", {5.0f, 0.0f, 3.0f}}}) {
+    SeededRandom random(11);
+    std::vector<Aabb> boxes = scatteredBoxes(random, 200);
+    SpatialHash kept(4.0f);
+    kept.build(boxes);
+    for (std::size_t i = 0; i + 1 < boxes.size(); i += 2)
+      boxes[i] = {boxes[i].min + c.shift, boxes[i].max + c.shift};
+    kept.build(boxes);
+    SpatialHash fresh(4.0f);
+    fresh.build(boxes);
+    for (int q = 0; q < 50; ++q) {
+      const Aabb probe = Aabb::fromCenter({random.range(-45, 45), random.range(-6, 6), random.range(-45, 45)},
+                                          glm::vec3(random.range(0.5f, 6)));
+      std::vector<std::uint32_t> fromKept;
+      std::vector<std::uint32_t> fromFresh;
+      kept.query(probe, [&](std::uint32_t item) { fromKept.push_back(item); });
+      fresh.query(probe, [&](std::uint32_t item) { fromFresh.push_back(item); });
+      EXPECT_EQ(fromKept, fromFresh) << c.what << ", query " << q;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform::kit
