@@ -15,6 +15,9 @@ struct ProfileKeys {
   /// Int 0/1: looking up and down is inverted.
   static constexpr std::string_view kInvertY = "InvertY";
   static constexpr std::string_view kQualityLevel = "QualityLevel";
+  /// Floats 0 to 1 (default 1): the window's volume of every sound, and of the music on top.
+  static constexpr std::string_view kMasterVolume = "MasterVolume";
+  static constexpr std::string_view kMusicVolume = "MusicVolume";
   static constexpr std::string_view kVideoPanelSetUp = "first_time_198452";
   static constexpr std::string_view kVideoPanelClaimed = "claimer1";
   static constexpr std::string_view kVideoOfferPrefix = "ppVids";

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int kDigitKeys = 9;
-/// The settings' switch (int 0/1), by its stored name until the key table lists it.
-constexpr const char* kInvertYKey = "InvertY";
 
 bool shown(const platform::Ref<platform::GameObject>& panel) {
   const platform::GameObject* object = panel.get();
@@ -47,7 +45,7 @@ void LevelInput::followInvertY(const GameStat& stat) {
   platform::kit::KitPlayer* player = stat.fPSPlayer.get();
   if (!player) player = engine().service<platform::kit::ShooterKit>().player();
   if (player && player->look)
-    player->look->invertY = GameConfiguration::GetIntegerKeyValue(kInvertYKey, 0) == 1;
+    player->look->invertY = GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::kInvertY), 0) == 1;
 }
 
 void LevelInput::back(GameStat& stat) {

@@ -12,7 +12,6 @@
 #include "platform/backend/desktop/WorldView.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
-#include "platform/store/PreferenceStore.h"
 
 namespace platform::desktop {
 
@@ -21,8 +20,6 @@ namespace {
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);
 constexpr double kCaretPeriod = 0.5;
 // The player's volumes, 0 to 1 (1 when unset): the master over every sound, music under it.
-constexpr const char* kMasterVolumeKey = "MasterVolume";
-constexpr const char* kMusicVolumeKey = "MusicVolume";
 
 }  // namespace
 
@@ -93,10 +90,8 @@ Letterbox DesktopFrontEnd::letterbox() const {
 
 void DesktopFrontEnd::frame() {
   pumpEvents();
-  const auto [soundOn, musicOn] = switches_ ? switches_() : std::pair{true, true};
-  const PreferenceStore& profile = PreferenceStore::current();
-  audio_.update(engine_, soundOn, musicOn, profile.GetFloat(kMasterVolumeKey, 1),
-                profile.GetFloat(kMusicVolumeKey, 1));
+  const SoundSettings sound = switches_ ? switches_() : SoundSettings{};
+  audio_.update(engine_, sound.soundOn, sound.musicOn, sound.master, sound.music);
   draw();
   fightSounds_.update(fight_, audio_);
   // Read before the buffers swap: what this frame drew, as the player sees it.

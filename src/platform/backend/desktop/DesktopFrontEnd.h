@@ -29,8 +29,14 @@ namespace platform::desktop {
 /// world and then the widgets, presents, and hands sound to the speakers.
 class DesktopFrontEnd {
  public:
-  /// Whether sound effects and music are switched on (the player's settings).
-  using Switches = std::function<std::pair<bool, bool>()>;
+  /// The player's sound settings: effects and music switched on, and their volumes (0 to 1).
+  struct SoundSettings {
+    bool soundOn = true;
+    bool musicOn = true;
+    float master = 1;
+    float music = 1;
+  };
+  using Switches = std::function<SoundSettings()>;
 
   /// Null with `why` set when there is no display, GL context or font.
   static std::unique_ptr<DesktopFrontEnd> open(Engine& engine, const WindowOptions& options,
