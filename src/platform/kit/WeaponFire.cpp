@@ -12,6 +12,8 @@ constexpr float kTwoPi = 6.28318530718f;
 constexpr float kGrenadeRadius = 0.08f;
 constexpr float kRocketRadius = 0.1f;
 constexpr float kGrenadeRestitution = 0.35f;
+// Team-mates a shot may pass in a row before what it meets stops it anyway.
+constexpr int kTeamMatesPassed = 4;
 // A rocket tuned without a fuse still comes down somewhere: it blows up after this long in the air.
 constexpr float kRocketFlightTime = 10.0f;
 
@@ -28,6 +30,27 @@ ProjectileId launch(World& world, const WeaponTuning& tuning, const ShotRequest&
   p.restitution = kGrenadeRestitution;
   p.owner = request.shooter;
   return world.addProjectile(p);
+}
+
+// A shot goes on past the shooter's team-mates: the first thing it meets that is not one of them.
+std::optional<RayHit> firstHitPastTeamMates(const World& world, const ShotRequest& request, glm::vec3 aim,
+                                            float range) {
+  const Agent* shooter = world.findAgent(request.shooter);
+  RayFilter filter{request.shooter, true, true};
+  glm::vec3 origin = request.origin;
+  float travelled = 0.0f;
+  for (int passed = 0; passed <= kTeamMatesPassed; ++passed) {
+    std::optional<RayHit> hit = world.raycast(origin, aim, range - travelled, filter);
+    const Agent* met = hit && !hit->agent.isNull() ? world.findAgent(hit->agent) : nullptr;
+    if (!hit || !shooter || !met || met->desc.faction != shooter->desc.faction) {
+      if (hit) hit->distance += travelled;
+      return hit;
+    }
+    filter.ignore = hit->agent;
+    origin = hit->point;
+    travelled += hit->distance;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -54,10 +77,9 @@ ShotResult fireWeapon(World& world, const WeaponTuning& tuning, const ShotReques
         launch(world, tuning, request, scatter(request.direction, tuning.spreadDegrees, random));
     return result;
   }
-  const RayFilter filter{request.shooter, true, true};
   for (int pellet = 0; pellet < std::max(tuning.pellets, 1); ++pellet) {
     const glm::vec3 aim = scatter(request.direction, tuning.spreadDegrees, random);
-    const auto hit = world.raycast(request.origin, aim, tuning.range, filter);
+    const auto hit = firstHitPastTeamMates(world, request, aim, tuning.range);
     if (!hit) continue;
     result.hits.push_back(*hit);
     if (hit->agent.isNull()) continue;

@@ -138,7 +138,11 @@ void World::applyRadiusDamage(glm::vec3 center, float radius, float amount, Agen
   if (!(radius > 0.0f)) return;
   // applyDamage runs no query, so the scratch list stays as it is while we walk it.
   agentsInRadius(center, radius, true, radiusScratch_);
+  const Agent* thrower = findAgent(source);
   for (const RadiusHit& hit : radiusScratch_) {
+    // A blast spares the thrower's team-mates (the thrower itself it does not).
+    const Agent* caught = findAgent(hit.agent);
+    if (thrower && caught && hit.agent != source && caught->desc.faction == thrower->desc.faction) continue;
     applyDamage(hit.agent, amount * (1.0f - hit.distance / radius), source);
   }
 }
