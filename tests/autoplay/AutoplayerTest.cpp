@@ -30,12 +30,13 @@ std::string integrityOf(const std::filesystem::path& file) {
 }
 
 TEST(Autoplayer, PlaysFromLaunchThroughTheMenusAndWinsLevels) {
-  AutoplayGame game(3, {.levels = 3});
+  // Four levels: the bot goes back to the menus (and so to the weapon screen) after the loss in the third.
+  AutoplayGame game(3, {.levels = 4});
   EXPECT_EQ(game.bot->run(), 0) << game.bot->stuck().value_or("");
-  ASSERT_EQ(game.lines.size(), 4u);
+  ASSERT_EQ(game.lines.size(), 5u);
   EXPECT_TRUE(startsWith(game.lines[0], "level 1: 1-1 campaign ")) << game.lines[0];
-  EXPECT_TRUE(startsWith(game.lines[3], "summary: 3 levels, ")) << game.lines[3];
-  EXPECT_GE(game.bot->summary().won(), 1) << game.lines[3];
+  EXPECT_TRUE(startsWith(game.lines[4], "summary: 4 levels, ")) << game.lines[4];
+  EXPECT_GE(game.bot->summary().won(), 1) << game.lines[4];
   // The first level starts with no coins and every level pays some, won or lost.
   const auto& levels = game.bot->summary().levels();
   EXPECT_EQ(levels.front().coinsBefore, 0);

@@ -1,10 +1,10 @@
 #include "gameplay/player/GamePlayWeaponSelection.h"
 
 #include "gameplay/SceneInstance.h"
+#include "gameplay/player/CarriedWeapons.h"
 #include "gameplay/player/CustomCharacterController.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
-#include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
 
 platform::Ref<GamePlayWeaponSelection> GamePlayWeaponSelection::instance_;
@@ -32,8 +32,7 @@ void GamePlayWeaponSelection::CheckWeapons() {
        ++k) {
     platform::GameObject* button = weaponsBtns[k].get();
     const int number = static_cast<int>(k) + 1;
-    if (!button || GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::weaponKey(number)), 0) != 1)
-      continue;
+    if (!button || !choosableWeapon(number)) continue;
     if (button->children().size() > 1) button->children()[1]->setActive(false);
     if (auto* press = button->getComponent<platform::Button>()) press->interactable = true;
   }
