@@ -60,16 +60,9 @@ void EnemyCounter::start() {
   if (readPlayMode() == PlayMode::Endless) RemainingEnemies = 0;
   platform::Ref<EnemyCounter> self = std::static_pointer_cast<EnemyCounter>(shared_from_this());
   pickupSubscription_ =
-      engine().service<platform::kit::ShooterKit>().events().fieldWeaponPickedUp.subscribe([self](int number) {
-        if (EnemyCounter* counter = self.get()) counter->takeUpFieldWeapon(number);
+      engine().service<platform::kit::ShooterKit>().events().fieldWeaponPickedUp.subscribe([self](int) {
+        if (EnemyCounter* counter = self.get()) counter->isPickUpGun = true;
       });
-}
-
-// A weapon picked up from the ground goes in hand: not owned, it has no button on the weapon panel.
-void EnemyCounter::takeUpFieldWeapon(int number) {
-  isPickUpGun = true;
-  platform::kit::KitPlayer* player = engine().service<platform::kit::ShooterKit>().player();
-  if (player && player->inventory) player->inventory->SelectWeapon(number);
 }
 
 void EnemyCounter::onDestroy() {
@@ -152,7 +145,7 @@ void EnemyCounter::CheckPickUpGunsDetails() {
 // hand (an owned one just runs dry, like any other).
 bool EnemyCounter::retireFieldWeapon(platform::kit::KitWeapon& weapon, platform::kit::KitWeaponInventory& inventory) {
   if (weapon.bulletsLeft != 0 || weapon.ammo != 0) return false;
-  if (!choosableWeapon(weapon.weaponNumber)) {
+  if (!ownedOrLent(weapon.weaponNumber)) {
     weapon.haveWeapon = false;
     inventory.NextWeapon();
   }

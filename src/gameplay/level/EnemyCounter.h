@@ -50,7 +50,6 @@ class EnemyCounter : public platform::Component {
  private:
   platform::Routine flagDelay();
   void adoptPlayerGrenade();
-  void takeUpFieldWeapon(int number);
   bool retireFieldWeapon(platform::kit::KitWeapon& weapon, platform::kit::KitWeaponInventory& inventory);
   static constexpr int kM64 = 8;    ///< the field weapons' numbers: M64C
   static constexpr int kRifle = 5;  ///< and SCRIFLE

@@ -258,7 +258,7 @@ void MyNPCWaveManager::SpwanTeamMember(int setFaction) {
   GameObject* group = patrolGroup(1);
   npc->waypointGroup =
       group ? platform::Ref<GameObject>(group->shared_from_this()) : platform::Ref<GameObject>();
-  // Beside the player's point, not on it: in the line of fire and inside the player's body.
+  // Beside the player's point, not on it: inside the player's body it would be pushed out at random.
   const platform::Transform& point = t->transform();
   npc->placeAt(point.position() + point.right() * kCompanionSpacing);
 }

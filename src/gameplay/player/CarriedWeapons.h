@@ -2,9 +2,15 @@
 
 #include <vector>
 
-/// The weapons a player takes into a level: weapon 1 (its button is never locked), every weapon the
-/// profile owns, and the trial weapon while one is on loan.
+#include "platform/kit/KitWeaponInventory.h"
+
+/// Whether the profile lets the player take weapon `number` into a level: weapon 1 (its button is never
+/// locked), a weapon owned, or the trial weapon while one is on loan.
+bool ownedOrLent(int number);
+
+/// The weapons a player takes into a level: those ownedOrLent, in number order.
 std::vector<int> carriedWeapons();
 
-/// Whether weapon `number` may be taken in hand during a level: one of carriedWeapons().
-bool choosableWeapon(int number);
+/// Whether weapon `number` may be put in hand during a level: ownedOrLent, or carried by `inventory`
+/// now (a weapon picked up in the field).
+bool choosableWeapon(int number, const platform::kit::KitWeaponInventory* inventory);

@@ -158,7 +158,7 @@ void CustomCharacterController::onCollisionEnter(platform::GameObject& other) {
 void CustomCharacterController::SwitchUnlockedWeapons(int gunIndex) {
   GameStat* stat = GameStat::instance();
   if (stat && stat->zoomImage && stat->zoomImage->activeSelf()) stat->zoomImage->setActive(false);
-  if (choosableWeapon(gunIndex)) {
+  if (choosableWeapon(gunIndex, playerWeapons.get())) {
     CrntGun = gunIndex;
     if (gunIndex == ProfileKeys::kLastWeapon && fpSPlayer) fpSPlayer->TurnAutoFire(false);
     if (stat) stat->WeaponSelectionPanel();

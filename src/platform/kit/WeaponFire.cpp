@@ -32,7 +32,8 @@ ProjectileId launch(World& world, const WeaponTuning& tuning, const ShotRequest&
   return world.addProjectile(p);
 }
 
-// A shot goes on past the shooter's team-mates: the first thing it meets that is not one of them.
+// A shot of the player's side goes on past the player's team-mates: the first thing it meets that is
+// not one of them. NPCs of other sides still stop (and hurt) each other.
 std::optional<RayHit> firstHitPastTeamMates(const World& world, const ShotRequest& request, glm::vec3 aim,
                                             float range) {
   const Agent* shooter = world.findAgent(request.shooter);
@@ -42,7 +43,8 @@ std::optional<RayHit> firstHitPastTeamMates(const World& world, const ShotReques
   for (int passed = 0; passed <= kTeamMatesPassed; ++passed) {
     std::optional<RayHit> hit = world.raycast(origin, aim, range - travelled, filter);
     const Agent* met = hit && !hit->agent.isNull() ? world.findAgent(hit->agent) : nullptr;
-    if (!hit || !shooter || !met || met->desc.faction != shooter->desc.faction) {
+    if (!hit || !shooter || !met || shooter->desc.faction != kPlayerFaction ||
+        met->desc.faction != kPlayerFaction) {
       if (hit) hit->distance += travelled;
       return hit;
     }

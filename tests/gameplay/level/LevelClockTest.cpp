@@ -54,7 +54,7 @@ TEST(WaveManager, ThePlayerAndTheCompanionStartAtTheChosenSpawnPointWhichEnemies
   game.play();
   const glm::vec3 point = game.waves().t->transform().position();
   const glm::vec3 feet = game.engine.findObject("Player")->transform().position();
-  EXPECT_NEAR(feet.x, point.x, 1.0f);  // the companion, placed on the same point, pushes it aside
+  EXPECT_NEAR(feet.x, point.x, 1.0f);
   EXPECT_NEAR(feet.z, point.z, 1.0f);
   EXPECT_EQ(game.waves().t->parent(), nullptr);
   EXPECT_EQ(game.waves().activeEnvironment_Logic->spawnPoints_Parent->children().size(), 4u);

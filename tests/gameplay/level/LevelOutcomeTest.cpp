@@ -133,7 +133,7 @@ TEST_P(StartPlaces, EnemiesStartClearOfThePlayerAndTheCompanionBesideIt) {
     EXPECT_GE(glm::distance(enemy->transform().position(), point), MyNPCWaveManager::kSafeSpawnDistance);
   ASSERT_EQ(kitOf(game).companions().size(), 1u);
   const float mate = glm::distance(kitOf(game).companions()[0]->transform().position(), point);
-  EXPECT_NEAR(mate, MyNPCWaveManager::kCompanionSpacing, 0.5f);
+  EXPECT_NEAR(mate, MyNPCWaveManager::kCompanionSpacing, 0.15f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, StartPlaces, ::testing::Range(1u, 11u));
