@@ -258,9 +258,10 @@ void MyNPCWaveManager::SpwanTeamMember(int setFaction) {
   GameObject* group = patrolGroup(1);
   npc->waypointGroup =
       group ? platform::Ref<GameObject>(group->shared_from_this()) : platform::Ref<GameObject>();
-  // Beside the player's point, not on it: inside the player's body it would be pushed out at random.
+  // Ahead of the player's point, not on it (inside the player's body it would be pushed out at random):
+  // it leads into the arena, and the player's shots and rockets pass it.
   const platform::Transform& point = t->transform();
-  npc->placeAt(point.position() + point.right() * kCompanionSpacing);
+  npc->placeAt(point.position() + point.forward() * kCompanionSpacing);
 }
 
 void MyNPCWaveManager::subscribeToKit() {

@@ -24,8 +24,8 @@ class MyNPCWaveManager : public platform::Component {
   static constexpr float kLevelMusicVolume = 0.2f;
   /// m an enemy starts away from the player at least, while a spawn point that far is left.
   static constexpr float kSafeSpawnDistance = 10.0f;
-  /// m the companion starts to the right of the player's point: clear of the player's body.
-  static constexpr float kCompanionSpacing = 1.0f;
+  /// m the companion starts ahead of the player's point: clear of the player's body.
+  static constexpr float kCompanionSpacing = 1.5f;
 
   std::vector<platform::Ref<platform::GameObject>> environments;
   bool _testenv = false;

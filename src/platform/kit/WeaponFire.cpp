@@ -12,8 +12,6 @@ constexpr float kTwoPi = 6.28318530718f;
 constexpr float kGrenadeRadius = 0.08f;
 constexpr float kRocketRadius = 0.1f;
 constexpr float kGrenadeRestitution = 0.35f;
-// Team-mates a shot may pass in a row before what it meets stops it anyway.
-constexpr int kTeamMatesPassed = 4;
 // A rocket tuned without a fuse still comes down somewhere: it blows up after this long in the air.
 constexpr float kRocketFlightTime = 10.0f;
 
@@ -30,29 +28,6 @@ ProjectileId launch(World& world, const WeaponTuning& tuning, const ShotRequest&
   p.restitution = kGrenadeRestitution;
   p.owner = request.shooter;
   return world.addProjectile(p);
-}
-
-// A shot of the player's side goes on past the player's team-mates: the first thing it meets that is
-// not one of them. NPCs of other sides still stop (and hurt) each other.
-std::optional<RayHit> firstHitPastTeamMates(const World& world, const ShotRequest& request, glm::vec3 aim,
-                                            float range) {
-  const Agent* shooter = world.findAgent(request.shooter);
-  RayFilter filter{request.shooter, true, true};
-  glm::vec3 origin = request.origin;
-  float travelled = 0.0f;
-  for (int passed = 0; passed <= kTeamMatesPassed; ++passed) {
-    std::optional<RayHit> hit = world.raycast(origin, aim, range - travelled, filter);
-    const Agent* met = hit && !hit->agent.isNull() ? world.findAgent(hit->agent) : nullptr;
-    if (!hit || !shooter || !met || shooter->desc.faction != kPlayerFaction ||
-        met->desc.faction != kPlayerFaction) {
-      if (hit) hit->distance += travelled;
-      return hit;
-    }
-    filter.ignore = hit->agent;
-    origin = hit->point;
-    travelled += hit->distance;
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -81,7 +56,7 @@ ShotResult fireWeapon(World& world, const WeaponTuning& tuning, const ShotReques
   }
   for (int pellet = 0; pellet < std::max(tuning.pellets, 1); ++pellet) {
     const glm::vec3 aim = scatter(request.direction, tuning.spreadDegrees, random);
-    const auto hit = firstHitPastTeamMates(world, request, aim, tuning.range);
+    const auto hit = world.raycastPastTeamMates(request.origin, aim, tuning.range, {request.shooter, true, true});
     if (!hit) continue;
     result.hits.push_back(*hit);
     if (hit->agent.isNull()) continue;

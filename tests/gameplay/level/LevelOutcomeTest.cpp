@@ -159,6 +159,12 @@ TEST(FriendlyFire, ThePlayersShotsPassThroughTheCompanionAndOnlyEnemyDeathsAreKi
   EXPECT_EQ(mate.damage()->hitPoints, mateBefore);
   EXPECT_LT(enemy.damage()->hitPoints, enemyBefore);
   EXPECT_GT(shot.damageDealt, 0.0f);
+  const float playerBefore = kit.player()->hitPoints;
+  platform::kit::fireWeapon(kit.world(), *kit.weapons().find(17), {eye, target.chest() - eye, kit.player()->agentId()},
+                            kit.random());
+  game.runFor(1.0);
+  EXPECT_EQ(mate.damage()->hitPoints, mateBefore);
+  EXPECT_EQ(kit.player()->hitPoints, playerBefore) << "the rocket flew past the team-mate, not up in the player's face";
 
   game.profile.store.SetInt("Kills", 0);
   kit.damage(mate.agentId(), 1.0e6f, {});
