@@ -1,6 +1,7 @@
 #include "gameplay/level/CutSceneScript.h"
 
 #include "gameplay/SceneInstance.h"
+#include "gameplay/level/MyNPCWaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/DebugLog.h"
@@ -34,19 +35,26 @@ void CutSceneScript::reflect(platform::TypeBuilder<CutSceneScript>& type) {
       .operation("OnSecondCamera", &CutSceneScript::OnSecondCamera);
 }
 
+CutSceneScript* CutSceneScript::instance() {
+  return instance_.live();
+}
+
 void CutSceneScript::start() {
   if (!claimSceneInstance(instance_, *this)) return;
   SelectedLevel = GameConfiguration::GetIntegerKeyValue(ProfileKeys::currentLevelKey(), 0);
-  if (SelectedLevel == 0 && OnCutscene)
+  if (SelectedLevel == 0 && OnCutscene) {
+    playing_ = true;
     startRoutine(cutScene());
-  else
+  } else {
     OnGamePlay();
+  }
 }
 
 platform::Routine CutSceneScript::cutScene() {
   setActive(BankCutscene, true);
   co_await platform::WaitSeconds(CutTime);
   setActive(BankCutscene, false);
+  playing_ = false;
   OnGamePlay();
   platform::DebugLog::info("CutSceneDone!");
 }
@@ -57,6 +65,7 @@ void CutSceneScript::OnGamePlay() {
   setActive(FadeImage2, true);
   if (FireButton) FireButton->transform().setLocalScale({1.0f, 1.0f, 1.0f});
   setActive(LevelAssetGroup, true);
+  if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->introOver();
 }
 
 void CutSceneScript::OnSecondCamera() {

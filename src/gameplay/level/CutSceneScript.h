@@ -24,11 +24,16 @@ class CutSceneScript : public platform::Component {
   float CutTime = 5.0f;
   static void reflect(platform::TypeBuilder<CutSceneScript>& type);
 
+  static CutSceneScript* instance();
+
   void start() override;
+  /// True while the intro cut scene is on (before play begins).
+  bool playing() const { return playing_; }
   void OnGamePlay();
   void OnSecondCamera();
 
  private:
   platform::Routine cutScene();
   static platform::Ref<CutSceneScript> instance_;
+  bool playing_ = false;
 };

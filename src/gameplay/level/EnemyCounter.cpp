@@ -2,6 +2,7 @@
 
 #include "gameplay/SceneInstance.h"
 #include "gameplay/level/MyNPCWaveManager.h"
+#include "gameplay/player/CarriedWeapons.h"
 #include "gameplay/player/GameStat.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -128,22 +129,26 @@ void EnemyCounter::IsInfiniteMode() {
   }
 }
 
+// Every weapon is a component of the player, so the field weapon "in use" is the one in hand.
 void EnemyCounter::CheckPickUpGunsDetails() {
-  platform::kit::KitWeapon* m64 = m64PickUp_Weapon.get();
-  platform::kit::KitWeapon* rifle = scriflePickUp_Weapon.get();
-  if (m64 && m64->gameObject().activeInHierarchy()) {
-    retireFieldWeapon(*m64, 8);
-  } else if (rifle && rifle->gameObject().activeInHierarchy()) {
-    retireFieldWeapon(*rifle, 5);
-  }
+  platform::kit::KitPlayer* player = engine().service<platform::kit::ShooterKit>().player();
+  platform::kit::KitWeaponInventory* inventory = player ? player->inventory.get() : nullptr;
+  if (!inventory) return;
+  if (!m64PickUp_Weapon) m64PickUp_Weapon = platform::kit::refTo(inventory->weaponNumbered(kM64));
+  if (!scriflePickUp_Weapon) scriflePickUp_Weapon = platform::kit::refTo(inventory->weaponNumbered(kRifle));
+  platform::kit::KitWeapon* inHand = inventory->current.get();
+  if (inHand && (inHand == m64PickUp_Weapon.get() || inHand == scriflePickUp_Weapon.get()))
+    retireFieldWeapon(*inHand, *inventory);
 }
 
-// An emptied field weapon is dropped for good: the player goes back to a carried gun.
-bool EnemyCounter::retireFieldWeapon(platform::kit::KitWeapon& weapon, int fallback) {
+// An emptied field weapon the player does not own is dropped for good: the next carried gun goes in
+// hand (an owned one just runs dry, like any other).
+bool EnemyCounter::retireFieldWeapon(platform::kit::KitWeapon& weapon, platform::kit::KitWeaponInventory& inventory) {
   if (weapon.bulletsLeft != 0 || weapon.ammo != 0) return false;
-  weapon.haveWeapon = false;
-  if (auto* player = engine().service<platform::kit::ShooterKit>().player(); player && player->inventory)
-    player->inventory->SelectWeapon(fallback);
+  if (!ownedOrLent(weapon.weaponNumber)) {
+    weapon.haveWeapon = false;
+    inventory.NextWeapon();
+  }
   isPickUpGun = false;
   return true;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/kit/KitWeapon.h"
+#include "platform/kit/KitWeaponInventory.h"
 #include "platform/touch/KitTouchControls.h"
 #include "platform/ui/Widgets.h"
 
@@ -49,7 +50,9 @@ class EnemyCounter : public platform::Component {
  private:
   platform::Routine flagDelay();
   void adoptPlayerGrenade();
-  bool retireFieldWeapon(platform::kit::KitWeapon& weapon, int fallback);
+  bool retireFieldWeapon(platform::kit::KitWeapon& weapon, platform::kit::KitWeaponInventory& inventory);
+  static constexpr int kM64 = 8;    ///< the field weapons' numbers: M64C
+  static constexpr int kRifle = 5;  ///< and SCRIFLE
 
   static platform::Ref<EnemyCounter> instance_;
   int pickupSubscription_ = 0;

@@ -48,17 +48,18 @@ void FailPanelInfinitMode::start() {
     GameConfiguration::SetIntegerKeyValue(kOnce, 1);
     logResults(kills, flags);
   } else if (once == 1) {
+    // Measured against the stored bests, written before either is raised: "previous" is the best
+    // before this game, and a best only grows.
+    previousEnemyKills = GameConfiguration::GetIntegerKeyValue(kPreviousKills, 0);
+    previousFlagCaptured = GameConfiguration::GetIntegerKeyValue(kPreviousFlags, 0);
     currentEnemyKills = kills;
     currentFlagCaptured = flags;
     logResults(kills, flags);
-    if (currentEnemyKills > previousEnemyKills) {
-      UpdateText();
-      GameConfiguration::SetIntegerKeyValue(kPreviousKills, currentEnemyKills);
-    }
-    if (currentFlagCaptured > previousFlagCaptured) {
-      UpdateText();
-      GameConfiguration::SetIntegerKeyValue(kPreviousFlags, currentFlagCaptured);
-    }
+    const bool moreKills = currentEnemyKills > previousEnemyKills;
+    const bool moreFlags = currentFlagCaptured > previousFlagCaptured;
+    if (moreKills || moreFlags) UpdateText();
+    if (moreKills) GameConfiguration::SetIntegerKeyValue(kPreviousKills, currentEnemyKills);
+    if (moreFlags) GameConfiguration::SetIntegerKeyValue(kPreviousFlags, currentFlagCaptured);
   }
 }
 

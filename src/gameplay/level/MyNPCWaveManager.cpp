@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "gameplay/SceneInstance.h"
+#include "gameplay/level/CutSceneScript.h"
 #include "gameplay/level/EnemyCounter.h"
 #include "gameplay/player/GameStat.h"
 #include "gameplay/player/PlayerPlacement.h"
@@ -14,6 +15,7 @@
 #include "platform/log/DebugLog.h"
 #include "platform/scene/Scene.h"
 #include "profile/GameConfiguration.h"
+#include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
 #include "sdk/services/KestoAnalyticsManager.h"
 #include "sdk/services/KestoSoundManager.h"
@@ -103,13 +105,20 @@ void MyNPCWaveManager::start() {
   if (!claimSceneInstance(instance_, *this)) return;
   Initialization();
   if (!activeEnvironment_Logic) return;
-  startRoutine(spawnRoutine(activeEnvironment_Logic->enemies_PerLevel_AtStart));
+  engine().service<ShooterKit>().setNpcsHoldFire(true);
+  const CutSceneScript* intro = CutSceneScript::instance();
+  introOver_ = !intro || !intro->playing();
+  // The player's point is drawn first, so no enemy of the start group can be placed on it.
   PlayerInitialization();
+  startRoutine(spawnRoutine(std::min(activeEnvironment_Logic->enemies_PerLevel_AtStart, killTarget())));
   subscribeToKit();
 }
 
 void MyNPCWaveManager::Initialization() {
-  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlayBGMusic("GamePlayBG");
+  if (KestoSoundManager* sound = KestoSoundManager::Instance()) {
+    sound->PlayBGMusic("GamePlayBG");
+    if (sound->_audioSourceMusic) sound->_audioSourceMusic->volume = kLevelMusicVolume;
+  }
   current_Environment_Number =
       _testenv ? _envno
                : GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::kSelectedEnvironment), 0);
@@ -157,8 +166,12 @@ void MyNPCWaveManager::PlayerInitialization() {
   SpwanTeamMember(kCompanionFaction);
 }
 
+// The enemies a routine is still to spawn count as due, so a death meanwhile never brings one more
+// than the kill target.
 platform::Routine MyNPCWaveManager::spawnRoutine(int count) {
+  enemiesDue_ += count;
   for (int i = 0; i < count; ++i) {
+    --enemiesDue_;
     spawnEnemy();
     co_await platform::WaitSeconds(time_BTW_NPC_Spawn);
   }
@@ -172,12 +185,7 @@ void MyNPCWaveManager::spawnEnemy() {
     return;
   }
   const int kind = engine().random().range(0, static_cast<int>(typesOfNPC.size()));
-  const int points = static_cast<int>(parent->children().size());
-  int point = 0;
-  // With one point left the draw could never differ: take it rather than spin.
-  do point = engine().random().range(0, points);
-  while (point == player_SpawnPoint_Number && points > 1);
-  const glm::vec3 where = parent->children()[static_cast<std::size_t>(point)]->transform().position();
+  const glm::vec3 where = enemySpawnPlace(*parent);
   GameObject* enemy = engine().instantiate(typesOfNPC[static_cast<std::size_t>(kind)]);
   if (enemy) {
     if (KitNpc* npc = enemy->getComponent<KitNpc>())
@@ -187,6 +195,24 @@ void MyNPCWaveManager::spawnEnemy() {
     giveBehaviour(*enemy);
   }
   ++totalEnemies_Spawned;
+}
+
+// A point other than the remembered player index and clear of the player by kSafeSpawnDistance; when
+// every point is too near, the farthest one (with one point left the draw could never differ).
+glm::vec3 MyNPCWaveManager::enemySpawnPlace(const GameObject& parent) {
+  const glm::vec3 player = fps_Player ? fps_Player->transform().position() : glm::vec3(0.0f);
+  const auto& points = parent.children();
+  std::vector<glm::vec3> clear;
+  glm::vec3 farthest = points.front()->transform().position();
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const glm::vec3 place = points[i]->transform().position();
+    const float distance = glm::distance(place, player);
+    if (distance > glm::distance(farthest, player)) farthest = place;
+    if (static_cast<int>(i) != player_SpawnPoint_Number && distance >= kSafeSpawnDistance)
+      clear.push_back(place);
+  }
+  if (clear.empty()) return farthest;
+  return clear[static_cast<std::size_t>(engine().random().range(0, static_cast<int>(clear.size())))];
 }
 
 GameObject* MyNPCWaveManager::patrolGroup(int child) const {
@@ -232,7 +258,10 @@ void MyNPCWaveManager::SpwanTeamMember(int setFaction) {
   GameObject* group = patrolGroup(1);
   npc->waypointGroup =
       group ? platform::Ref<GameObject>(group->shared_from_this()) : platform::Ref<GameObject>();
-  npc->placeAt(t->transform().position());
+  // Ahead of the player's point, not on it (inside the player's body it would be pushed out at random):
+  // it leads into the arena, and the player's shots and rockets pass it.
+  const platform::Transform& point = t->transform();
+  npc->placeAt(point.position() + point.forward() * kCompanionSpacing);
 }
 
 void MyNPCWaveManager::subscribeToKit() {
@@ -253,8 +282,10 @@ void MyNPCWaveManager::subscribeToKit() {
   }));
 }
 
+// Only the manager that ran the level (it subscribed) hands the kit back with the NPCs free to fire.
 void MyNPCWaveManager::onDestroy() {
   if (subscriptions_.empty()) return;
+  engine().service<ShooterKit>().setNpcsHoldFire(false);
   platform::kit::KitEvents& events = engine().service<ShooterKit>().events();
   events.leftRegistry.unsubscribe(subscriptions_[0]);
   events.died.unsubscribe(subscriptions_[1]);
@@ -280,8 +311,10 @@ void MyNPCWaveManager::onEnemyLeft(GameObject& npc) {
 void MyNPCWaveManager::onNpcDied(GameObject& npc, int faction) {
   ShooterKit& kit = engine().service<ShooterKit>();
   if (kit.player() && &kit.player()->gameObject() == &npc) return;
-  GameConfiguration::SetKills(1);
-  if (faction != kCompanionFaction) return;
+  if (faction != kCompanionFaction) {
+    GameConfiguration::SetKills(1);
+    return;
+  }
   GameStat* stat = GameStat::instance();
   if (stat && stat->crossImage) stat->crossImage->gameObject().setActive(true);
   if (companionHealthBar) companionHealthBar->fillAmount = 0.0f;
@@ -300,13 +333,14 @@ platform::Routine MyNPCWaveManager::companionDownRoutine() {
 
 void MyNPCWaveManager::onCompanionHit(float hitPointsBefore) {
   if (!companionHealthBar) return;
-  const float fill = hitPointsBefore / 100.0f * 0.5f;
+  // The bar is full at 200 hit points; a sturdier team-mate would overfill it.
+  const float fill = std::min(hitPointsBefore / 100.0f * 0.5f, 1.0f);
   companionHealthBar->fillAmount = fill <= 0.18f ? 0.0f : fill;
 }
 
 void MyNPCWaveManager::Check_If_Enemy_Killed() {
   startRoutine(enemyDownRoutine());
-  if (totalEnemies_Spawned < killTarget()) startRoutine(spawnRoutine(1));
+  if (totalEnemies_Spawned + enemiesDue_ < killTarget()) startRoutine(spawnRoutine(1));
 }
 
 platform::Routine MyNPCWaveManager::enemyDownRoutine() {
@@ -318,9 +352,28 @@ void MyNPCWaveManager::Check_If_All_Enemies_Dead() {
   allDeadCheckPending_ = false;
   if (!engine().service<ShooterKit>().enemies().empty()) return;
   GameStat* stat = GameStat::instance();
-  if (stat && stat->isGameEnd) return;  // lost on the clock meanwhile: no second credit
+  if (cleared_ || (stat && stat->isGameEnd)) return;  // lost meanwhile: no second credit
+  // The level is won now: the clock stops and nothing in the delay before completion can lose it.
+  cleared_ = true;
+  useTime = false;
   GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + SetGameCompleteTexts());
   if (EnemyCounter* counter = EnemyCounter::instance()) counter->DisbaleFlagIndicator();
+}
+
+void MyNPCWaveManager::introOver() {
+  introOver_ = true;
+  takeControlWhenReady();
+}
+
+void MyNPCWaveManager::objectivesAccepted() {
+  objectivesAccepted_ = true;
+  takeControlWhenReady();
+}
+
+void MyNPCWaveManager::takeControlWhenReady() {
+  if (!introOver_ || !objectivesAccepted_ || cleared_) return;
+  useTime = true;
+  engine().service<ShooterKit>().setNpcsHoldFire(false);
 }
 
 void MyNPCWaveManager::update() {
@@ -339,10 +392,17 @@ void MyNPCWaveManager::update() {
   }
 }
 
+// The endless counter counts kills up from 0; the campaign's counts the enemies still to kill down.
+int MyNPCWaveManager::killsMade() const {
+  const EnemyCounter* counter = EnemyCounter::instance();
+  const int remaining = counter ? counter->RemainingEnemies : 0;
+  return readPlayMode() == PlayMode::Endless ? remaining : killTarget() - remaining;
+}
+
 RewardCounters MyNPCWaveManager::counters() const {
   RewardCounters c;
   const EnemyCounter* counter = EnemyCounter::instance();
-  c.kills = killTarget() - (counter ? counter->RemainingEnemies : 0);
+  c.kills = killsMade();
   c.headshots = counter ? counter->HeadSHotCOunter : 0;
   c.coinPacks = CoinsCollected;
   c.min = min;

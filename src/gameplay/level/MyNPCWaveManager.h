@@ -21,6 +21,11 @@ class MyNPCWaveManager : public platform::Component {
  public:
   static constexpr float kCompanionRespawnDelay = 2.95f;
   static constexpr int kCompanionFaction = 1;
+  static constexpr float kLevelMusicVolume = 0.2f;
+  /// m an enemy starts away from the player at least, while a spawn point that far is left.
+  static constexpr float kSafeSpawnDistance = 10.0f;
+  /// m the companion starts ahead of the player's point: clear of the player's body.
+  static constexpr float kCompanionSpacing = 1.5f;
 
   std::vector<platform::Ref<platform::GameObject>> environments;
   bool _testenv = false;
@@ -69,6 +74,12 @@ class MyNPCWaveManager : public platform::Component {
   void Check_If_All_Enemies_Dead();
   void SpwanTeamMember(int setFaction);
   void TimeCounterStart() { useTime = true; }
+  /// The player has control once the intro has played and the objectives are accepted: then the clock
+  /// runs and the enemies may fire (they hold fire from the level's start until then).
+  void introOver();
+  void objectivesAccepted();
+  /// The last enemy is dead: the level is won, whatever happens before its completion.
+  bool cleared() const { return cleared_; }
   int SetGameCompleteTexts();
   void GameFailrComplete();
   void DoubleCash();
@@ -76,6 +87,8 @@ class MyNPCWaveManager : public platform::Component {
 
   /// The kill target of the level played (0 when the data lacks it, with one error at start).
   int killTarget() const { return killTarget_; }
+  /// The enemies killed in this level so far.
+  int killsMade() const;
 
  private:
   void Initialization();
@@ -85,6 +98,8 @@ class MyNPCWaveManager : public platform::Component {
   platform::Routine enemyDownRoutine();
   platform::Routine companionDownRoutine();
   void spawnEnemy();
+  glm::vec3 enemySpawnPlace(const platform::GameObject& parent);
+  void takeControlWhenReady();
   void giveBehaviour(platform::GameObject& enemy);
   platform::GameObject* patrolGroup(int child) const;
   void onEnemyLeft(platform::GameObject& npc);
@@ -97,4 +112,8 @@ class MyNPCWaveManager : public platform::Component {
   std::vector<int> subscriptions_;
   int killTarget_ = 0;
   bool allDeadCheckPending_ = false;  ///< one check however many enemies fall in one step
+  int enemiesDue_ = 0;                ///< enemies the spawning routines are still to create
+  bool cleared_ = false;
+  bool introOver_ = false;
+  bool objectivesAccepted_ = false;
 };

@@ -34,7 +34,7 @@ void OnObjectives::OkButtonWork() {
   startRoutine(startSounds());
   if (ObjectivePanel) ObjectivePanel->setActive(false);
   engine().time().setTimeScale(1.0f);
-  if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->useTime = true;
+  if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->objectivesAccepted();
   if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->showBanner();
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->HideTopBar();
   if (GameStat* stat = GameStat::instance()) stat->CheckTalents();

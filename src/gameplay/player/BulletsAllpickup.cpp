@@ -5,6 +5,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/kit/KitObjectPool.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/ShooterKit.h"
 
@@ -29,9 +30,12 @@ void BulletsAllpickup::start() {
   invoke("DisableGameObject", kLifetime);
 }
 
+// A pickup for one weapon names it; any other refills the weapon in hand.
 void BulletsAllpickup::PickUpItem() {
   platform::kit::KitWeaponInventory* inventory = PlayerWeaponsComponent.get();
-  platform::kit::KitWeapon* weapon = inventory ? inventory->current.get() : nullptr;
+  platform::kit::KitWeapon* weapon = WeaponBehaviorComponent ? WeaponBehaviorComponent.get()
+                                     : inventory                ? inventory->current.get()
+                                                                : nullptr;
   std::string message;
   if (weapon && weapon->ammo + ammoToAdd > weapon->maxAmmo) {
     weapon->ammo = weapon->maxAmmo;
@@ -45,6 +49,22 @@ void BulletsAllpickup::PickUpItem() {
     stat->CollectedText->gameObject().setActive(true);
   }
   if (pickupSound) engine().audio().playOneShotAt(pickupSound, transform().position());
+  // A weapon the player does not carry yet is taken up and put in hand.
+  const platform::kit::WeaponTuning* tuning = weapon ? weapon->weaponTuning() : nullptr;
+  if (tuning && inventory && !weapon->reloading && !weapon->haveWeapon && tuning->reloads && weapon->Give()) {
+    inventory->ApplyTalents();
+    inventory->SelectWeapon(weapon->weaponNumber);
+  }
+  release();
+}
+
+// A pooled pickup goes back to its pool; any other is removed.
+void BulletsAllpickup::release() {
+  auto* pool = engine().findFirst<platform::kit::KitObjectPool>();
+  if (removeOnUse && objectPoolIndex != 0 && pool) {
+    pool->release(gameObject(), objectPoolIndex);
+    return;
+  }
   engine().destroy(gameObject());
 }
 

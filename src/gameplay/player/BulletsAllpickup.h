@@ -7,7 +7,9 @@
 #include "platform/kit/KitWeaponInventory.h"
 
 /// An ammunition pickup: the player glue picks it up by its tag "pickupbullets"; it refills the weapon
-/// in hand up to its maximum. Gone after 5 s when not taken.
+/// it names (`WeaponBehaviorComponent`), else the weapon in hand, up to its maximum; a named weapon the
+/// player does not carry is taken up and put in hand. Used, it goes back to the kit's pool
+/// `objectPoolIndex` (0: it is removed). Gone after 5 s when not taken.
 class BulletsAllpickup : public platform::Component {
   SF_COMPONENT(BulletsAllpickup)
 
@@ -28,4 +30,7 @@ class BulletsAllpickup : public platform::Component {
   void start() override;
   void PickUpItem();
   void DisableGameObject();
+
+ private:
+  void release();
 };

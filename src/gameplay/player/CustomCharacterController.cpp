@@ -6,6 +6,7 @@
 #include "gameplay/SceneInstance.h"
 #include "gameplay/level/EnemyCounter.h"
 #include "gameplay/player/BulletsAllpickup.h"
+#include "gameplay/player/CarriedWeapons.h"
 #include "gameplay/player/GameController.h"
 #include "gameplay/player/GameStat.h"
 #include "gameplay/player/PickupCoins.h"
@@ -157,8 +158,7 @@ void CustomCharacterController::onCollisionEnter(platform::GameObject& other) {
 void CustomCharacterController::SwitchUnlockedWeapons(int gunIndex) {
   GameStat* stat = GameStat::instance();
   if (stat && stat->zoomImage && stat->zoomImage->activeSelf()) stat->zoomImage->setActive(false);
-  const bool known = gunIndex >= ProfileKeys::kFirstWeapon && gunIndex <= ProfileKeys::kLastWeapon;
-  if (known && GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::weaponKey(gunIndex)), 0) == 1) {
+  if (choosableWeapon(gunIndex, playerWeapons.get())) {
     CrntGun = gunIndex;
     if (gunIndex == ProfileKeys::kLastWeapon && fpSPlayer) fpSPlayer->TurnAutoFire(false);
     if (stat) stat->WeaponSelectionPanel();

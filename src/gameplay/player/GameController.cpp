@@ -1,6 +1,7 @@
 #include "gameplay/player/GameController.h"
 
 #include "gameplay/level/LevelController.h"
+#include "gameplay/player/CarriedWeapons.h"
 #include "gameplay/player/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -60,6 +61,7 @@ void GameController::feedKit() {
   settings.firstWeapon = item >= ProfileKeys::kFirstWeapon && item <= ProfileKeys::kLastWeapon
                              ? item
                              : ProfileKeys::kFirstWeapon;
+  settings.carriedWeapons = carriedWeapons();
   settings.healthLvl = profileInt(ProfileKeys::talentLevelKey(0));
   settings.ammoLvl = profileInt(ProfileKeys::talentLevelKey(2));
   settings.reloadLvl = profileInt(ProfileKeys::talentLevelKey(3));

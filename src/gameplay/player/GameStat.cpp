@@ -3,11 +3,13 @@
 #include "frontend/RewardedVideo.h"
 #include "frontend/menu/CrossPromoIcons.h"
 #include "gameplay/SceneInstance.h"
+#include "gameplay/player/CarriedWeapons.h"
 #include "gameplay/level/EnemyCounter.h"
 #include "gameplay/level/MyNPCWaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitNpc.h"
+#include "platform/kit/KitRefs.h"
 #include "platform/kit/KitWeaponInventory.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
@@ -167,6 +169,7 @@ void GameStat::awake() {
   platform::kit::KitSettings& settings = engine().service<platform::kit::ShooterKit>().settings();
   const int gun = profileInt(kSelectedGun, 0);
   if (gun != 0) settings.firstWeapon = gun;
+  settings.carriedWeapons = carriedWeapons();
   if (profileInt(kTryWeapon) == 0) ownGun = gun;
   settings.healthLvl = profileInt(ProfileKeys::talentLevelKey(0));
   settings.ammoLvl = profileInt(ProfileKeys::talentLevelKey(2));
@@ -275,7 +278,9 @@ void GameStat::CheckConditions() {
   }
 }
 
+// Whichever extra leads on (a gift handed out, a star), its group goes with it.
 void GameStat::LevelCompletePanelActive() {
+  setActive(giftPanel, false);
   invoke("Complete1", 2.0);
 }
 
@@ -341,8 +346,10 @@ void GameStat::GaveTryWeapon(int index) {
   if (tryWeaponBtn) tryWeaponBtn->interactable = false;
 }
 
+// A cleared level is won however the delay before its completion goes (the clock, the player's death).
 void GameStat::FailFun(std::string Failtype) {
   if (isGameEnd) return;
+  if (const MyNPCWaveManager* waves = MyNPCWaveManager::instance(); waves && waves->cleared()) return;
   setActive(weaponSelectionPanel, false);
   FailDueTo = std::move(Failtype);
   isGameEnd = true;
@@ -396,6 +403,8 @@ void GameStat::showTalentRow(const platform::Ref<platform::GameObject>& row,
 void GameStat::CheckTalents() {
   if (profileInt(std::string(ProfileKeys::kCombatValue)) <= 0) return;
   setActive(isPause ? talentsBarForPause : talentsBar, true);
+  // The HUD and the player are separate prefab copies: a HUD that names no player takes the kit's.
+  if (!fPSPlayer) fPSPlayer = platform::kit::refTo(engine().service<platform::kit::ShooterKit>().player());
   if (fPSPlayer) showTalentRow(healthObject, health, TalentRow::Health, fPSPlayer->healthLvl);
   auto* player = fPSPlayer.get();
   if (weaponBehavior && player && player->inventory) {
@@ -404,8 +413,25 @@ void GameStat::CheckTalents() {
     showTalentRow(rapidFireObject, rapidFire, TalentRow::RapidFire, inventory.fireRateLvl);
     showTalentRow(rapidReloadObject, rapidReload, TalentRow::RapidReload, inventory.reloadLvl);
   }
+  // The coins row shows from the level's start, not only once the more-coins bonus has read the level.
+  if (profileInt(ProfileKeys::talentUnlockedKey(kCoinsTalent)) == 1)
+    coinsLvl = profileInt(ProfileKeys::talentLevelKey(kCoinsTalent));
   showTalentRow(moreCoinsObject, moreCoins, TalentRow::MoreCoins, coinsLvl);
+  if (isPause) mirrorTalentRows();
   invoke("DisableTalentsBar", 2.0);
+}
+
+// The pause panel's bar holds rows named as the play bar's: each shows what its twin shows.
+void GameStat::mirrorTalentRows() {
+  if (!talentsBar || !talentsBarForPause) return;
+  for (const auto& row : talentsBar->children()) {
+    platform::GameObject* twin = talentsBarForPause->findChild(row->name());
+    if (!twin) continue;
+    twin->setActive(row->activeSelf());
+    auto* label = row->getComponentInChildren<platform::Text>(true);
+    auto* twinLabel = twin->getComponentInChildren<platform::Text>(true);
+    if (label && twinLabel) twinLabel->text = label->text;
+  }
 }
 
 void GameStat::DisableTalentsBar() {
@@ -455,8 +481,10 @@ void GameStat::Next() {
   engine().loadScene(gameObject().scene().buildIndex());
 }
 
+// A win has stored the next level already; Restart plays again the one just played.
 void GameStat::Restart() {
   leaveLevel();
+  GameConfiguration::SetIntegerKeyValue(ProfileKeys::currentLevelKey(), SelectedLevel);
   interstitial(PlaceholderName::RetryBtn);
   engine().loadScene(gameObject().scene().buildIndex());
 }

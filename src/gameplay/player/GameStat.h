@@ -92,6 +92,7 @@ class GameStat : public platform::Component {
 
  private:
   void CheckConditions();
+  void mirrorTalentRows();
   void restoreOwnGun();
   void showTalentRow(const platform::Ref<platform::GameObject>& row,
                      const platform::Ref<platform::Text>& label, TalentRow kind, int level);

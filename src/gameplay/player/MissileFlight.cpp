@@ -17,7 +17,7 @@ void MissileFlight::update() {
   if (const auto* player = kit.player()) filter.ignore = player->agentId();
   const glm::vec3 from = transform().position();
   const glm::vec3 heading = transform().up();
-  if (kit.world().raycast(from, heading, step, filter)) {
+  if (kit.world().raycastPastTeamMates(from, heading, step, filter)) {
     engine().destroy(gameObject());
     return;
   }

@@ -15,6 +15,7 @@ void PlayerHudLink::reflect(platform::TypeBuilder<PlayerHudLink>& type) {
       .field("medicKitCount", &PlayerHudLink::medicKitCount)
       .field("autoFireButton", &PlayerHudLink::autoFireButton)
       .field("dummyFireButton", &PlayerHudLink::dummyFireButton)
+      .field("weaponInHand", &PlayerHudLink::weaponInHand)
       .operation("RefillPlayerHealth", &PlayerHudLink::RefillPlayerHealth)
       .operation("SetAutoFire", &PlayerHudLink::SetAutoFire);
 }
@@ -26,6 +27,16 @@ void PlayerHudLink::start() {
 // Components start in creation order: a HUD placed before the player links in a later frame.
 void PlayerHudLink::update() {
   if (!linked_) linked_ = link();
+  if (linked_) showWeaponInHand();
+}
+
+void PlayerHudLink::showWeaponInHand() {
+  platform::kit::KitPlayer* player = engine().service<platform::kit::ShooterKit>().player();
+  const platform::kit::KitWeapon* weapon =
+      player && player->inventory ? player->inventory->current.get() : nullptr;
+  if (!weaponInHand || !weapon || !weapon->weaponTuning()) return;
+  weaponInHand->text = weapon->weaponTuning()->name + "  " + std::to_string(weapon->bulletsLeft) + " / " +
+                       std::to_string(weapon->ammo);
 }
 
 bool PlayerHudLink::link() {

@@ -8,7 +8,8 @@
 /// On a chapter's HUD: hands the HUD's player widgets to the player's components, which live in
 /// another prefab copy and so cannot name them (health bar and bars object to the kit player, the
 /// medic-kit button and count to the glue, the auto-fire and dummy fire buttons to the rocket
-/// launcher), and forwards the HUD's player buttons to the glue. Links once both sides exist.
+/// launcher), and forwards the HUD's player buttons to the glue. Links once both sides exist; from then
+/// on `weaponInHand` shows the weapon in the player's hands and its rounds, "SMG3  30 / 240".
 class PlayerHudLink : public platform::Component {
   SF_COMPONENT(PlayerHudLink)
 
@@ -19,6 +20,7 @@ class PlayerHudLink : public platform::Component {
   platform::Ref<platform::Text> medicKitCount;
   platform::Ref<platform::GameObject> autoFireButton;
   platform::Ref<platform::GameObject> dummyFireButton;
+  platform::Ref<platform::Text> weaponInHand;
   static void reflect(platform::TypeBuilder<PlayerHudLink>& type);
 
   void start() override;
@@ -31,5 +33,6 @@ class PlayerHudLink : public platform::Component {
 
  private:
   bool link();
+  void showWeaponInHand();
   bool linked_ = false;
 };

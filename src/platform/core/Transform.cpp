@@ -1,5 +1,7 @@
 #include "platform/core/Transform.h"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
@@ -89,8 +91,40 @@ void Transform::setLocalScale(glm::vec3 scale) {
   invalidate();
 }
 
+namespace {
+
+float wrapDegrees(float degrees) {
+  const float wrapped = std::remainder(degrees, 360.0f);
+  return wrapped <= -180.0f ? wrapped + 360.0f : wrapped;
+}
+
+// Every rotation has two sets of angles in our order (x, y, z and x + 180, 180 - y, z + 180); the one
+// with the tilt about X within ±90 is the one scenes are written in, so a pure turn about the vertical
+// axis reads back as that turn (0, 180, 0), not as (180, 0, 180). Read from the matrix
+// R = Rz · Ry · Rx, whose bottom row is (-sin y, sin x cos y, cos x cos y).
+glm::vec3 eulerDegrees(const glm::quat& rotation) {
+  const glm::mat3 m = glm::mat3_cast(rotation);
+  const auto at = [&m](int row, int column) { return m[column][row]; };
+  const float sinY = std::clamp(-at(2, 0), -1.0f, 1.0f);
+  const float cosYSize = std::hypot(at(2, 1), at(2, 2));
+  glm::vec3 radians;
+  if (cosYSize < kTinyLength) {
+    // Turned a quarter about Y: X and Z are one freedom; Z is taken as 0.
+    radians = {std::atan2(at(0, 1) * sinY, at(1, 1)), std::atan2(sinY, cosYSize), 0.0f};
+  } else {
+    // cos y takes the sign of cos x cos y, which keeps cos x at 0 or more.
+    const float cosY = at(2, 2) < -kTinyLength ? -cosYSize : cosYSize;
+    radians = {std::atan2(at(2, 1) / cosY, at(2, 2) / cosY), std::atan2(sinY, cosY),
+               std::atan2(at(1, 0) / cosY, at(0, 0) / cosY)};
+  }
+  const glm::vec3 degrees = glm::degrees(radians);
+  return {wrapDegrees(degrees.x), wrapDegrees(degrees.y), wrapDegrees(degrees.z)};
+}
+
+}  // namespace
+
 glm::vec3 Transform::localEulerAngles() const {
-  return glm::degrees(glm::eulerAngles(localRotation_));
+  return eulerDegrees(localRotation_);
 }
 void Transform::setLocalEulerAngles(glm::vec3 degrees) {
   setLocalRotation(glm::quat(glm::radians(degrees)));
@@ -115,7 +149,7 @@ void Transform::setRotation(glm::quat world) {
   setLocalRotation(parent ? glm::inverse(parent->rotation()) * world : world);
 }
 
-glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+glm::vec3 Transform::eulerAngles() const { return eulerDegrees(rotation()); }
 void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(glm::quat(glm::radians(degrees))); }
 
 glm::vec3 Transform::lossyScale() const {

@@ -10,7 +10,8 @@ namespace platform {
 class GameObject;
 
 /// Position, rotation and scale of a scene object relative to its parent. Euler angles are in degrees,
-/// applied as rotations about X, then Y, then Z; +Z is forward, +Y up, +X right.
+/// applied as rotations about X, then Y, then Z; +Z is forward, +Y up, +X right. Read back, each angle
+/// lies in (-180, 180] and the one about X within ±90, so a pure turn about Y reads as that turn.
 ///
 /// The local-to-world matrix and the world rotation are cached: computed on first use from the nearest
 /// up-to-date ancestor down, and invalidated for the whole subtree when a local value or the parent

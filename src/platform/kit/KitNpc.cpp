@@ -224,7 +224,7 @@ void KitNpc::fight(Agent& self, const Agent& target) {
     moveTowards(self, target.feet);
   else if (!keepUp(self))
     self.desiredVelocity = {};
-  if (engaged && cooldown_ <= 0.0f && distance <= sightRange &&
+  if (engaged && !kit().npcsHoldFire() && cooldown_ <= 0.0f && distance <= sightRange &&
       std::abs(angleBetween(yaw_, flatYawOf(to))) <= kAimTolerance)
     shoot(self, target);
 }

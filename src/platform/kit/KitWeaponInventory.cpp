@@ -43,6 +43,7 @@ void KitWeaponInventory::start() {
   ammoLvl = settings.ammoLvl.value_or(ammoLvl);
   fireRateLvl = settings.fireRateLvl.value_or(fireRateLvl);
   reloadLvl = settings.reloadLvl.value_or(reloadLvl);
+  for (int number : settings.carriedWeapons) takeUp(number);
   ApplyTalents();
   const int first = settings.firstWeapon.value_or(firstWeapon);
   if (first != 0) {
@@ -55,6 +56,17 @@ void KitWeaponInventory::start() {
     if (chosen && selectable(chosen)) select(chosen);
   }
   if (!current) cycle(1);
+}
+
+// Every weapon taken up starts full, each with its own magazine.
+void KitWeaponInventory::takeUp(int number) {
+  KitWeapon* weapon = weaponNumbered(number);
+  if (!weapon || !weapon->weaponTuning() || weapon->isGrenade()) {
+    DebugLog::error("KitWeaponInventory on '" + gameObject().path() + "': carried weapon " +
+                    std::to_string(number) + " is not a weapon it holds");
+    return;
+  }
+  if (!weapon->haveWeapon) weapon->Give();
 }
 
 KitWeapon* KitWeaponInventory::weaponNumbered(int number) const {

@@ -9,9 +9,9 @@ namespace platform::kit {
 
 /// The weapons the player carries and the one in hand. `weapons` lists them (empty: every KitWeapon
 /// on this object, in order); `grenade` is the grenade weapon (unset: the first grenade in the list).
-/// At start the talent levels apply to every weapon (the kit's settings win over authored levels), and
-/// the first weapon (the kit's settings, else `firstWeapon`, else the first carried) is taken up and
-/// selected. SelectWeapon(n) of a number not carried changes nothing and answers false.
+/// At start the weapons the kit's settings name as carried are taken up (full), the talent levels apply
+/// to every weapon (the kit's settings win over authored levels), and the first weapon (the kit's
+/// settings, else `firstWeapon`, else the first carried) is taken up and selected. SelectWeapon(n) of a number not carried changes nothing and answers false.
 class KitWeaponInventory : public Component {
   SF_COMPONENT(KitWeaponInventory)
 
@@ -42,6 +42,7 @@ class KitWeaponInventory : public Component {
 
  private:
   bool cycle(int direction);
+  void takeUp(int number);
   void select(KitWeapon* weapon);
   bool selectable(const KitWeapon* weapon) const;
 

@@ -90,6 +90,9 @@ class ShooterKit : public EngineService {
   /// While off, NPCs neither move, turn nor shoot.
   bool aiEnabled() const { return aiEnabled_; }
   void setAiEnabled(bool on) { aiEnabled_ = on; }
+  /// While on, NPCs move and aim but do not shoot (a level before the player has control).
+  bool npcsHoldFire() const { return npcsHoldFire_; }
+  void setNpcsHoldFire(bool on) { npcsHoldFire_ = on; }
   /// While on, the player loses no hit points (from this call on, not from its next step).
   bool godMode() const { return godMode_; }
   void setGodMode(bool on);
@@ -131,6 +134,7 @@ class ShooterKit : public EngineService {
   std::vector<KitNpc*> companions_;
   std::map<int, int> enemyFactions_;  // how many registered enemies each faction has
   bool aiEnabled_ = true;
+  bool npcsHoldFire_ = false;
   bool godMode_ = false;
 };
 

@@ -54,10 +54,9 @@ ShotResult fireWeapon(World& world, const WeaponTuning& tuning, const ShotReques
         launch(world, tuning, request, scatter(request.direction, tuning.spreadDegrees, random));
     return result;
   }
-  const RayFilter filter{request.shooter, true, true};
   for (int pellet = 0; pellet < std::max(tuning.pellets, 1); ++pellet) {
     const glm::vec3 aim = scatter(request.direction, tuning.spreadDegrees, random);
-    const auto hit = world.raycast(request.origin, aim, tuning.range, filter);
+    const auto hit = world.raycastPastTeamMates(request.origin, aim, tuning.range, {request.shooter, true, true});
     if (!hit) continue;
     result.hits.push_back(*hit);
     if (hit->agent.isNull()) continue;

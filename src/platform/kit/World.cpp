@@ -138,7 +138,13 @@ void World::applyRadiusDamage(glm::vec3 center, float radius, float amount, Agen
   if (!(radius > 0.0f)) return;
   // applyDamage runs no query, so the scratch list stays as it is while we walk it.
   agentsInRadius(center, radius, true, radiusScratch_);
+  const Agent* thrower = findAgent(source);
   for (const RadiusHit& hit : radiusScratch_) {
+    // A blast of the player's side spares the player's team-mates (the thrower itself it does not).
+    const Agent* caught = findAgent(hit.agent);
+    if (thrower && caught && hit.agent != source && thrower->desc.faction == kPlayerFaction &&
+        caught->desc.faction == kPlayerFaction)
+      continue;
     applyDamage(hit.agent, amount * (1.0f - hit.distance / radius), source);
   }
 }

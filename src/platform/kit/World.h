@@ -84,6 +84,10 @@ class World {
 
   /// The first solid or agent hit zone along a ray of unit or non-unit `direction`, up to maxDistance m
   /// (10 km at most).
+  /// As raycast, but a ray of the player's side (`filter.ignore` of kPlayerFaction) goes on past the
+  /// player's team-mates: shots, rockets and their trails do not stop at them.
+  std::optional<RayHit> raycastPastTeamMates(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                             RayFilter filter) const;
   std::optional<RayHit> raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                 const RayFilter& filter = {}) const;
   /// True when no solid lies between the two points (agents never block sight); false beyond 10 km.

@@ -38,7 +38,8 @@ bool World::moveProjectile(ProjectileId id, Projectile& p, float dt) {
     const glm::vec3 direction = glm::normalize(p.velocity);
     std::optional<RayHit> hit = raycastSolids(p.position, direction, length, p.radius);
     if (p.kind == Projectile::Kind::Missile) {
-      const auto agent = raycastAgents(p.position, direction, hit ? hit->distance : length, p.owner);
+      const auto agent =
+          raycastPastTeamMates(p.position, direction, hit ? hit->distance : length, {p.owner, false, true});
       if (agent) hit = agent;
       if (hit) {
         explode(id, p, hit->point);

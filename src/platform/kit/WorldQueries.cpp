@@ -43,6 +43,33 @@ std::optional<RayHit> World::raycastSolids(glm::vec3 origin, glm::vec3 direction
   return best;
 }
 
+namespace {
+
+// Team-mates a ray may pass in a row before what it meets stops it anyway.
+constexpr int kTeamMatesPassed = 4;
+
+}  // namespace
+
+std::optional<RayHit> World::raycastPastTeamMates(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                  RayFilter filter) const {
+  const Agent* shooter = findAgent(filter.ignore);
+  const glm::vec3 unit = glm::normalize(direction);
+  float travelled = 0.0f;
+  for (int passed = 0; passed <= kTeamMatesPassed; ++passed) {
+    std::optional<RayHit> hit = raycast(origin, unit, maxDistance - travelled, filter);
+    const Agent* met = hit && !hit->agent.isNull() ? findAgent(hit->agent) : nullptr;
+    if (!hit || !shooter || !met || shooter->desc.faction != kPlayerFaction ||
+        met->desc.faction != kPlayerFaction) {
+      if (hit) hit->distance += travelled;
+      return hit;
+    }
+    filter.ignore = hit->agent;
+    origin = hit->point;
+    travelled += hit->distance;
+  }
+  return std::nullopt;
+}
+
 std::optional<RayHit> World::raycastAgents(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                            AgentId ignore) const {
   refreshAgentIndex();

@@ -2,12 +2,17 @@
 
 #include "gameplay/ChapterGame.h"
 #include "gameplay/level/EnemyCounter.h"
+#include "gameplay/player/BulletsAllpickup.h"
 #include "gameplay/player/ObjectPoolerSimple.h"
 #include "gameplay/player/PickupCoins.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitNpc.h"
+#include "platform/kit/KitObjectPool.h"
+#include "platform/kit/KitRefs.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/scene/Scene.h"
+#include "platform/audio/AudioSource.h"
+#include "sdk/services/KestoSoundManager.h"
 
 namespace {
 
@@ -49,7 +54,7 @@ TEST(WaveManager, ThePlayerAndTheCompanionStartAtTheChosenSpawnPointWhichEnemies
   game.play();
   const glm::vec3 point = game.waves().t->transform().position();
   const glm::vec3 feet = game.engine.findObject("Player")->transform().position();
-  EXPECT_NEAR(feet.x, point.x, 1.0f);  // the companion, placed on the same point, pushes it aside
+  EXPECT_NEAR(feet.x, point.x, 1.0f);
   EXPECT_NEAR(feet.z, point.z, 1.0f);
   EXPECT_EQ(game.waves().t->parent(), nullptr);
   EXPECT_EQ(game.waves().activeEnvironment_Logic->spawnPoints_Parent->children().size(), 4u);
@@ -68,6 +73,30 @@ TEST(WaveManager, CompanionHitsShowHalfTheHitPointsAndLowOnesAsEmpty) {
   kit.damage(mate.agentId(), 10.0f, {});  // 30 before this hit: 0.15 shows as empty
   game.runFor(0.1);
   EXPECT_EQ(bar.fillAmount, 0.0f);
+}
+
+TEST(WaveManager, ASturdyCompanionsBarShowsFullNotMore) {
+  ChapterGame game;
+  game.profile.store.SetInt("TeamMember", 2);  // Raven: 250 hit points
+  game.load();
+  auto& kit = game.engine.service<platform::kit::ShooterKit>();
+  ASSERT_EQ(kit.companions().size(), 1u);
+  kit.damage(kit.companions()[0]->agentId(), 10.0f, {});
+  game.runFor(0.1);
+  EXPECT_FLOAT_EQ(game.waves().companionHealthBar->fillAmount, 1.0f);
+}
+
+TEST(WaveManager, TheLevelMusicPlaysQuieterThanTheMenus) {
+  ChapterGame game;
+  platform::GameObject& holder = game.engine.activeScene().createObject("Sound");
+  holder.addComponent<platform::AudioSource>();
+  holder.addComponent<platform::AudioSource>();
+  auto* sound = holder.addComponent<KestoSoundManager>();
+  game.engine.runFrame();
+  ASSERT_TRUE(sound->_audioSourceMusic);
+  sound->_audioSourceMusic->volume = 0.7f;
+  game.load();
+  EXPECT_FLOAT_EQ(sound->_audioSourceMusic->volume, 0.2f);
 }
 
 TEST(Pickups, ACoinPackPaysItsAmountButCountsOnePack) {
@@ -98,6 +127,38 @@ TEST(Pickups, AnUntakenPickupGoesAfterFiveSeconds) {
   game.runFor(5.0);
   ASSERT_TRUE(pack);
   EXPECT_FALSE(pack->activeSelf());
+}
+
+TEST(Pickups, AnAmmoPickupForAWeaponNotCarriedPutsItInHand) {
+  ChapterGame game(1, 2);
+  game.play();
+  auto& inventory = *game.engine.service<platform::kit::ShooterKit>().player()->inventory;
+  ASSERT_FALSE(inventory.weaponNumbered(5)->haveWeapon);
+  auto* pickup = game.engine.instantiate("Chapter/AmmoPickup")->getComponent<BulletsAllpickup>();
+  game.engine.runFrame();
+  pickup->WeaponBehaviorComponent = platform::kit::refTo(inventory.weaponNumbered(5));
+  pickup->PickUpItem();
+  EXPECT_TRUE(inventory.weaponNumbered(5)->haveWeapon);
+  EXPECT_EQ(inventory.currentWeapon, 5);
+}
+
+TEST(Pickups, AUsedPooledAmmoPickupGoesBackToItsPool) {
+  ChapterGame game(1, 2);
+  game.play();
+  platform::GameObject& holder = game.engine.activeScene().createObject("Pools", nullptr);
+  holder.setActive(false);  // the pools are built when it wakes
+  auto* pool = holder.addComponent<platform::kit::KitObjectPool>();
+  pool->prefabs = {"Chapter/AmmoPickup"};
+  holder.setActive(true);
+  game.engine.runFrame();
+  platform::GameObject* copy = pool->spawn(1);
+  ASSERT_NE(copy, nullptr);
+  game.engine.runFrame();
+  auto* pickup = copy->getComponent<BulletsAllpickup>();
+  pickup->objectPoolIndex = 1;
+  pickup->PickUpItem();
+  game.engine.runFrame();
+  EXPECT_EQ(pool->Pooled(1), 1);
 }
 
 TEST(SimplePool, AFullPoolGrowsOnlyUpToItsLimit) {

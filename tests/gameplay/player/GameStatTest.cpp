@@ -2,6 +2,7 @@
 
 #include "gameplay/ChapterGame.h"
 #include "gameplay/level/EnemyCounter.h"
+#include "gameplay/player/CustomCharacterController.h"
 #include "gameplay/player/GameStat.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/Scene.h"
@@ -160,5 +161,91 @@ TEST(GameStatRules, AFailCreditsKillsButNoSecondsWhenTheClockRanOut) {
   EXPECT_EQ(game.profile.store.GetInt("Cash"), 0);
   EXPECT_EQ(game.waves().Timeremain->text, "0:0");
 }
+
+platform::GameObject& childOf(const platform::Ref<platform::GameObject>& parent, const char* path) {
+  platform::GameObject* child = parent->findChild(path);
+  if (!child) throw std::runtime_error(std::string("no child ") + path);
+  return *child;
+}
+
+std::string labelOf(platform::GameObject& row) {
+  return row.getComponentInChildren<platform::Text>(true)->text;
+}
+
+// Health 2, more coins 3 (unlocked), rapid reload 1; more bullets and rapid fire not bought.
+TEST(GameStatRules, TheTalentsBarShowsEveryUnlockedTalentAtTheStartAndOnThePausePanel) {
+  ChapterGame game(1, 2);
+  game.profile.store.SetInt("CombatValue", 40);
+  game.profile.store.SetInt("ItemUnlocked_0_LvlNumber_", 2);
+  game.profile.store.SetInt("ItemUnlocked_1", 1);
+  game.profile.store.SetInt("ItemUnlocked_1_LvlNumber_", 3);
+  game.profile.store.SetInt("ItemUnlocked_3_LvlNumber_", 1);
+  game.play();
+  for (const auto* bar : {&game.stat().talentsBar, &game.stat().talentsBarForPause}) {
+    if (bar == &game.stat().talentsBarForPause) game.stat().PauseFun();
+    ASSERT_TRUE((*bar)->activeSelf());
+    EXPECT_TRUE(childOf(*bar, "HealthRow").activeSelf());
+    EXPECT_EQ(labelOf(childOf(*bar, "HealthRow")), "30%");
+    EXPECT_TRUE(childOf(*bar, "MoreCoinsRow").activeSelf());
+    EXPECT_EQ(labelOf(childOf(*bar, "MoreCoinsRow")), "45%");
+    EXPECT_TRUE(childOf(*bar, "RapidReloadRow").activeSelf());
+    EXPECT_EQ(labelOf(childOf(*bar, "RapidReloadRow")), "10%");
+    EXPECT_FALSE(childOf(*bar, "MoreBulletsRow").activeSelf());
+    EXPECT_FALSE(childOf(*bar, "RapidFireRow").activeSelf());
+  }
+}
+
+TEST(GameStatRules, RestartOnTheCompletePanelReplaysTheLevelJustWon) {
+  ChapterGame game(2, 3);
+  game.play();
+  game.stat().CompleteFun();
+  ASSERT_EQ(game.profile.store.GetInt("0Level_Num"), 3) << "the win stores the next level";
+  game.stat().Complete1();
+  ASSERT_TRUE(childOf(game.stat().CompletePanel, "RestartButton").getComponent<platform::Button>()->press());
+  game.engine.runFrame();
+  game.engine.runFrame();
+  EXPECT_EQ(game.stat().SelectedLevel, 2);
+  EXPECT_EQ(game.waves().killTarget(), 5);
+  EXPECT_EQ(game.profile.store.GetInt("0Complete_Level"), 4) << "the level opened stays open";
+}
+
+struct EndlessCase {
+  int once, storedKills, storedFlags;  // the profile before the game
+  int kills, flags;                    // this game
+  int keptKills, keptFlags;            // stored after it
+  const char* previousKills;           // the labels, "-" when left as authored
+  const char* currentKills;
+};
+
+class EndlessResults : public ::testing::TestWithParam<EndlessCase> {};
+
+TEST_P(EndlessResults, PreviousIsTheBestBeforeThisGameAndTheBestOnlyGrows) {
+  const EndlessCase c = GetParam();
+  ChapterGame game;
+  game.profile.store.SetString("InfiniteMode", "Yes");
+  game.profile.store.SetInt("Once", c.once);
+  game.profile.store.SetInt("PreviousEnemyKills", c.storedKills);
+  game.profile.store.SetInt("PreviousFlagCaptured", c.storedFlags);
+  game.load();
+  EnemyCounter::instance()->RemainingEnemies = c.kills;
+  CustomCharacterController::instance()->flagCapturedNumbers = c.flags;
+  auto text = [&game](const char* name) { return game.object(name).getComponent<platform::Text>()->text; };
+  const std::string authored = text("PreviousKills");
+  game.stat().FailPanelInifiniteMode->setActive(true);
+  game.engine.runFrame();
+  EXPECT_EQ(game.profile.store.GetInt("PreviousEnemyKills"), c.keptKills);
+  EXPECT_EQ(game.profile.store.GetInt("PreviousFlagCaptured"), c.keptFlags);
+  EXPECT_EQ(text("PreviousKills"), std::string(c.previousKills) == "-" ? authored : c.previousKills);
+  EXPECT_EQ(text("CurrentKills"), std::string(c.currentKills) == "-" ? authored : c.currentKills);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, EndlessResults,
+    ::testing::Values(EndlessCase{0, 0, 0, 12, 3, 12, 3, "0", "12"},  // the first endless game
+                      EndlessCase{1, 5, 1, 8, 2, 8, 2, "5", "8"},     // both records beaten
+                      EndlessCase{1, 5, 3, 7, 1, 7, 3, "5", "7"},     // the kills only
+                      EndlessCase{1, 5, 1, 2, 4, 5, 4, "5", "2"},     // the flags only
+                      EndlessCase{1, 12, 3, 5, 0, 12, 3, "-", "-"}),  // a lower score keeps the best
+    [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 }  // namespace

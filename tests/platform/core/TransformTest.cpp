@@ -116,5 +116,40 @@ TEST(TransformTest, LookAtAndRotate) {
   EXPECT_TRUE(near(t.forward(), {0, 1, 0})) << "about the world's Z";
 }
 
+struct EulerCase {
+  glm::vec3 written;   // as a scene writes it
+  glm::vec3 readBack;  // what the transform answers
+};
+
+class EulerReadBack : public ::testing::TestWithParam<EulerCase> {};
+
+// Every rotation has two sets of angles; the one read back keeps the tilt about X within ±90, so the
+// angles a scene writes come back as written, and the rotation they make is the same either way.
+TEST_P(EulerReadBack, KeepsTheTiltWithinAQuarterTurnAndTheRotationUnchanged) {
+  const EulerCase c = GetParam();
+  Engine engine;
+  Transform& t = engine.activeScene().createObject("t").transform();
+  t.setLocalEulerAngles(c.written);
+  const glm::quat rotation = t.localRotation();
+  EXPECT_TRUE(near(t.localEulerAngles(), c.readBack)) << t.localEulerAngles().x << " "
+                                                      << t.localEulerAngles().y << " " << t.localEulerAngles().z;
+  EXPECT_TRUE(near(t.eulerAngles(), c.readBack));
+  t.setLocalEulerAngles(t.localEulerAngles());
+  EXPECT_NEAR(std::abs(glm::dot(t.localRotation(), rotation)), 1.0f, 1e-5f) << "the same rotation";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Angles, EulerReadBack,
+    ::testing::Values(EulerCase{{0, 180, 0}, {0, 180, 0}},      // a turn about the vertical: as written
+                      EulerCase{{0, -90, 0}, {0, -90, 0}},
+                      EulerCase{{0, 135, 0}, {0, 135, 0}},
+                      EulerCase{{0, 270, 0}, {0, -90, 0}},      // one turn more wraps to (-180, 180]
+                      EulerCase{{30, 180, 0}, {30, 180, 0}},    // looking down while turned about
+                      EulerCase{{-45, 120, 0}, {-45, 120, 0}},
+                      EulerCase{{90, 0, 0}, {90, 0, 0}},        // the missile's nose-up quarter turn
+                      EulerCase{{180, 0, 180}, {0, 180, 0}},    // the same rotation written the other way
+                      EulerCase{{10, 20, 30}, {10, 20, 30}}),
+    [](const auto& param) { return "Case" + std::to_string(param.index); });
+
 }  // namespace
 }  // namespace platform

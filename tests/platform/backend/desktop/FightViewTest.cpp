@@ -58,7 +58,9 @@ TEST_F(FightViewTest, ASoldiersHeadIsDrawnWhereTheKitTestsHeadHits) {
   const platform::kit::AgentId enemyId = kit().enemies().front()->agentId();
   const platform::kit::Agent* player = world.findAgent(kit().player()->agentId());
   ASSERT_NE(player, nullptr);
-  world.setFeet(enemyId, player->feet + kit().player()->look->flatForward() * 4.0f);
+  // Ahead and to the right, clear of the crosshair at the screen's centre.
+  const platform::kit::KitLookController& look = *kit().player()->look;
+  world.setFeet(enemyId, player->feet + look.flatForward() * 4.0f + look.flatRight() * 1.0f);
   run("frames 2\n");
   const platform::kit::Agent* enemy = world.findAgent(enemyId);
   const auto view = platform::desktop::WorldView::of(game.engine);
