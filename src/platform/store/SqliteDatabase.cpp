@@ -43,6 +43,10 @@ bool SqliteError::meansLocked() const {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+bool SqliteError::meansDiskFull() const {
+  return (code_ & 0xff) == SQLITE_FULL;
+}
+
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Access access) {
   const bool readWrite = access == Access::ReadWrite;
   const std::string name = readWrite ? file.string() : immutableUri(file);

@@ -22,6 +22,8 @@ class SqliteError : public std::runtime_error {
   bool meansDamagedFile() const;
   /// Another connection holds a lock on the file (it may be free again a moment later).
   bool meansLocked() const;
+  /// The disk (or the user's quota) has no room left; it may have room again later.
+  bool meansDiskFull() const;
 
  private:
   int code_;
