@@ -8,6 +8,7 @@
 #include "gameplay/player/TopBarGameplay.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
+#include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
 
 namespace {
@@ -57,8 +58,10 @@ void GernadeMedicSelection::onEnable() {
   totalGernade = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_GRENADE, 0);
   totalMedic = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
   if (GameConfiguration::GetIntegerKeyValue(kFirstTimeKey, 0) != 0) return;
-  GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_GRENADE, ++totalGernade);
-  GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, ++totalMedic);
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_GRENADE,
+                                        totalGernade = counts::addToStock(totalGernade, 1));
+  GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT,
+                                        totalMedic = counts::addToStock(totalMedic, 1));
   GameConfiguration::SetIntegerKeyValue(kFirstTimeKey, 1);
 }
 
@@ -125,9 +128,9 @@ bool GernadeMedicSelection::buy(int price, const std::string& key, int& total, c
     if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->CashPlusBtnClick();
     return false;
   }
-  total = GameConfiguration::GetIntegerKeyValue(key, 0) + 1;
+  total = counts::addToStock(GameConfiguration::GetIntegerKeyValue(key, 0), 1);
   GameConfiguration::SetIntegerKeyValue(key, total);
-  GameConfiguration::setTotalCash(cash - price);
+  GameConfiguration::setTotalCash(counts::subtract(cash, price));
   drawCounts();
   if (GenericPopup* popup = GenericPopup::Instance()) popup->SetMessageText(GenericPopup::kSuccess, message);
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();

@@ -13,6 +13,7 @@
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
 #include "platform/scene/Scene.h"
+#include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
 #include "sdk/services/KestoAnalyticsManager.h"
@@ -319,7 +320,7 @@ void MyNPCWaveManager::Check_If_All_Enemies_Dead() {
   if (!engine().service<ShooterKit>().enemies().empty()) return;
   GameStat* stat = GameStat::instance();
   if (stat && stat->isGameEnd) return;  // lost on the clock meanwhile: no second credit
-  GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + SetGameCompleteTexts());
+  GameConfiguration::addTotalCash(SetGameCompleteTexts());
   if (EnemyCounter* counter = EnemyCounter::instance()) counter->DisbaleFlagIndicator();
 }
 
@@ -377,7 +378,7 @@ int MyNPCWaveManager::SetGameCompleteTexts() {
 void MyNPCWaveManager::GameFailrComplete() {
   currentCash = GameConfiguration::getTotalCash();
   const int earned = SetGameCompleteTexts();
-  currentCash = GameConfiguration::getTotalCash() + earned;
+  currentCash = counts::add(GameConfiguration::getTotalCash(), earned);
   GameConfiguration::setTotalCash(currentCash);
 }
 
@@ -385,7 +386,7 @@ void MyNPCWaveManager::DoubleCash() {
   fullTotalCash = 2 * LevelReward::displayedTotal(counters());
   setText(TotalCash, std::to_string(fullTotalCash));
   currentCash = GameConfiguration::getTotalCash();
-  GameConfiguration::setTotalCash(currentCash + fullTotalCash / 2);
+  GameConfiguration::setTotalCash(counts::add(currentCash, fullTotalCash / 2));
   fullTotalCash = GameConfiguration::getTotalCash();
   platform::DebugLog::info("After Double Cash :  " + std::to_string(fullTotalCash));
 }
@@ -395,5 +396,5 @@ void MyNPCWaveManager::AddMoreCoins(int amount) {
   totalcash += bonus;
   setText(TotalCash, std::to_string(LevelReward::displayedTotal(counters())));
   currentCash = GameConfiguration::getTotalCash();
-  GameConfiguration::setTotalCash(currentCash + bonus);
+  GameConfiguration::setTotalCash(counts::add(currentCash, bonus));
 }
