@@ -160,6 +160,7 @@ class FullDisk : public ::testing::Test {
     if (!disk_.mounted()) GTEST_SKIP() << "cannot mount a small tmpfs (" << disk_.whyNot() << "); needs root";
   }
   std::filesystem::path profile() const { return folder_.path() / "disk" / "profile.db"; }
+  void expectWaitingUntilThereIsRoom(bool existing);
 
   TemporaryFolder folder_;
   SmallDisk disk_{folder_.path() / "disk", "1m"};
@@ -192,6 +193,19 @@ TEST_F(FullDisk, ASaveThatFindsTheDiskFullGivesBackTheLogsSpaceAndSaves) {
 }
 
 TEST_F(FullDisk, AtLaunchIsRetriedLikeALockedFile) {
+  for (const bool existing : {false, true}) {
+    SCOPED_TRACE(existing ? "a profile saved before" : "a new profile");
+    expectWaitingUntilThereIsRoom(existing);
+  }
+}
+
+void FullDisk::expectWaitingUntilThereIsRoom(bool existing) {
+  std::filesystem::remove(profile());
+  if (existing) {
+    auto before = PreferenceStore::open(profile());
+    before.SetInt("kills", 9);
+    before.Save();
+  }
   disk_.fill();
   CapturingLogSink log;
   auto store = PreferenceStore::open(profile(), std::chrono::milliseconds(0));
@@ -205,7 +219,9 @@ TEST_F(FullDisk, AtLaunchIsRetriedLikeALockedFile) {
   store.Save();
   EXPECT_EQ(store.mode(), PersistenceMode::Persistent);
   EXPECT_FALSE(store.hasUnsavedChanges());
-  EXPECT_EQ(PreferenceStore::open(profile()).GetInt("level"), 4);
+  const auto reopened = PreferenceStore::open(profile());
+  EXPECT_EQ(reopened.GetInt("level"), 4);
+  EXPECT_EQ(reopened.GetInt("kills"), existing ? 9 : 0);
 }
 
 }  // namespace
