@@ -1,6 +1,6 @@
 #include "content/DataCheck.h"
 
-#include <cmath>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 

@@ -65,6 +65,9 @@ const BrokenCase kBrokenCases[] = {
      R"("enemies_PerLevel_AtStart": -3)", "enemies_PerLevel_AtStart must be 0 to 500"},
     {"EndlessTemplateLevel", "scenes/GamePlay.json", R"("timeForTHisLevel": 120.0)",
      R"("timeForTHisLevel": 1e38)", "timeForTHisLevel must be 0 to 86400 s"},
+    {"TwoPlayers", "scenes/Chapter_1.json", "\"name\": \"Player\"\n  },",
+     "\"name\": \"Player\"\n  },\n  {\"prefab\": \"Chapter/PlayerRig\", \"name\": \"Player 2\"},",
+     "scene Chapter_1: needs one KitPlayer at most, and one where a level is fought; found 2"},
     {"UnknownEnemyTemplate", "scenes/Chapter_1.json", R"("Chapter/EnemyHeavy")", R"("Chapter/EnemyGhost")",
      "typesOfNPC 'Chapter/EnemyGhost'"},
 };
