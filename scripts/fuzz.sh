@@ -3,14 +3,14 @@
 # corpus, printing the executions per second. New inputs go to build-fuzz/fuzz-work/TARGET/new, never
 # into the repository; crashes and hangs go to build-fuzz/fuzz-work/TARGET/artifacts. See fuzz/README.md.
 #
-#   bash scripts/fuzz.sh [SECONDS] [TARGET...]     targets: json scenario scene mediation analytics
+#   bash scripts/fuzz.sh [SECONDS] [TARGET...]     targets: json scenario scene mediation analytics tuning
 #   FUZZ_PARALLEL=3 runs that many targets at once (default 1: the machine may be shared).
 set -euo pipefail
 
 seconds="${1:-60}"
 shift || true
 targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then targets=(json scenario scene mediation analytics); fi
+if [ ${#targets[@]} -eq 0 ]; then targets=(json scenario scene mediation analytics tuning); fi
 parallel="${FUZZ_PARALLEL:-1}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-fuzz"

@@ -31,3 +31,9 @@ namespace fuzz_analytics {
 /// and numbered.
 int fuzzOne(const std::uint8_t* data, std::size_t size);
 }  // namespace fuzz_analytics
+
+namespace fuzz_tuning {
+/// The bytes as Weapons.json and as SceneLooks.json: read by the kit and the renderer, and held to the
+/// launch check's rules; a weapon table the check accepts stays within the per-shot counts.
+int fuzzOne(const std::uint8_t* data, std::size_t size);
+}  // namespace fuzz_tuning

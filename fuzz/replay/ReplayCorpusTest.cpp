@@ -24,7 +24,7 @@ struct Target {
 const Target kTargets[] = {
     {"json", fuzz_json::fuzzOne},           {"scenario", fuzz_scenario::fuzzOne},
     {"scene", fuzz_scene::fuzzOne},         {"mediation", fuzz_mediation::fuzzOne},
-    {"analytics", fuzz_analytics::fuzzOne},
+    {"analytics", fuzz_analytics::fuzzOne}, {"tuning", fuzz_tuning::fuzzOne},
 };
 
 // Names the target in test listings instead of its bytes.

@@ -208,6 +208,8 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
   if (const std::string why = readSize(numbers.size, window); !why.empty()) return usageError(why);
   if (line.settings.autoplay && !line.settings.script.empty())
     return usageError("--autoplay plays by itself: it takes no --script");
+  if (line.settings.autoplay && !numbers.seconds.empty())
+    return usageError("--autoplay plays --levels N levels to their end: it takes no --seconds");
   for (const std::string& why :
        {uselessOption(line.settings, numbers, modes), checkProfile(line.settings.profile),
         checkConfigServer(line.settings.configServer)})

@@ -4,11 +4,12 @@
 #include <iostream>
 #include <random>
 
+#include "content/DataCheck.h"
 #include "content/GameSetup.h"
-#include "platform/core/Engine.h"
-#include "platform/log/DebugLog.h"
 #include "platform/backend/CurlHttpClient.h"
 #include "platform/backend/desktop/WallFrameClock.h"
+#include "platform/core/Engine.h"
+#include "platform/log/DebugLog.h"
 #include "platform/store/PreferenceStore.h"
 
 namespace app {
@@ -58,6 +59,12 @@ void printEvent(const platform::TraceEvent& event) {
   std::fputc('\n', stdout);
 }
 
+bool shippedDataIsSound(platform::Engine& engine) {
+  const std::vector<std::string> faults = content::checkShippedData(engine);
+  for (const std::string& fault : faults) std::cerr << "squadfire: broken game data: " << fault << '\n';
+  return faults.empty();
+}
+
 }  // namespace
 
 int Launcher::run(const Body& body) const {
@@ -76,10 +83,14 @@ int Launcher::run(const Body& body) const {
   engine.setCommitHook([&store] { store.Save(); });
 
   int exitCode = kSetUpError;
-  if (const std::string error = loadFirstScene(engine); !error.empty())
+  // Refused before anything runs: broken data would only show later as a stuck or unwinnable level. A
+  // folder named with --assets is a developer's own, often partial, set and is taken as it is.
+  if (settings_.assets.empty() && !shippedDataIsSound(engine)) {
+  } else if (const std::string error = loadFirstScene(engine); !error.empty()) {
     std::cerr << "squadfire: cannot load the first scene: " << error << '\n';
-  else
+  } else {
     exitCode = body(engine);
+  }
   engine.quit();
   // The quit's own commit may have failed on a lock; the last try waits for it, and a loss is not an
   // exit code of success.

@@ -2,6 +2,7 @@
 
 #include "frontend/MenuTypes.h"
 #include "frontend/ScreenTypes.h"
+#include "frontend/menu/GenericPopup.h"
 #include "gameplay/GameplayTypes.h"
 #include "platform/EngineTypes.h"
 #include "platform/StandInTypes.h"
@@ -12,6 +13,21 @@
 #include "sdk/SdkTypes.h"
 
 namespace content {
+
+namespace {
+
+constexpr const char* kMenuScene = "MainMenu";
+
+// A scene that will not build would leave its loading screen up for good: the player is taken back to
+// the menu and told, the message popup surviving the load.
+void returnToTheMenu(platform::Engine& engine, const std::string& scene) {
+  if (scene == kMenuScene) return;
+  engine.loadScene(kMenuScene);
+  if (GenericPopup* popup = GenericPopup::Instance())
+    popup->SetMessageText("Error", "the scene " + scene + " could not be loaded");
+}
+
+}  // namespace
 
 void setUpGame(platform::Engine& engine) {
   engine.application().setIdentity(kPackageIdentifier, kVersion);
@@ -24,6 +40,8 @@ void setUpGame(platform::Engine& engine) {
   registerMenuTypes();
   registerGameplayTypes();
   registerSceneTable(engine);
+  engine.setSceneLoadFailedHook(
+      [&engine](const std::string& scene, const std::string&) { returnToTheMenu(engine, scene); });
 }
 
 }  // namespace content

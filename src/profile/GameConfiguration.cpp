@@ -1,9 +1,6 @@
 #include "profile/GameConfiguration.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 
 #include "frontend/menu/GenericPopup.h"
 #include "platform/core/Engine.h"
@@ -11,6 +8,7 @@
 #include "platform/log/DebugLog.h"
 #include "platform/reflect/Value.h"
 #include "platform/store/PreferenceStore.h"
+#include "profile/Counts.h"
 
 namespace {
 
@@ -20,16 +18,9 @@ platform::PreferenceStore& store() {
   return platform::PreferenceStore::current();
 }
 
-/// Stocks and lifetime counters only grow by small amounts, but a wild caller must not overflow them.
-int addClamped(int stored, int added) {
-  const std::int64_t sum = std::int64_t{stored} + added;
-  return static_cast<int>(
-      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 /// Adds to an integer key and returns the new value.
 int addToKey(const std::string& key, int value) {
-  const int total = addClamped(store().GetInt(key), value);
+  const int total = counts::add(store().GetInt(key), value);
   store().SetInt(key, total);
   return total;
 }
@@ -107,6 +98,10 @@ int GameConfiguration::GetAutoFirePref() {
 void GameConfiguration::setTotalCash(int value) {
   store().SetInt(CashKey, value);
   cashChanged.emit(value);
+}
+
+void GameConfiguration::addTotalCash(int amount) {
+  setTotalCash(counts::add(getTotalCash(), amount));
 }
 
 int GameConfiguration::getTotalCash() {

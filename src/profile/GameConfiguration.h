@@ -60,8 +60,10 @@ class GameConfiguration : public platform::Component {
   static void SetAutoFire(int val);
   /// 1 (auto fire on) when the key is missing.
   static int GetAutoFirePref();
-  /// Replaces the wallet; callers that add coins read, add and write back themselves.
+  /// Replaces the wallet.
   static void setTotalCash(int value);
+  /// Credits (or, negative, debits) the wallet, saturating at the int range (profile/Counts.h).
+  static void addTotalCash(int amount);
   static int getTotalCash();
   /// Adds `value` grenades and raises the stock-change signal.
   static void setGrenade(int value);

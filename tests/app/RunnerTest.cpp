@@ -150,6 +150,7 @@ TEST_F(RunnerTest, BadUsageExitsWithTwo) {
       {{"--headless", "--screenshot", "a.png"}, "--fullscreen, --size and --screenshot need --window"},
       {{"--window", "--size", "10x10"}, "--size: \"10x10\" is not a window size (WxH, each 64 to 16384)"},
       {{"--window", "--size", "wide"}, "--size: \"wide\" is not a window size"},
+      {{"--headless", "--autoplay", "--seconds", "5"}, "--autoplay plays --levels N levels to their end"},
       {{"--headless", "--assets", assets, "--scene", "Nowhere"}, "cannot load the first scene"},
       {{"--headless", "--profile", "p.db", "--scene", "Menu"},
        "scene \"Menu\" is not in the scene table (Splash, MainMenu, Chapter_1,"},

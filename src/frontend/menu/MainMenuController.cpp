@@ -442,7 +442,7 @@ void MainMenuController::LoadScene() {
 void MainMenuController::OnWatchVideoBtnClick() {
   OnButtonClickSound();
   showRewardedVideo(*this, PlaceholderName::MainMenuRewarded, [](MainMenuController& menuScreen) {
-    GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + kVideoCoins);
+    GameConfiguration::addTotalCash(kVideoCoins);
     menu::setActive(menuScreen.RewardPanel, true);
     menuScreen.invoke("AwardPanelFalse", kRewardPanelSeconds);
   });

@@ -1,7 +1,11 @@
 #include "frontend/rewards/DailyRewards.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "frontend/rewards/cashPlusButton.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceClock.h"
 #include "platform/log/DebugLog.h"
 #include "platform/store/PreferenceStore.h"
 #include "profile/GameConfiguration.h"
@@ -60,9 +64,15 @@ platform::Routine DailyRewards::tickClock() {
   }
 }
 
-// Read at every use rather than from the one-second tick, so a clock change counts at once.
+// Read at every use rather than from the one-second tick, so a clock change counts at once. A large
+// offset stops a day inside the years the stored text can write (in any zone): a claim time past 9999
+// would read back as never claimed, and the calendar would pay without end.
 std::int64_t DailyRewards::nowMicros() const {
-  return engine().deviceClock().nowUtcMicros(engine().time().unscaledTime()) + debugTime * kMicrosPerHour;
+  constexpr std::int64_t kDay = 24 * kMicrosPerHour;
+  const std::int64_t moved = engine().deviceClock().nowUtcMicros(engine().time().unscaledTime()) +
+                             std::int64_t{debugTime} * kMicrosPerHour;
+  return std::clamp(moved, platform::DeviceClock::kEarliestMicros + kDay,
+                    platform::DeviceClock::kLatestMicros - kDay);
 }
 
 std::optional<std::int64_t> DailyRewards::storedClaimTime() const {
@@ -76,7 +86,8 @@ std::optional<std::int64_t> DailyRewards::storedClaimTime() const {
 }
 
 void DailyRewards::CheckRewards() {
-  lastReward = store().GetInt(ProfileKeys::kLastReward);
+  // A day past the list would offer a claim that no reward can pay.
+  lastReward = std::clamp(store().GetInt(ProfileKeys::kLastReward), 0, static_cast<int>(rewards.size()));
   std::optional<double> elapsedHours;
   if (const std::optional<std::int64_t> claimed = storedClaimTime()) {
     elapsedHours = static_cast<double>(nowMicros() - *claimed) / kMicrosPerHour;
@@ -113,7 +124,7 @@ void DailyRewards::ClaimPrize() {
 
 void DailyRewards::DunmirRewards(const std::string& key, int amount) {
   if (key == GameConfiguration::CashKey) {
-    GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + amount);
+    GameConfiguration::addTotalCash(amount);
     platform::DebugLog::info("Dunmir: " + std::to_string(amount) + " coins added");
     if (!cashPlusButton::instances.empty())
       if (cashPlusButton* label = cashPlusButton::instances.front().get()) label->refreshCash(true);

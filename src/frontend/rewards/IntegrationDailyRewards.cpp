@@ -1,6 +1,7 @@
 #include "frontend/rewards/IntegrationDailyRewards.h"
 
 #include "platform/store/PreferenceStore.h"
+#include "profile/Counts.h"
 #include "profile/ProfileKeys.h"
 
 void IntegrationDailyRewards::reflect(platform::TypeBuilder<IntegrationDailyRewards>& type) {
@@ -23,6 +24,7 @@ void IntegrationDailyRewards::OnClaimPrizeDailyRewards(int day) {
   const Reward* entry = schedule ? schedule->GetReward(day) : nullptr;
   if (!entry) return;
   platform::PreferenceStore& store = platform::PreferenceStore::current();
-  store.SetInt(ProfileKeys::kMyRewardKey, store.GetInt(ProfileKeys::kMyRewardKey) + entry->reward);
+  store.SetInt(ProfileKeys::kMyRewardKey,
+               counts::add(store.GetInt(ProfileKeys::kMyRewardKey), entry->reward));
   store.Save();
 }

@@ -88,7 +88,7 @@ platform::Routine cashPlusButton::rollTo(int start) {
 
 void cashPlusButton::zWatchVideo() {
   showRewardedVideo(*this, PlaceholderName::RewardedLocation2, [](cashPlusButton& label) {
-    GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + kVideoCoins);
+    GameConfiguration::addTotalCash(kVideoCoins);
     refreshSt(true);
     if (label.message_to_show.empty()) label.message_to_show = "100 cash!";
     if (!label.popup_confirmation) return;

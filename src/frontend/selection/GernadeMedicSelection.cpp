@@ -8,6 +8,7 @@
 #include "gameplay/player/TopBarGameplay.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
+#include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
 
 namespace {
@@ -57,7 +58,7 @@ void GernadeMedicSelection::reflect(platform::TypeBuilder<GernadeMedicSelection>
 void GernadeMedicSelection::onEnable() {
   if (GameConfiguration::GetIntegerKeyValue(kFirstTimeKey, 0) == 0) {
     for (const std::string* key : {&GameConfiguration::KEY_GRENADE, &GameConfiguration::KEY_MEDIKIT})
-      GameConfiguration::SetIntegerKeyValue(*key, GameConfiguration::GetIntegerKeyValue(*key, 0) + 1);
+      GameConfiguration::SetIntegerKeyValue(*key, counts::addToStock(GameConfiguration::GetIntegerKeyValue(*key, 0), 1));
     GameConfiguration::SetIntegerKeyValue(kFirstTimeKey, 1);
   }
   UpdateGrenadeMediKitUI();
@@ -126,9 +127,9 @@ bool GernadeMedicSelection::buy(int price, const std::string& key, int& total, c
     if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->CashPlusBtnClick();
     return false;
   }
-  total = GameConfiguration::GetIntegerKeyValue(key, 0) + 1;
+  total = counts::addToStock(GameConfiguration::GetIntegerKeyValue(key, 0), 1);
   GameConfiguration::SetIntegerKeyValue(key, total);
-  GameConfiguration::setTotalCash(cash - price);
+  GameConfiguration::setTotalCash(counts::subtract(cash, price));
   drawCounts();
   if (GenericPopup* popup = GenericPopup::Instance()) popup->SetMessageText(GenericPopup::kSuccess, message);
   return true;

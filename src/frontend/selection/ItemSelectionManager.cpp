@@ -9,6 +9,7 @@
 #include "gameplay/player/TopBarGameplay.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
+#include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
 #include "sdk/services/KestoSoundManager.h"
@@ -240,7 +241,7 @@ void ItemSelectionManager::OnPurchaseBtnClick() {
   }
   menu::logEvent(KestoAnalyticsEvent::WeaponPurchased, counter + 1);
   platform::DebugLog::info("Item purchased");
-  GameConfiguration::setTotalCash(cash - item->itemPrice);
+  GameConfiguration::setTotalCash(counts::subtract(cash, item->itemPrice));
   GameConfiguration::SetIntegerKeyValue(item->itemName, 1);
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::SelectedItemKey, item->itemIndex);
   InitItem();
@@ -281,7 +282,7 @@ void ItemSelectionManager::OnBackBtnCLick() {
 void ItemSelectionManager::OnWatchVideoBtnClick2() {
   showRewardedVideo(*this, PlaceholderName::ItemSelectionRewarded, [](ItemSelectionManager& screen) {
     platform::DebugLog::info("test0 : Rewarded Video Successful");
-    GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + kVideoCoins);
+    GameConfiguration::addTotalCash(kVideoCoins);
     screen.invoke("ShowItemViewCamera", kCameraBackSeconds);
   });
 }

@@ -8,6 +8,7 @@
 #include "frontend/menu/MenuServices.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
+#include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
 #include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
@@ -167,10 +168,14 @@ void NewLevelSelection::SetCurrentEnvironment(int environment) {
   menu::setActive(NextButton, false);
   totalPlayedLevels = 0;
   for (std::size_t i = 0; i < levelsToPlayToUnlockNewEnvironment.size(); ++i)
-    totalPlayedLevels += readInt(ProfileKeys::completeLevelKey(static_cast<int>(i)));
+    totalPlayedLevels = counts::add(totalPlayedLevels,
+                                    std::max(0, readInt(ProfileKeys::completeLevelKey(static_cast<int>(i)))));
   if (unlockEarned(levelsToPlayToUnlockNewEnvironment, environment, totalPlayedLevels) &&
       readInt(ProfileKeys::onceEnvironmentKey(environment)) == 0)
     unlockEnvironment(environment);
+  // The first chapter's first level is always playable, whatever an old or edited profile says.
+  if (environment == 0 && readInt(ProfileKeys::completeLevelKey(0)) <= 0)
+    writeInt(ProfileKeys::completeLevelKey(0), 1);
   for (std::size_t i = 0; i < LevelButtons.size(); ++i) setButtonOpen(i, false);
   openButtonsBelow(readInt(ProfileKeys::completeLevelKey(environment)), true);
   EnvironmentSelectedImage(currentEnvironment);
@@ -233,7 +238,7 @@ void NewLevelSelection::OnWatchVideoBtnClickLevelUnlock() {
     platform::DebugLog::info("test0 : Rewarded Video Successful");
     const std::string key = ProfileKeys::completeLevelKey(screen.currentEnvironment);
     const bool opensEnvironment = environmentLocked(screen.currentEnvironment);
-    writeInt(key, readInt(key) + 1);
+    writeInt(key, counts::addToStock(readInt(key), 1));
     if (opensEnvironment) unlockEnvironment(screen.currentEnvironment);
     menu::setActive(screen.RewardPanel, true);
     screen.invoke("AwardPanelFalse", kRewardPanelSeconds);

@@ -5,6 +5,7 @@
 #include "frontend/menu/MenuServices.h"
 #include "gameplay/player/TopBarGameplay.h"
 #include "platform/log/DebugLog.h"
+#include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
 #include "sdk/services/KestoAnalyticsManager.h"
 
@@ -155,7 +156,7 @@ void TeamSelection::OnPurchaseBtnClick() {
   if (!entry) return;
   const int cash = GameConfiguration::getTotalCash();
   if (cash < entry->memberPrice) return;
-  GameConfiguration::setTotalCash(cash - entry->memberPrice);
+  GameConfiguration::setTotalCash(counts::subtract(cash, entry->memberPrice));
   GameConfiguration::SetIntegerKeyValue(entry->memberName, 1);
   if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
     analytics->LogEvent(purchaseEvent(counter));

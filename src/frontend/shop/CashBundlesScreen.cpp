@@ -10,7 +10,7 @@
 namespace {
 
 void addCash(int amount) {
-  GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + amount);
+  GameConfiguration::addTotalCash(amount);
 }
 
 void showSuccess(const std::string& message) {

@@ -168,7 +168,7 @@ platform::Routine TalentsManager::roulette() {
     failNotEnoughCoins();
     co_return;
   }
-  GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() - price);
+  GameConfiguration::addTotalCash(-price);
   CheckUnlockItems(randomNumber);
   ++upgradePriceIndex;
   store().SetInt(ProfileKeys::kPriceIndex, upgradePriceIndex);

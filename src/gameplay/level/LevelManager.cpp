@@ -4,6 +4,7 @@
 #include "frontend/menu/MainMenuController.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/DebugLog.h"
+#include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
 
 platform::Ref<LevelManager> LevelManager::instance_;
@@ -128,7 +129,7 @@ void LevelManager::UnlockNextLevel() {
   showRewardedVideo(*this, PlaceholderName::RewardedLocation1, [](LevelManager& list) {
     platform::DebugLog::info("test0 : Rewarded Video Successful");
     GameConfiguration::SetIntegerKeyValue(GameConfiguration::CompletedLevelsKey,
-                                          list.currLevelsCompleted + 1);
+                                          counts::add(list.currLevelsCompleted, 1));
     list.Initialize();
   });
 }

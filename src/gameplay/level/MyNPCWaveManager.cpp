@@ -14,6 +14,7 @@
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
 #include "platform/scene/Scene.h"
+#include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
 #include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
@@ -356,7 +357,7 @@ void MyNPCWaveManager::Check_If_All_Enemies_Dead() {
   // The level is won now: the clock stops and nothing in the delay before completion can lose it.
   cleared_ = true;
   useTime = false;
-  GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + SetGameCompleteTexts());
+  GameConfiguration::addTotalCash(SetGameCompleteTexts());
   if (EnemyCounter* counter = EnemyCounter::instance()) counter->DisbaleFlagIndicator();
 }
 
@@ -437,7 +438,7 @@ int MyNPCWaveManager::SetGameCompleteTexts() {
 void MyNPCWaveManager::GameFailrComplete() {
   currentCash = GameConfiguration::getTotalCash();
   const int earned = SetGameCompleteTexts();
-  currentCash = GameConfiguration::getTotalCash() + earned;
+  currentCash = counts::add(GameConfiguration::getTotalCash(), earned);
   GameConfiguration::setTotalCash(currentCash);
 }
 
@@ -445,7 +446,7 @@ void MyNPCWaveManager::DoubleCash() {
   fullTotalCash = 2 * LevelReward::displayedTotal(counters());
   setText(TotalCash, std::to_string(fullTotalCash));
   currentCash = GameConfiguration::getTotalCash();
-  GameConfiguration::setTotalCash(currentCash + fullTotalCash / 2);
+  GameConfiguration::setTotalCash(counts::add(currentCash, fullTotalCash / 2));
   fullTotalCash = GameConfiguration::getTotalCash();
   platform::DebugLog::info("After Double Cash :  " + std::to_string(fullTotalCash));
 }
@@ -455,5 +456,5 @@ void MyNPCWaveManager::AddMoreCoins(int amount) {
   totalcash += bonus;
   setText(TotalCash, std::to_string(LevelReward::displayedTotal(counters())));
   currentCash = GameConfiguration::getTotalCash();
-  GameConfiguration::setTotalCash(currentCash + bonus);
+  GameConfiguration::setTotalCash(counts::add(currentCash, bonus));
 }

@@ -8,6 +8,7 @@
 #include "platform/kit/KitRefs.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
+#include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
 
@@ -158,11 +159,12 @@ void GameController::SetLevelComplete() {
   if (currentLevel >= currentCompleteLevel) {
     if (currentLevel == 0 && isFirstLevelPlayedFirstTime == 0)
       GameConfiguration::SetIntegerKeyValue(GameConfiguration::isPlayedFirstTimeKey, 1);
-    GameConfiguration::SetIntegerKeyValue(GameConfiguration::CompletedLevelsKey, currentLevel + 1);
+    GameConfiguration::SetIntegerKeyValue(GameConfiguration::CompletedLevelsKey,
+                                          counts::add(currentLevel, 1));
   }
   reward = (level ? level->levelCompletionReward : 0) + headshotCount + kKillCoins * enemyKilled +
            kCompletionBonus;
-  GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + reward);
+  GameConfiguration::addTotalCash(reward);
   invoke("ShowLevelCompletePanel", kCompletePanelSeconds);
 }
 

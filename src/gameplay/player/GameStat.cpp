@@ -14,6 +14,7 @@
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
 #include "platform/scene/Scene.h"
+#include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
 #include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
@@ -210,7 +211,7 @@ void GameStat::onDestroy() {
 }
 
 void GameStat::onHeadshot() {
-  GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + 50);
+  GameConfiguration::addTotalCash(50);
   if (EnemyCounter* counter = EnemyCounter::instance()) ++counter->HeadSHotCOunter;
   GameConfiguration::SetHeadshots(1);
   setActive(headShotImage, true);
@@ -226,17 +227,17 @@ void GameStat::CompleteFun() {
   MyNPCWaveManager* waves = MyNPCWaveManager::instance();
   if (waves) waves->useTime = false;
   if (SelectedLevel >= 0 && SelectedLevel < static_cast<int>(RewardOfLevels.size()))
-    GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() +
-                                    RewardOfLevels[static_cast<std::size_t>(SelectedLevel)]);
+    GameConfiguration::addTotalCash(RewardOfLevels[static_cast<std::size_t>(SelectedLevel)]);
   const int e = environment();
   const std::string levelKey = ProfileKeys::levelNumKey(e);
   const std::string unlockKey = ProfileKeys::completeLevelKey(e);
-  const int n = profileInt(levelKey) + 1;
+  const int n = counts::add(profileInt(levelKey), 1);
   const int c = profileInt(unlockKey);
   const int levels = levelsInEnvironment();
   if (n <= c) {
     // Past the environment's last level nothing more opens and the stored level stays on the last.
-    if (n == c && (levels == 0 || c < levels)) GameConfiguration::SetIntegerKeyValue(unlockKey, c + 1);
+    if (n == c && (levels == 0 || c < levels))
+      GameConfiguration::SetIntegerKeyValue(unlockKey, counts::add(c, 1));
     if (levels == 0 || n < levels) GameConfiguration::SetIntegerKeyValue(levelKey, n);
     analytics("Episode-" + std::to_string(e + 1) + "-level-" + std::to_string(n) + "-complete");
   }

@@ -28,7 +28,7 @@ void PickupCoins::start() {
 
 // The message always reads +1: it counts packs, not coins.
 void PickupCoins::PickUpItem() {
-  GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + CoinstoAdd);
+  GameConfiguration::addTotalCash(CoinstoAdd);
   if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) ++waves->CoinsCollected;
   if (GameStat* stat = GameStat::instance(); stat && stat->CollectedText) {
     stat->CollectedText->text = "Cash Added+1";

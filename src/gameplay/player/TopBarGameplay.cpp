@@ -104,7 +104,7 @@ void TopBarGameplay::OpenSettingPanel() {
 
 void TopBarGameplay::RewardedVideoCoins() {
   showRewardedVideo(*this, PlaceholderName::MainMenuRewarded, [](TopBarGameplay&) {
-    GameConfiguration::setTotalCash(GameConfiguration::getTotalCash() + kVideoCoins);
+    GameConfiguration::addTotalCash(kVideoCoins);
     if (GenericPopup* popup = GenericPopup::Instance())
       popup->SetMessageText(GenericPopup::kSuccess, " 1000 Coins");
   });

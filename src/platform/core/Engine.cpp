@@ -150,9 +150,27 @@ void Engine::performSceneLoad() {
   auto next = buildScene(entry, error);
   if (!next) {
     DebugLog::error(error);
+    if (sceneLoadFailedHook_) sceneLoadFailedHook_(entry.name, error);
     return;
   }
   replaceActiveScene(std::move(next));
+}
+
+std::vector<std::string> Engine::sceneNames() const {
+  std::vector<std::string> names;
+  for (const SceneEntry& entry : sceneTable_) names.push_back(entry.name);
+  return names;
+}
+
+std::string Engine::inspectScene(std::string_view name, const std::function<void(Scene&)>& inspect) {
+  const auto entry = sceneByName(name);
+  if (!entry) return "scene \"" + std::string(name) + "\" is not in the scene table";
+  std::string error;
+  auto scene = buildScene(sceneTable_[*entry], error);
+  if (!scene) return error;
+  inspect(*scene);
+  destroyScene(*scene);
+  return {};
 }
 
 void Engine::destroyScene(Scene& scene) {

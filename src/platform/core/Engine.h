@@ -151,6 +151,17 @@ class Engine {
   /// The objects marked to survive scene loads.
   Scene& persistentScene() { return persistentScene_; }
   int sceneIndexOf(std::string_view name) const;
+  /// The scene table's names, in the order they were registered.
+  std::vector<std::string> sceneNames() const;
+  /// Builds the scene `name` as a load would (every field and reference checked), hands it to
+  /// `inspect`, then discards it without running a single hook; returns the build's error, empty when it
+  /// built. For checking the shipped data at launch: the prefabs it parsed stay cached for the real load.
+  std::string inspectScene(std::string_view name, const std::function<void(Scene&)>& inspect);
+  /// Called, instead of leaving the old scene up, when a scheduled load fails to build; the game uses it
+  /// to get the player back to a screen that works.
+  void setSceneLoadFailedHook(std::function<void(const std::string& scene, const std::string& error)> hook) {
+    sceneLoadFailedHook_ = std::move(hook);
+  }
 
   /// Copies a prefab file into the active scene (under `parent` when given); null and an error logged
   /// when the prefab cannot be built, null and a warning when the target scene is dying.
@@ -282,6 +293,7 @@ class Engine {
   std::vector<EngineService*> serviceOrder_;
   TraceLogSink logSink_;
   std::function<void()> commitHook_;
+  std::function<void(const std::string&, const std::string&)> sceneLoadFailedHook_;
 
   std::uint64_t nextSerial_ = 1;
   Scene persistentScene_;

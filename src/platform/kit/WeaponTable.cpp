@@ -24,6 +24,9 @@ constexpr KindName kKinds[] = {{"pistol", WeaponKind::Pistol},   {"smg", WeaponK
 
 // Beyond any sane tuning, and small enough for every field's type.
 constexpr double kLargest = 1e9;
+constexpr double kMostPellets = 64;
+constexpr double kMostRounds = 1000;      // in one magazine
+constexpr double kMostCarried = 100'000;  // spare rounds
 
 std::optional<double> numberOf(const JsonNode& node) {
   if (!node.isNumber()) return std::nullopt;
@@ -41,8 +44,10 @@ class EntryReader {
 
   enum class Rule { Any, NotNegative, Positive };
 
+  // `most` bounds what the game allocates or loops over per shot (pellets, rounds): beyond it one trigger
+  // pull could exhaust memory.
   template <class T>
-  void number(std::string_view field, T& out, Rule rule) {
+  void number(std::string_view field, T& out, Rule rule, double most = kLargest) {
     if (problem_) return;
     if (!entry_.has(field)) return fail(field, "is missing");
     const auto value = numberOf(entry_.member(field));
@@ -50,6 +55,7 @@ class EntryReader {
     if (rule == Rule::Positive && !(*value > 0.0)) return fail(field, "must be positive");
     if (rule == Rule::NotNegative && *value < 0.0) return fail(field, "must not be negative");
     if (std::abs(*value) > kLargest) return fail(field, "is out of range");
+    if (*value > most) return fail(field, "must be at most " + std::to_string(static_cast<long long>(most)));
     if constexpr (std::is_integral_v<T>) {
       if (*value != std::floor(*value)) return fail(field, "must be a whole number");
     }
@@ -99,8 +105,8 @@ void readCommon(EntryReader& r, WeaponTuning& w) {
   r.number("damage", w.damage, Rule::NotNegative);
   r.number("headMultiplier", w.headMultiplier, Rule::Positive);
   r.number("fireInterval", w.fireInterval, Rule::Positive);
-  r.number("magazineSize", w.magazineSize, Rule::Positive);
-  r.number("maxAmmo", w.maxAmmo, Rule::NotNegative);
+  r.number("magazineSize", w.magazineSize, Rule::Positive, kMostRounds);
+  r.number("maxAmmo", w.maxAmmo, Rule::NotNegative, kMostCarried);
   r.number("reloadTime", w.reloadTime, Rule::NotNegative);
   r.number("range", w.range, Rule::Positive);
   r.number("spread", w.spreadDegrees, Rule::NotNegative);
@@ -112,7 +118,7 @@ void readCommon(EntryReader& r, WeaponTuning& w) {
 void readKindFields(EntryReader& r, const JsonNode& entry, WeaponTuning& w) {
   using Rule = EntryReader::Rule;
   if (w.reloads && !(w.reloadTime > 0.0f)) r.fail("reloadTime", "must be positive for a weapon that reloads");
-  if (w.kind == WeaponKind::Shotgun) r.number("pellets", w.pellets, Rule::Positive);
+  if (w.kind == WeaponKind::Shotgun) r.number("pellets", w.pellets, Rule::Positive, kMostPellets);
   if (w.isHitscan()) return;
   r.number("projectileSpeed", w.projectileSpeed, Rule::Positive);
   r.number("blastRadius", w.blastRadius, Rule::Positive);

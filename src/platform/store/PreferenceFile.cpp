@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,7 @@
 #include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/log/DebugLog.h"
 
@@ -23,6 +25,11 @@ namespace platform {
 namespace {
 
 constexpr std::int64_t kFormatVersion = 1;
+
+// The profile is a few dozen KB, so a log of a few pages is plenty; SQLite's default lets it reach about
+// 4 MB, which on a nearly full disk stops every save long before the data itself would not fit.
+constexpr int kCheckpointPages = 16;
+constexpr std::int64_t kLogBytesKept = 64 * 1024;
 
 enum class Kind : std::int64_t { Int = 1, Float = 2, Text = 3 };
 
@@ -75,6 +82,8 @@ void useWriteAheadLog(SqliteDatabase& db) {
   if (mode != "wal")
     DebugLog::warning("profile: no write-ahead log on this file system, journal mode " + mode);
   db.execute("PRAGMA synchronous=NORMAL");
+  db.execute("PRAGMA wal_autocheckpoint=" + std::to_string(kCheckpointPages));
+  SqliteStatement(db, "PRAGMA journal_size_limit=" + std::to_string(kLogBytesKept)).run();
 }
 
 std::optional<PreferenceValue> decodeFloat(const SqliteStatement& row) {
@@ -106,22 +115,59 @@ std::optional<PreferenceValue> decode(const SqliteStatement& row) {
   return std::nullopt;
 }
 
-LoadedProfile readAll(const SqliteDatabase& db) {
+struct ReadRows {
   LoadedProfile loaded;
-  int skipped = 0;
-  SqliteStatement rows(db, "SELECT key, kind, value FROM preferences");
+  std::vector<std::int64_t> unreadable;  ///< rowids of the rows left out
+};
+
+// Reads rows until the end or the first error; a table scan never touches the key index.
+void readRows(const SqliteDatabase& db, ReadRows& read) {
+  SqliteStatement rows(db, "SELECT key, kind, value, rowid FROM preferences");
   while (rows.step()) {
     if (auto value = decode(rows)) {
-      loaded.values.emplace(std::string(rows.columnText(0)), std::move(*value));
+      read.loaded.values.emplace(std::string(rows.columnText(0)), std::move(*value));
     } else {
-      ++skipped;
+      read.unreadable.push_back(rows.columnInt(3));
     }
   }
-  if (skipped > 0) {
-    DebugLog::warning("profile: left out " + std::to_string(skipped) + " entries this version cannot read");
+}
+
+ReadRows readEveryRow(const SqliteDatabase& db) {
+  ReadRows read;
+  readRows(db, read);
+  if (!read.unreadable.empty()) {
+    DebugLog::warning("profile: left out " + std::to_string(read.unreadable.size()) +
+                      " entries this version cannot read");
   }
-  loaded.leftOutRows = skipped > 0;
-  return loaded;
+  read.loaded.leftOutRows = !read.unreadable.empty();
+  return read;
+}
+
+LoadedProfile readAll(const SqliteDatabase& db) {
+  return std::move(readEveryRow(db).loaded);
+}
+
+// Moves unreadable rows out of the table, so that writing their key later cannot overwrite them: a newer
+// game or a repair can still find them under their key in preferences_set_aside.
+void setAside(SqliteDatabase& db, const std::vector<std::int64_t>& rowids) {
+  if (rowids.empty()) return;
+  db.execute("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS preferences_set_aside(key NOT NULL, kind, value);");
+  try {
+    SqliteStatement copy(db,
+                         "INSERT INTO preferences_set_aside SELECT key, kind, value FROM preferences WHERE rowid = ?1");
+    SqliteStatement remove(db, "DELETE FROM preferences WHERE rowid = ?1");
+    for (const std::int64_t rowid : rowids) {
+      copy.bind(1, rowid);
+      copy.run();
+      remove.bind(1, rowid);
+      remove.run();
+    }
+    db.execute("COMMIT");
+  } catch (const SqliteError&) {
+    db.execute("ROLLBACK");
+    throw;
+  }
+  DebugLog::info("profile: set those entries aside under their keys in preferences_set_aside");
 }
 
 LoadedProfile readWithoutWriting(SqliteDatabase& db, std::string reason) {
@@ -153,25 +199,32 @@ std::filesystem::path makePrivateFolder() {
   return pattern;
 }
 
-// The write-ahead log holds committed changes that an immutable read would not see, and SQLite can only
-// apply them where it may create the log's index; so a private copy of both files is read.
-LoadedProfile readCopy(const std::filesystem::path& file, const std::string& reason) {
+// Runs `read` on a private copy of `file` and its write-ahead log, leaving both untouched.
+template <typename Read>
+auto readPrivateCopy(const std::filesystem::path& file, Read read) {
   const std::filesystem::path folder = makePrivateFolder();
   const std::filesystem::path copy = folder / "profile.db";
-  LoadedProfile loaded;
+  decltype(read(std::declval<SqliteDatabase&>())) result{};
   std::exception_ptr failure;
   try {
     std::filesystem::copy_file(file, copy);
-    std::filesystem::copy_file(sideFile(file, "-wal"), sideFile(copy, "-wal"));
+    std::error_code noLog;
+    std::filesystem::copy_file(sideFile(file, "-wal"), sideFile(copy, "-wal"), noLog);
     SqliteDatabase db(copy, SqliteDatabase::Access::ReadWrite);
-    loaded = readWithoutWriting(db, reason);
+    result = read(db);
   } catch (...) {
     failure = std::current_exception();
   }
   std::error_code ignored;
   std::filesystem::remove_all(folder, ignored);
   if (failure) std::rethrow_exception(failure);
-  return loaded;
+  return result;
+}
+
+// The write-ahead log holds committed changes that an immutable read would not see, and SQLite can only
+// apply them where it may create the log's index; so a private copy of both files is read.
+LoadedProfile readCopy(const std::filesystem::path& file, const std::string& reason) {
+  return readPrivateCopy(file, [&reason](SqliteDatabase& db) { return readWithoutWriting(db, reason); });
 }
 
 // Where SQLite cannot create the write-ahead log's files (a read-only folder), no other program can
@@ -237,6 +290,12 @@ void bindValue(SqliteStatement& statement, const PreferenceValue& value) {
       value);
 }
 
+std::optional<std::pair<dev_t, ino_t>> identityOf(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+  return std::pair{status.st_dev, status.st_ino};
+}
+
 }  // namespace
 
 LoadedProfile PreferenceFile::load(const std::filesystem::path& file, std::chrono::milliseconds lockWait) {
@@ -263,30 +322,70 @@ LoadedProfile PreferenceFile::loadUnchecked(const std::filesystem::path& file,
     }
     useWriteAheadLog(db);
   } catch (const SqliteError& error) {
-    if (error.meansDamagedFile() || error.meansLocked()) throw;
+    if (error.meansDamagedFile() || error.meansLocked() || error.meansDiskFull()) throw;
     // Writable itself, but SQLite cannot make what writing needs, as in a read-only folder.
     return loadReadOnly(std::move(db), file, whyNotWritable(file, error));
   }
-  LoadedProfile loaded = readAll(db);
-  loaded.writer.reset(new PreferenceFile(std::move(db)));
-  return loaded;
+  ReadRows read = readEveryRow(db);
+  setAside(db, read.unreadable);
+  read.loaded.writer.reset(new PreferenceFile(std::move(db), file));
+  return std::move(read.loaded);
 }
 
-PreferenceFile::PreferenceFile(SqliteDatabase db)
+PreferenceMap PreferenceFile::salvage(const std::filesystem::path& damaged) {
+  try {
+    return readPrivateCopy(damaged, [](SqliteDatabase& db) {
+      ReadRows read;
+      try {
+        readRows(db, read);
+      } catch (const SqliteError&) {
+        // Damage further on: the rows read before it are still good.
+      }
+      return std::move(read.loaded.values);
+    });
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+PreferenceFile::PreferenceFile(SqliteDatabase db, std::filesystem::path file)
     : db_(std::move(db)),
+      file_(std::move(file)),
+      identity_(identityOf(file_)),
       begin_(db_, "BEGIN IMMEDIATE"),
       commit_(db_, "COMMIT"),
       rollback_(db_, "ROLLBACK"),
       upsert_(db_, "INSERT OR REPLACE INTO preferences(key, kind, value) VALUES(?1, ?2, ?3)"),
       deleteKey_(db_, "DELETE FROM preferences WHERE key = ?1"),
-      deleteAll_(db_, "DELETE FROM preferences") {}
+      deleteAll_(db_, "DELETE FROM preferences"),
+      dropSetAside_(db_, "DROP TABLE IF EXISTS preferences_set_aside") {}
 
 PreferenceFile::~PreferenceFile() = default;
 
+bool PreferenceFile::isStillAtItsPath() const {
+  const auto now = identityOf(file_);
+  return now && now == identity_;
+}
+
 void PreferenceFile::commit(const PendingChanges& changes, const PreferenceMap& values) {
   try {
+    writeTransaction(changes, values);
+  } catch (const SqliteError& error) {
+    if (!error.meansDiskFull()) throw;
+    // The log's pages are the only space the profile can give back: fold them into the file, cut the log
+    // to nothing and try once more.
+    db_.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    writeTransaction(changes, values);
+  }
+}
+
+void PreferenceFile::writeTransaction(const PendingChanges& changes, const PreferenceMap& values) {
+  try {
     begin_.run();
-    if (changes.clearAll) deleteAll_.run();
+    if (changes.clearAll) {
+      deleteAll_.run();
+      dropSetAside_.run();
+    }
     for (const std::string& key : changes.keys) {
       const auto found = values.find(key);
       if (found != values.end()) {

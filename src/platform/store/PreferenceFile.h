@@ -1,11 +1,15 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/store/PreferenceValue.h"
 #include "platform/store/SqliteDatabase.h"
@@ -37,8 +41,15 @@ struct LoadedProfile {
 ///   kind 2: value is a REAL holding a 32-bit float exactly, or NULL for NaN (SQLite stores NaN as NULL)
 ///   kind 3: value is TEXT, kept byte for byte
 ///
-/// Rows that do not follow this are left out when loading (and left in the file). A file with a higher
-/// user_version was written by a newer game and is only read, never written.
+/// Rows that do not follow this are left out when loading; a writable file moves them, unchanged, into
+///
+///   CREATE TABLE preferences_set_aside(key NOT NULL, kind, value);
+///
+/// so that a later write of the same key cannot overwrite them (erasing the whole profile drops them).
+/// A file with a higher user_version was written by a newer game and is only read, never written.
+///
+/// The log is checkpointed every few pages and cut back to 64 KB, and a commit that finds the disk full
+/// folds the log into the file, truncates it and tries once more.
 ///
 /// The file uses a write-ahead log with synchronous=NORMAL: a commit costs no fsync, a killed process
 /// loses at most the transaction in flight, and the file is never left half-written.
@@ -60,23 +71,35 @@ class PreferenceFile {
   PreferenceFile(const PreferenceFile&) = delete;
   PreferenceFile& operator=(const PreferenceFile&) = delete;
 
+  /// Every value that can still be read from a damaged profile, in a table scan that stops at the first
+  /// damaged page. Reads a private copy, so the damaged file and its log stay as they were.
+  static PreferenceMap salvage(const std::filesystem::path& damaged);
+
   /// Writes `changes` in one transaction, with the values they now have in `values`. On failure the
   /// transaction is rolled back and SqliteError thrown.
   void commit(const PendingChanges& changes, const PreferenceMap& values);
 
+  /// False once the path no longer names the file this writer has open (deleted or replaced): commits
+  /// would then go to a file nobody will ever read.
+  bool isStillAtItsPath() const;
+
  private:
-  explicit PreferenceFile(SqliteDatabase db);
+  PreferenceFile(SqliteDatabase db, std::filesystem::path file);
+  void writeTransaction(const PendingChanges& changes, const PreferenceMap& values);
   static LoadedProfile loadUnchecked(const std::filesystem::path& file, std::chrono::milliseconds lockWait);
   void write(std::string_view key, const PreferenceValue& value);
   void rollbackQuietly() noexcept;
 
   SqliteDatabase db_;
+  std::filesystem::path file_;
+  std::optional<std::pair<dev_t, ino_t>> identity_;
   SqliteStatement begin_;
   SqliteStatement commit_;
   SqliteStatement rollback_;
   SqliteStatement upsert_;
   SqliteStatement deleteKey_;
   SqliteStatement deleteAll_;
+  SqliteStatement dropSetAside_;
 };
 
 }  // namespace platform

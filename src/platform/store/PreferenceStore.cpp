@@ -3,6 +3,7 @@
 #include <bit>
 #include <chrono>
 #include <cstdlib>
+#include <stdexcept>
 #include <utility>
 #include <variant>
 
@@ -101,6 +102,7 @@ PreferenceStore& PreferenceStore::operator=(PreferenceStore&& other) noexcept {
   file_ = std::move(other.file_);
   mode_ = std::exchange(other.mode_, PersistenceMode::MemoryOnly);
   waitingFor_ = std::exchange(other.waitingFor_, {});
+  path_ = std::exchange(other.path_, {});
   lockWait_ = other.lockWait_;
   leftOutRows_ = std::exchange(other.leftOutRows_, false);
   lastFailure_ = std::exchange(other.lastFailure_, {});
@@ -172,7 +174,10 @@ bool PreferenceStore::Flush() {
 
 void PreferenceStore::saveWaitingAtMost(std::chrono::milliseconds lockWait) {
   if (mode_ == PersistenceMode::Waiting) openFile(std::filesystem::path(waitingFor_), lockWait);
-  if (!file_ || pending_.empty()) return;
+  if (mode_ != PersistenceMode::Persistent || pending_.empty()) return;
+  if (!file_ || !file_->isStillAtItsPath()) {
+    if (!rewriteToNewFile(lockWait)) return;
+  }
   file_->setLockWait(lockWait);
   try {
     file_->commit(pending_, values_);
@@ -189,7 +194,28 @@ void PreferenceStore::saveWaitingAtMost(std::chrono::milliseconds lockWait) {
   }
 }
 
+// The profile was deleted or replaced under the running game (a cleaner, a sync tool, a player tidying
+// up). The store holds every value, so all of them go to a new file at the profile's path.
+bool PreferenceStore::rewriteToNewFile(std::chrono::milliseconds lockWait) {
+  file_.reset();  // closing lets SQLite remove the log and index of the file that is gone
+  try {
+    if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path());
+    LoadedProfile fresh = PreferenceFile::load(path_, lockWait);
+    if (!fresh.writer) throw std::runtime_error(fresh.readOnlyReason);
+    file_ = std::move(fresh.writer);
+  } catch (const std::exception& failure) {
+    reportFailedSave(path_.string() + " is gone and a new file cannot be made there: " + failure.what());
+    return false;
+  }
+  pending_.clearAll = true;
+  for (const auto& entry : values_) pending_.keys.insert(entry.first);
+  DebugLog::warning("profile " + path_.string() + " was deleted or replaced while the game ran; writing all " +
+                    std::to_string(values_.size()) + " values to a new file there");
+  return true;
+}
+
 void PreferenceStore::load(const std::filesystem::path& file) {
+  path_ = file;
   std::error_code folderError;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), folderError);
   if (folderError) {
@@ -206,7 +232,9 @@ void PreferenceStore::openFile(const std::filesystem::path& file, std::chrono::m
     recoverFromDamage(file, damage.what());
   } catch (const SqliteError& failure) {
     if (failure.meansLocked()) {
-      waitForUnlock(file, failure.what());
+      waitForFile(file, failure.what(), "is locked by another program");
+    } else if (failure.meansDiskFull()) {
+      waitForFile(file, failure.what(), "cannot be written: the disk is full");
     } else {
       mode_ = PersistenceMode::MemoryOnly;
       warnReadOnly(file, failure.what());
@@ -233,14 +261,15 @@ void PreferenceStore::attach(const std::filesystem::path& file, LoadedProfile&& 
   }
 }
 
-void PreferenceStore::waitForUnlock(const std::filesystem::path& file, const std::string& reason) {
+void PreferenceStore::waitForFile(const std::filesystem::path& file, const std::string& reason,
+                                  const std::string& problem) {
   lastFailure_ = reason;
   if (mode_ == PersistenceMode::Waiting) return;
   mode_ = PersistenceMode::Waiting;
   waitingFor_ = file;
-  DebugLog::error("profile " + file.string() + " is locked by another program (" + reason +
+  DebugLog::error("profile " + file.string() + " " + problem + " (" + reason +
                   "); its values are not loaded yet: changes are kept in memory, and the profile is read and "
-                  "saved as soon as it is free");
+                  "saved as soon as it can be");
 }
 
 // Changes made while the file could not be read were made from defaults, not from the player's values
@@ -273,14 +302,27 @@ void PreferenceStore::recoverFromDamage(const std::filesystem::path& file, const
                     failure.what() + "); changes will not be saved");
     return;
   }
+  PreferenceMap salvaged = PreferenceFile::salvage(aside);
   DebugLog::error("profile " + file.string() + " is damaged (" + reason + "); moved it to " + aside.string() +
-                  " and started a new profile");
+                  " and started a new profile with the " + std::to_string(salvaged.size()) +
+                  " values still readable in it");
   try {
     attach(file, PreferenceFile::load(file, lockWait_));
   } catch (const std::exception& failure) {
     mode_ = PersistenceMode::MemoryOnly;
     warnReadOnly(file, failure.what());
   }
+  keepSalvaged(std::move(salvaged));
+}
+
+// What was read from the damaged file is written to the new one at once, not left to the next change.
+void PreferenceStore::keepSalvaged(PreferenceMap salvaged) {
+  for (auto& [key, value] : salvaged) {
+    if (values_.contains(key)) continue;
+    markChanged(key);
+    values_.emplace(key, std::move(value));
+  }
+  saveWaitingAtMost(lockWait_);
 }
 
 void PreferenceStore::markChanged(std::string_view key) {

@@ -38,9 +38,10 @@ class PreferenceStore {
   PreferenceStore();
 
   /// Loads every value of `file`, creating the file and its folder when missing. Never fails: a damaged
-  /// file is moved aside (see moveDamagedFileAside) and replaced by an empty one; a file that cannot be
-  /// written is read and left alone (ReadOnly); a file still locked after `lockWait` is read later
-  /// (Waiting); with no usable file at all the store is MemoryOnly. Each case logs one line.
+  /// file is moved aside (see moveDamagedFileAside) and replaced by a new one holding every value that
+  /// could still be read from it; a file that cannot be written is read and left alone (ReadOnly); a
+  /// file still locked after `lockWait`, or on a full disk, is read later (Waiting); with no usable file
+  /// at all the store is MemoryOnly. Each case logs one line.
   static PreferenceStore open(const std::filesystem::path& file,
                               std::chrono::milliseconds lockWait = kLockWait);
 
@@ -75,8 +76,9 @@ class PreferenceStore {
   void DeleteAll();
 
   /// Commits every pending change in one transaction; with nothing pending, or without a writable file,
-  /// it does no I/O (except a try to read a Waiting file). After a failed commit the changes stay pending
-  /// for the next call; the first failure in a row logs an error.
+  /// it does no I/O (except a try to read a Waiting file). When the profile's path no longer names the
+  /// open file (deleted or replaced), every value is written to a new file there, with a warning. After a
+  /// failed commit the changes stay pending for the next call; the first failure in a row logs an error.
   void Save();
   /// The last save, before quitting: Save() waiting up to the lock wait. False, with an error logged,
   /// when changes meant for the file are still unsaved (they are lost when the process ends). A
@@ -92,7 +94,9 @@ class PreferenceStore {
   void load(const std::filesystem::path& file);
   void openFile(const std::filesystem::path& file, std::chrono::milliseconds lockWait);
   void attach(const std::filesystem::path& file, LoadedProfile&& loaded);
-  void waitForUnlock(const std::filesystem::path& file, const std::string& reason);
+  void waitForFile(const std::filesystem::path& file, const std::string& reason, const std::string& problem);
+  bool rewriteToNewFile(std::chrono::milliseconds lockWait);
+  void keepSalvaged(PreferenceMap salvaged);
   PreferenceMap withPendingChanges(PreferenceMap stored) const;
   void recoverFromDamage(const std::filesystem::path& file, const std::string& reason);
   void saveWaitingAtMost(std::chrono::milliseconds lockWait);
@@ -103,6 +107,7 @@ class PreferenceStore {
   PendingChanges pending_;
   std::unique_ptr<PreferenceFile> file_;
   PersistenceMode mode_ = PersistenceMode::MemoryOnly;
+  std::filesystem::path path_;        ///< where the profile lives
   std::filesystem::path waitingFor_;  ///< the locked file, while Waiting
   std::chrono::milliseconds lockWait_ = kLockWait;
   bool leftOutRows_ = false;  ///< the file holds rows this version could not read

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <utility>
 
@@ -31,7 +32,8 @@ std::string immutableUri(const std::filesystem::path& file) {
 
 }  // namespace
 
-SqliteError::SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+SqliteError::SqliteError(int code, const std::string& message, int systemErrno)
+    : std::runtime_error(message), code_(code), systemErrno_(systemErrno) {}
 
 bool SqliteError::meansDamagedFile() const {
   const int primary = code_ & 0xff;
@@ -43,6 +45,11 @@ bool SqliteError::meansLocked() const {
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+bool SqliteError::meansDiskFull() const {
+  const bool noRoom = systemErrno_ == ENOSPC || systemErrno_ == EDQUOT;
+  return (code_ & 0xff) == SQLITE_FULL || ((code_ & 0xff) == SQLITE_IOERR && noRoom);
+}
+
 SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Access access) {
   const bool readWrite = access == Access::ReadWrite;
   const std::string name = readWrite ? file.string() : immutableUri(file);
@@ -50,7 +57,8 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& file, Access access)
       readWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
   const int result = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   if (result != SQLITE_OK) {
-    SqliteError error(result, "cannot open " + file.string() + ": " + sqlite3_errstr(result));
+    SqliteError error(result, "cannot open " + file.string() + ": " + sqlite3_errstr(result),
+                      sqlite3_system_errno(db_));
     sqlite3_close_v2(db_);
     db_ = nullptr;
     throw error;
@@ -76,7 +84,7 @@ void SqliteDatabase::execute(const std::string& sql) {
   char* message = nullptr;
   const int result = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
   if (result != SQLITE_OK) {
-    SqliteError error(result, message != nullptr ? message : sqlite3_errstr(result));
+    SqliteError error(result, message != nullptr ? message : sqlite3_errstr(result), sqlite3_system_errno(db_));
     sqlite3_free(message);
     throw error;
   }
@@ -119,7 +127,7 @@ bool SqliteStatement::step() {
   const int result = sqlite3_step(statement_);
   if (result == SQLITE_ROW) return true;
   if (result != SQLITE_DONE) {
-    const SqliteError error(result, sqlite3_errmsg(db_));
+    const SqliteError error(result, sqlite3_errmsg(db_), sqlite3_system_errno(db_));
     sqlite3_reset(statement_);
     throw error;
   }
@@ -151,7 +159,7 @@ std::string_view SqliteStatement::columnText(int column) const {
 }
 
 void SqliteStatement::check(int resultCode) const {
-  if (resultCode != SQLITE_OK) throw SqliteError(resultCode, sqlite3_errmsg(db_));
+  if (resultCode != SQLITE_OK) throw SqliteError(resultCode, sqlite3_errmsg(db_), sqlite3_system_errno(db_));
 }
 
 }  // namespace platform

@@ -15,16 +15,21 @@ namespace platform {
 /// A failed SQLite call, with SQLite's extended result code and message.
 class SqliteError : public std::runtime_error {
  public:
-  SqliteError(int code, const std::string& message);
+  /// `systemErrno`: the OS error behind an I/O failure (sqlite3_system_errno), 0 when none.
+  SqliteError(int code, const std::string& message, int systemErrno = 0);
 
   int code() const { return code_; }
   /// The file's bytes are not a readable database, as opposed to a locking, permission or I/O problem.
   bool meansDamagedFile() const;
   /// Another connection holds a lock on the file (it may be free again a moment later).
   bool meansLocked() const;
+  /// The disk (or the user's quota) has no room left; it may have room again later. SQLite reports some
+  /// of these (a shared-memory index it cannot grow) as plain I/O errors, told apart by the OS's errno.
+  bool meansDiskFull() const;
 
  private:
   int code_;
+  int systemErrno_;
 };
 
 /// One connection to a database file. Not shared between threads.

@@ -119,3 +119,36 @@ TEST(DailyRewardsInterfaceTest, AfterTheLastDayTheNextDayOffersDayOneAgain) {
 }
 
 }  // namespace
+
+// Stored days and offsets from an old or edited profile: every claim is paid once, none forever.
+TEST_F(DailyRewardsTest, OutOfRangeDaysAndOffsetsPayOneClaimAndRefuseTheNext) {
+  struct Case {
+    const char* name;
+    int lastReward;
+    int debugTime;
+    bool claimedBefore;  // 30 hours ago; a clock set before that grants nothing, so that case has none
+  };
+  const Case cases[] = {
+      {"day past the list", 100, 0, true},
+      {"day at the int limit", 2147483647, 0, true},
+      {"offset past year 9999", 0, 2147483647, true},
+      {"offset before year 0", 0, -2147483647 - 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store().SetInt("LastReward", c.lastReward);
+    if (c.claimedBefore)
+      store().SetString("LastRewardTime", "2026-12-22T04:00:00.0000000+01:00");
+    else
+      store().DeleteKey("LastRewardTime");
+    store().SetInt("Cash", 0);
+    schedule->debugTime = c.debugTime;
+    schedule->CheckRewards();
+    ASSERT_EQ(schedule->availableReward, 1);
+    schedule->ClaimPrize();
+    EXPECT_EQ(store().GetInt("Cash"), 200);
+    EXPECT_EQ(store().GetInt("LastReward"), 1);
+    schedule->ClaimPrize();
+    EXPECT_EQ(store().GetInt("Cash"), 200) << "claimed again with " << store().GetString("LastRewardTime");
+  }
+}

@@ -22,10 +22,12 @@ std::string caseName(const ::testing::TestParamInfo<Case>& test) {
   return test.param.name;
 }
 
+constexpr int kFullProfileValues = 300;
+
 // Several pages of values, so that damage in the middle of the file hits stored rows.
 void writeFullProfile(const std::filesystem::path& file) {
   auto store = PreferenceStore::open(file);
-  for (int i = 0; i < 300; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+  for (int i = 0; i < kFullProfileValues; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
   store.Save();
 }
 
@@ -49,7 +51,21 @@ void overwriteKeyIndexRootWithNoise(const std::filesystem::path& file) {
 struct DamageCase {
   const char* name;
   std::function<void(const std::filesystem::path&)> damage;
+  enum Readable { None, Some, All } stillReadable;  ///< of writeFullProfile's values, by a table scan
 };
+
+void expectValuesKept(const PreferenceStore& store, DamageCase::Readable readable) {
+  int found = 0;
+  for (int i = 0; i < kFullProfileValues; ++i) found += store.HasKey("key" + std::to_string(i)) ? 1 : 0;
+  switch (readable) {
+    case DamageCase::None: EXPECT_EQ(found, 0); break;
+    case DamageCase::All: EXPECT_EQ(found, kFullProfileValues); break;
+    case DamageCase::Some:
+      EXPECT_GT(found, 0) << "the rows before the damaged page are kept";
+      EXPECT_LT(found, kFullProfileValues);
+      break;
+  }
+}
 
 // Names a table case in test output instead of dumping its bytes.
 template <typename Case>
@@ -65,30 +81,36 @@ const DamageCase kDamageCases[] = {
        std::string words;
        for (int i = 0; i < 100; ++i) words += "these are the player's notes, not a database\n";
        writeBytes(file, words);
-     }},
+     },
+     DamageCase::None},
     {"NoiseInTheMiddle",
      [](const std::filesystem::path& file) {
        writeFullProfile(file);
        overwriteWithNoise(file, std::filesystem::file_size(file) / 2, 4096);
-     }},
+     },
+     DamageCase::Some},
     {"NoiseInTheKeyIndex",
      [](const std::filesystem::path& file) {
        writeFullProfile(file);
        overwriteKeyIndexRootWithNoise(file);
-     }},
+     },
+     DamageCase::All},
     {"Truncated",
      [](const std::filesystem::path& file) {
        writeFullProfile(file);
        std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
-     }},
+     },
+     DamageCase::None},
     {"AnotherProgramsTables",
      [](const std::filesystem::path& file) {
        runSql(file, "CREATE TABLE scores(name TEXT, points INTEGER)");
-     }},
+     },
+     DamageCase::None},
     {"PreferencesTableOfAnotherShape",
      [](const std::filesystem::path& file) {
        runSql(file, "CREATE TABLE preferences(id INTEGER PRIMARY KEY); PRAGMA user_version = 1;");
-     }},
+     },
+     DamageCase::None},
 };
 
 class DamagedProfile : public ::testing::TestWithParam<DamageCase> {
@@ -107,14 +129,14 @@ class DamagedProfile : public ::testing::TestWithParam<DamageCase> {
   TemporaryFolder folder_;
 };
 
-TEST_P(DamagedProfile, IsMovedAsideAndANewProfileStarts) {
+TEST_P(DamagedProfile, IsMovedAsideAndANewProfileStartsWithEveryValueStillReadable) {
   GetParam().damage(profile());
   const std::string damagedBytes = readBytes(profile());
 
   CapturingLogSink log;
   auto store = PreferenceStore::open(profile());
   EXPECT_EQ(store.mode(), PersistenceMode::Persistent);
-  EXPECT_FALSE(store.HasKey("key0"));
+  expectValuesKept(store, GetParam().stillReadable);
 
   const auto aside = filesAside();
   ASSERT_EQ(aside.size(), 1u);
@@ -131,6 +153,7 @@ TEST_P(DamagedProfile, IsMovedAsideAndANewProfileStarts) {
   const auto reopened = PreferenceStore::open(profile());
   EXPECT_EQ(reopened.mode(), PersistenceMode::Persistent);
   EXPECT_EQ(reopened.GetInt("level"), 4);
+  expectValuesKept(reopened, GetParam().stillReadable);
   EXPECT_EQ(filesAside().size(), 1u);
 }
 

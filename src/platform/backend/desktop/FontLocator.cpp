@@ -3,12 +3,28 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <string_view>
 
 namespace platform::desktop {
 
+namespace {
+
+// TrueType, OpenType and font collections begin with one of these tags.
+bool looksLikeAFont(const char* file) {
+  std::ifstream in(file, std::ios::binary);
+  char tag[4] = {};
+  if (!in.read(tag, sizeof tag)) return false;
+  const std::string_view start(tag, sizeof tag);
+  return start == std::string_view("\0\1\0\0", 4) || start == "OTTO" || start == "true" || start == "ttcf";
+}
+
+}  // namespace
+
 std::optional<std::filesystem::path> FontLocator::find(std::string& why) {
   if (const char* chosen = std::getenv("SQUADFIRE_FONT"); chosen && *chosen) {
-    if (std::filesystem::is_regular_file(chosen)) return std::filesystem::path(chosen);
+    if (std::filesystem::is_regular_file(chosen) && looksLikeAFont(chosen))
+      return std::filesystem::path(chosen);
     why = std::string("SQUADFIRE_FONT names ") + chosen + ", which is not a font file";
     return std::nullopt;
   }

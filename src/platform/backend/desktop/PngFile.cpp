@@ -2,7 +2,9 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace platform::desktop {
@@ -26,6 +28,8 @@ std::string PngFile::write(const std::filesystem::path& path, const Picture& pic
   image.format = PNG_FORMAT_RGBA;
   if (!png_image_write_to_stdio(&image, file.get(), 0, picture.rgba.data(), 0, nullptr))
     return std::string("cannot be written: ") + image.message;
+  // The last bytes reach the device only at the close: a full disk shows there, and nowhere else.
+  if (std::fclose(file.release()) != 0) return std::string("cannot be written: ") + std::strerror(errno);
   return {};
 }
 

@@ -24,4 +24,18 @@ TEST(FontLocator, AChosenFontThatIsMissingIsAClearError) {
   EXPECT_EQ(why, "SQUADFIRE_FONT names /nowhere/font.ttf, which is not a font file");
 }
 
+TEST(FontLocator, AChosenFileThatIsNoFontIsAClearErrorAndAFontIsTaken) {
+  testing_support::TempDir dir;
+  const std::pair<std::string, bool> cases[] = {
+      {"these are notes", false}, {"", false}, {std::string("\0\1\0\0glyphs", 10), true}, {"OTTOglyphs", true}};
+  for (const auto& [bytes, isFont] : cases) {
+    const auto file = dir.write("chosen.ttf", bytes);
+    setenv("SQUADFIRE_FONT", file.c_str(), 1);
+    std::string why;
+    const auto found = FontLocator::find(why);
+    unsetenv("SQUADFIRE_FONT");
+    EXPECT_EQ(found.has_value(), isFont) << why;
+  }
+}
+
 }  // namespace

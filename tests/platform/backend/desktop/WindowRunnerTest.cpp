@@ -98,4 +98,10 @@ TEST(WindowRunner, AMissingFontOrSoundDeviceIsToldOnStderrAndInTheLog) {
   }
 }
 
+// The bytes sit in the stream's buffer until the close: a device with no room fails only there.
+TEST(WindowRunner, APictureThatCannotReachItsDeviceIsAnError) {
+  const platform::desktop::Picture picture{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 200)};
+  EXPECT_NE(platform::desktop::PngFile::write("/dev/full", picture), "");
+}
+
 }  // namespace
