@@ -52,6 +52,11 @@ bool DesktopInput::captured() const {
   return engine_.input().cursorLocked() && !freedByPlayer_;
 }
 
+void DesktopInput::focus(bool focused) {
+  focused_ = focused;
+  engine_.setApplicationPaused(!focused);
+}
+
 void DesktopInput::handle(const SDL_Event& event, const Letterbox& letterbox) {
   const auto canvasAt = [&](float x, float y) { return letterbox.toCanvas({x, y}); };
   const auto fingerAt = [&](const SDL_TouchFingerEvent& finger) {
@@ -61,8 +66,8 @@ void DesktopInput::handle(const SDL_Event& event, const Letterbox& letterbox) {
   switch (event.type) {
     case SDL_QUIT: closeRequested_ = true; break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.setApplicationPaused(true);
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.setApplicationPaused(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(true);
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // the finger's own events follow
