@@ -38,14 +38,15 @@ std::optional<KeyCode> keyOf(int sdlKey) {
 
 }  // namespace
 
-DesktopInput::DesktopInput(Engine& engine) : engine_(engine) {
+DesktopInput::DesktopInput(Engine& engine) : engine_(engine), gamepad_(engine) {
   // Pointer presses reach the widgets only through it: it must exist before the first one.
   engine_.service<PointerInput>();
 }
 
 UiState DesktopInput::uiState(bool caretOn) const {
   const PointerInput& pointer = engine_.service<PointerInput>();
-  return {pointer.pressed(), pointer.focused(), caretOn};
+  const GameObject* padFocus = engine_.input().cursorLocked() ? nullptr : gamepad_.focus();
+  return {pointer.pressed(), pointer.focused(), caretOn, 0, padFocus};
 }
 
 bool DesktopInput::captured() const {
@@ -86,7 +87,7 @@ void DesktopInput::handle(const SDL_Event& event, const Letterbox& letterbox) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: key(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0); break;
     case SDL_TEXTINPUT: engine_.service<PointerInput>().type(event.text.text); break;
-    default: break;
+    default: gamepad_.handle(event, engine_.input().cursorLocked()); break;
   }
 }
 
@@ -123,6 +124,7 @@ void DesktopInput::key(int sdlKey, bool down, bool repeat) {
 }
 
 void DesktopInput::update(SDL_Window* window) {
+  gamepad_.update(engine_.input().cursorLocked(), engine_.time().unscaledDeltaTime());
   if (!engine_.input().cursorLocked()) freedByPlayer_ = false;
   const bool capture = captured();
   if (capture != wasCaptured_) {

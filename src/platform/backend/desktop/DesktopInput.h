@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/backend/desktop/DesktopGamepad.h"
 #include "platform/backend/desktop/Letterbox.h"
 #include "platform/backend/desktop/UiRenderer.h"
 #include "platform/input/KeyCode.h"
@@ -25,6 +26,7 @@ namespace platform::desktop {
 ///   Tab                              also frees or takes back the mouse while playing
 ///   text, while a field is typed in  the field (Enter or Escape ends the edit)
 ///   focus lost / regained            the application pauses / resumes (and the window mutes)
+///   a game controller                DesktopGamepad
 /// The mouse is captured while the game locks the cursor (playing) and free on menus and panels.
 class DesktopInput {
  public:
@@ -36,7 +38,7 @@ class DesktopInput {
   void update(SDL_Window* window);
   bool closeRequested() const { return closeRequested_; }
   bool focused() const { return focused_; }
-  /// The pressed control and the focused field, if they still live.
+  /// The pressed control, the focused field and the controller's focus, if they still live.
   UiState uiState(bool caretOn) const;
 
  private:
@@ -48,6 +50,7 @@ class DesktopInput {
   bool captured() const;
 
   Engine& engine_;
+  DesktopGamepad gamepad_;
   bool closeRequested_ = false;
   bool freedByPlayer_ = false;
   bool wasCaptured_ = false;
