@@ -119,7 +119,14 @@ void DesktopGamepad::button(int button, bool down, bool playing) {
 }
 
 void DesktopGamepad::playButton(int button, bool down) {
-  if (button == SDL_CONTROLLER_BUTTON_X || button == SDL_CONTROLLER_BUTTON_B) key(KeyCode::R, down);
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_X:
+    case SDL_CONTROLLER_BUTTON_B: key(KeyCode::R, down); break;
+    case SDL_CONTROLLER_BUTTON_Y:
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: key(KeyCode::E, down); break;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: key(KeyCode::Q, down); break;
+    default: break;
+  }
 }
 
 void DesktopGamepad::menuButton(int button, bool down) {

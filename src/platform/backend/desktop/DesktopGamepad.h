@@ -22,6 +22,7 @@ namespace platform::desktop {
 ///   right stick       look motion, a full deflection turning at a steady rate whatever the framerate
 ///   right trigger     the touch button "Fire"; left trigger the grenade key G
 ///   X or B            the reload key R; Start the back key (the pause)
+///   Y, right shoulder the next-weapon key E; left shoulder the previous-weapon key Q
 /// On menus and panels, a focus moves between the controls drawn: d-pad or left stick moves it to the
 /// nearest one that way, A presses it as a tap there would, B and Start are the back key.
 class DesktopGamepad {

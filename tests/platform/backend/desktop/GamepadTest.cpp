@@ -2,6 +2,7 @@
 
 #include "DesktopFixture.h"
 #include "autoplay/ScreenView.h"
+#include "gameplay/player/CustomCharacterController.h"
 #include "platform/backend/desktop/DesktopGamepad.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitPlayer.h"
@@ -106,6 +107,15 @@ TEST_F(GamepadTest, TheControllerTakesThePlayerThroughTheMenusAndPlays) {
   const int afterRelease = player().inventory->current->bulletsLeft;
   run("wait 0.5\n");
   EXPECT_EQ(player().inventory->current->bulletsLeft, afterRelease);
+
+  press(SDL_CONTROLLER_BUTTON_X);
+  run("wait 4\n");
+  EXPECT_EQ(player().inventory->current->bulletsLeft, rounds) << "X reloads";
+  run("pref set SMG3 int 1\npref set BLASTER int 1\n");
+  const int gun = game.engine.findFirst<CustomCharacterController>()->CrntGun;
+  press(SDL_CONTROLLER_BUTTON_Y);
+  EXPECT_EQ(game.engine.findFirst<CustomCharacterController>()->CrntGun, gun == 3 ? 1 : 3)
+      << "Y takes the next owned weapon";
 
   press(SDL_CONTROLLER_BUTTON_START);
   run("expect active GameStat.PausePanel\nexpect timescale 0\n");
