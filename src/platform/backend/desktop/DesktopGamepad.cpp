@@ -70,6 +70,7 @@ bool DesktopGamepad::handle(const SDL_Event& event, bool playing) {
       if (SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which))
         opened_.push_back(controller);
       return true;
+    case SDL_CONTROLLERDEVICEREMOVED: removed(event.cdevice.which); return true;
     case SDL_CONTROLLERAXISMOTION: axis(event.caxis.axis, unit(event.caxis.value), playing); return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
@@ -77,6 +78,19 @@ bool DesktopGamepad::handle(const SDL_Event& event, bool playing) {
       return true;
     default: return false;
   }
+}
+
+// A controller pulled out mid-fight must not leave the trigger held or the player walking.
+void DesktopGamepad::removed(int instance) {
+  std::erase_if(opened_, [instance](SDL_GameController* controller) {
+    if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller)) != instance) return false;
+    SDL_GameControllerClose(controller);
+    return true;
+  });
+  for (const auto which :
+       {SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY, SDL_CONTROLLER_AXIS_RIGHTX,
+        SDL_CONTROLLER_AXIS_RIGHTY, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_CONTROLLER_AXIS_TRIGGERLEFT})
+    axis(which, 0, engine_.input().cursorLocked());
 }
 
 const GameObject* DesktopGamepad::focus() const {

@@ -44,6 +44,7 @@ class DesktopGamepad {
   const GameObject* focus() const;
 
  private:
+  void removed(int instance);
   void axis(int axis, float value, bool playing);
   void button(int button, bool down, bool playing);
   void playButton(int button, bool down);

@@ -108,6 +108,16 @@ TEST_F(GamepadTest, TheControllerTakesThePlayerThroughTheMenusAndPlays) {
   run("wait 0.5\n");
   EXPECT_EQ(player().inventory->current->bulletsLeft, afterRelease);
 
+  axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 32767);
+  run("wait 0.3\n");
+  SDL_Event unplugged{};
+  unplugged.type = SDL_CONTROLLERDEVICEREMOVED;
+  SDL_PushEvent(&unplugged);
+  run("wait 0.5\n");
+  const int afterUnplug = player().inventory->current->bulletsLeft;
+  run("wait 0.5\n");
+  EXPECT_EQ(player().inventory->current->bulletsLeft, afterUnplug) << "an unplugged controller still fires";
+
   press(SDL_CONTROLLER_BUTTON_X);
   run("wait 4\n");
   EXPECT_EQ(player().inventory->current->bulletsLeft, rounds) << "X reloads";
