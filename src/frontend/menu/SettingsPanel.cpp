@@ -1,5 +1,7 @@
 #include "frontend/menu/SettingsPanel.h"
 
+#include <cmath>
+
 #include "frontend/PersistentInstance.h"
 #include "frontend/menu/CrossPromoIcons.h"
 #include "frontend/menu/MainMenuController.h"
@@ -24,6 +26,15 @@ float storedSmoothing() {
                                                        SettingsPanel::kDefaultSmoothing);
 }
 
+// Volumes are stored as 0 to 1; a profile that never moved them plays at full volume.
+float storedVolume(std::string_view key) {
+  return platform::PreferenceStore::current().GetFloat(key, 1.0f);
+}
+
+std::string percent(float volume) {
+  return std::to_string(static_cast<int>(std::lround(volume * 100.0f))) + "%";
+}
+
 bool storedInvertY() {
   return platform::PreferenceStore::current().GetInt(ProfileKeys::kInvertY, 0) != 0;
 }
@@ -46,6 +57,10 @@ void SettingsPanel::reflect(platform::TypeBuilder<SettingsPanel>& type) {
       .field("otherCams", &SettingsPanel::otherCams)
       .field("smoothMouse", &SettingsPanel::smoothMouse)
       .field("smoothMouseLook", &SettingsPanel::smoothMouseLook)
+      .field("masterVolume", &SettingsPanel::masterVolume)
+      .field("masterVolumeText", &SettingsPanel::masterVolumeText)
+      .field("musicVolume", &SettingsPanel::musicVolume)
+      .field("musicVolumeText", &SettingsPanel::musicVolumeText)
       .field("invertYImage", &SettingsPanel::invertYImage)
       .field("invertYText", &SettingsPanel::invertYText)
       .field("sceneName", &SettingsPanel::sceneName)
@@ -58,6 +73,8 @@ void SettingsPanel::reflect(platform::TypeBuilder<SettingsPanel>& type) {
       .operation("SetMediumQuality", &SettingsPanel::SetMediumQuality)
       .operation("SetHighQuality", &SettingsPanel::SetHighQuality)
       .operation("ChangeSensitivity", &SettingsPanel::ChangeSensitivity)
+      .operation("ChangeMasterVolume", &SettingsPanel::ChangeMasterVolume)
+      .operation("ChangeMusicVolume", &SettingsPanel::ChangeMusicVolume)
       .operation("OnInvertYBtnClick", &SettingsPanel::OnInvertYBtnClick);
 }
 
@@ -106,6 +123,8 @@ void SettingsPanel::Hide() {
 
 void SettingsPanel::SetValues() {
   if (smoothMouse) smoothMouse->setValueWithoutNotify(storedSmoothing() / kSmoothingPerSlider);
+  drawVolume(ProfileKeys::kMasterVolume, masterVolume, masterVolumeText);
+  drawVolume(ProfileKeys::kMusicVolume, musicVolume, musicVolumeText);
   setCamerasActive(false);
   drawSwitch(KestoSoundManager::isSoundON(), soundsOnOffText, soundImage);
   drawSwitch(KestoSoundManager::isMusicON(), musicOnOffText, musicImage);
@@ -181,6 +200,29 @@ void SettingsPanel::ChangeSensitivity() {
                                       smoothMouse->value * kSmoothingPerSlider);
   if (platform::kit::KitLookController* look = engine().findFirst<platform::kit::KitLookController>())
     driveLook(*look);
+}
+
+// The window reads the stored volumes every frame, so storing is all a slider has to do.
+void SettingsPanel::ChangeMasterVolume() {
+  storeVolume(ProfileKeys::kMasterVolume, masterVolume, masterVolumeText);
+}
+
+void SettingsPanel::ChangeMusicVolume() {
+  storeVolume(ProfileKeys::kMusicVolume, musicVolume, musicVolumeText);
+}
+
+void SettingsPanel::drawVolume(std::string_view key, const platform::Ref<platform::Slider>& slider,
+                               const platform::Ref<platform::Text>& label) {
+  const float volume = storedVolume(key);
+  if (slider) slider->setValueWithoutNotify(volume);
+  if (label) label->text = percent(volume);
+}
+
+void SettingsPanel::storeVolume(std::string_view key, const platform::Ref<platform::Slider>& slider,
+                                const platform::Ref<platform::Text>& label) {
+  if (!slider) return;
+  GameConfiguration::SetFloatKeyValue(std::string(key), slider->value);
+  if (label) label->text = percent(slider->value);
 }
 
 void SettingsPanel::OnInvertYBtnClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -9,8 +10,8 @@
 #include "platform/render/Animator.h"
 #include "platform/ui/Widgets.h"
 
-/// The one settings panel of the run: sound and music switches, three graphics quality levels, the
-/// look sensitivity and the inverted up-down look.
+/// The one settings panel of the run: sound and music switches and volumes, three graphics quality
+/// levels, the look sensitivity and the inverted up-down look.
 class SettingsPanel : public platform::Component {
   SF_COMPONENT(SettingsPanel)
 
@@ -35,6 +36,10 @@ class SettingsPanel : public platform::Component {
   std::vector<platform::Ref<platform::Camera>> otherCams;
   platform::Ref<platform::Slider> smoothMouse;
   platform::Ref<platform::kit::KitLookController> smoothMouseLook;
+  platform::Ref<platform::Slider> masterVolume;
+  platform::Ref<platform::Text> masterVolumeText;
+  platform::Ref<platform::Slider> musicVolume;
+  platform::Ref<platform::Text> musicVolumeText;
   platform::Ref<platform::Image> invertYImage;
   platform::Ref<platform::Text> invertYText;
   std::string sceneName;
@@ -53,6 +58,8 @@ class SettingsPanel : public platform::Component {
   void SetMediumQuality();
   void SetHighQuality();
   void ChangeSensitivity();
+  void ChangeMasterVolume();
+  void ChangeMusicVolume();
   void OnInvertYBtnClick();
 
   void awake() override;
@@ -66,6 +73,10 @@ class SettingsPanel : public platform::Component {
                   const platform::Ref<platform::Image>& image) const;
   void setQuality(int level, const platform::Ref<platform::Image>& chosen);
   void driveLook(platform::kit::KitLookController& look);
+  static void drawVolume(std::string_view key, const platform::Ref<platform::Slider>& slider,
+                         const platform::Ref<platform::Text>& label);
+  static void storeVolume(std::string_view key, const platform::Ref<platform::Slider>& slider,
+                          const platform::Ref<platform::Text>& label);
 
   static platform::Ref<SettingsPanel> _instance;
 };

@@ -1,5 +1,6 @@
 #include "gameplay/player/LevelInput.h"
 
+#include "gameplay/player/CustomCharacterController.h"
 #include "gameplay/player/GamePlayWeaponSelection.h"
 #include "gameplay/player/GameStat.h"
 #include "gameplay/player/PlayerControl.h"
@@ -39,6 +40,20 @@ void LevelInput::update() {
     if (input.keyDown(
             static_cast<platform::KeyCode>(static_cast<int>(platform::KeyCode::Digit1) + number - 1)))
       chooseWeapon(*stat, number);
+  if (input.keyDown(platform::KeyCode::E)) stepWeapon(*stat, 1);
+  if (input.keyDown(platform::KeyCode::Q)) stepWeapon(*stat, -1);
+}
+
+// From the weapon in hand, the first owned one `step` ways along; the weapons past 9 have no digit key.
+void LevelInput::stepWeapon(GameStat& stat, int step) {
+  const CustomCharacterController* glue = CustomCharacterController::instance();
+  if (!glue) return;
+  constexpr int kCount = ProfileKeys::kLastWeapon - ProfileKeys::kFirstWeapon + 1;
+  for (int n = 1; n < kCount; ++n) {
+    const int offset = ((glue->CrntGun - ProfileKeys::kFirstWeapon + step * n) % kCount + kCount) % kCount;
+    if (owned(ProfileKeys::kFirstWeapon + offset))
+      return chooseWeapon(stat, ProfileKeys::kFirstWeapon + offset);
+  }
 }
 
 void LevelInput::followInvertY(const GameStat& stat) {

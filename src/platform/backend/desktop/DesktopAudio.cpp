@@ -76,7 +76,7 @@ void DesktopAudio::update(Engine& engine, bool soundOn, bool musicOn, float mast
   if (!open_) return;
   soundOn_ = soundOn;
   musicOn_ = musicOn;
-  master_ = std::clamp(master, 0.0f, 1.0f);
+  master_ = muted_ ? 0.0f : std::clamp(master, 0.0f, 1.0f);
   Mix_Volume(kMusicChannel, static_cast<int>(master_ * std::clamp(music, 0.0f, 1.0f) * MIX_MAX_VOLUME));
   if (!soundOn_)
     for (int channel = kMusicChannel + 1; channel < kChannels; ++channel) Mix_HaltChannel(channel);
@@ -91,6 +91,14 @@ void DesktopAudio::update(Engine& engine, bool soundOn, bool musicOn, float mast
     else
       Mix_Resume(-1);
   }
+}
+
+// Effects already sounding are silenced too; the next update restores the music's volume, and each
+// new effect takes the master volume again when it starts.
+void DesktopAudio::mute(bool muted) {
+  if (muted == muted_) return;
+  muted_ = muted;
+  if (open_ && muted_) Mix_Volume(-1, 0);
 }
 
 }  // namespace platform::desktop

@@ -33,6 +33,8 @@ class DesktopAudio {
   /// follows the engine's global audio pause, and sets the master volume (on every sound) and the
   /// music volume (on music, with the master) from 0 to 1.
   void update(Engine& engine, bool soundOn, bool musicOn, float master = 1, float music = 1);
+  /// Silences every channel until unmuted (the window in the background), whatever the volumes say.
+  void mute(bool muted);
 
  private:
   Mix_Chunk* chunk(const std::string& name, bool music);
@@ -45,6 +47,7 @@ class DesktopAudio {
   bool soundOn_ = true;
   bool musicOn_ = true;
   bool paused_ = false;
+  bool muted_ = false;
   float master_ = 1;
   std::map<std::string, std::unique_ptr<Clip>> clips_;
 };

@@ -91,6 +91,7 @@ Letterbox DesktopFrontEnd::letterbox() const {
 void DesktopFrontEnd::frame() {
   pumpEvents();
   const SoundSettings sound = switches_ ? switches_() : SoundSettings{};
+  audio_.mute(!input_.focused());
   audio_.update(engine_, sound.soundOn, sound.musicOn, sound.master, sound.music);
   draw();
   fightSounds_.update(fight_, audio_);

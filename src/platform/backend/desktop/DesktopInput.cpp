@@ -38,18 +38,24 @@ std::optional<KeyCode> keyOf(int sdlKey) {
 
 }  // namespace
 
-DesktopInput::DesktopInput(Engine& engine) : engine_(engine) {
+DesktopInput::DesktopInput(Engine& engine) : engine_(engine), gamepad_(engine) {
   // Pointer presses reach the widgets only through it: it must exist before the first one.
   engine_.service<PointerInput>();
 }
 
 UiState DesktopInput::uiState(bool caretOn) const {
   const PointerInput& pointer = engine_.service<PointerInput>();
-  return {pointer.pressed(), pointer.focused(), caretOn};
+  const GameObject* padFocus = engine_.input().cursorLocked() ? nullptr : gamepad_.focus();
+  return {pointer.pressed(), pointer.focused(), caretOn, 0, padFocus};
 }
 
 bool DesktopInput::captured() const {
   return engine_.input().cursorLocked() && !freedByPlayer_;
+}
+
+void DesktopInput::focus(bool focused) {
+  focused_ = focused;
+  engine_.setApplicationPaused(!focused);
 }
 
 void DesktopInput::handle(const SDL_Event& event, const Letterbox& letterbox) {
@@ -61,8 +67,8 @@ void DesktopInput::handle(const SDL_Event& event, const Letterbox& letterbox) {
   switch (event.type) {
     case SDL_QUIT: closeRequested_ = true; break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine_.setApplicationPaused(true);
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine_.setApplicationPaused(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(true);
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;  // the finger's own events follow
@@ -81,7 +87,7 @@ void DesktopInput::handle(const SDL_Event& event, const Letterbox& letterbox) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: key(event.key.keysym.sym, event.type == SDL_KEYDOWN, event.key.repeat != 0); break;
     case SDL_TEXTINPUT: engine_.service<PointerInput>().type(event.text.text); break;
-    default: break;
+    default: gamepad_.handle(event, engine_.input().cursorLocked()); break;
   }
 }
 
@@ -118,6 +124,7 @@ void DesktopInput::key(int sdlKey, bool down, bool repeat) {
 }
 
 void DesktopInput::update(SDL_Window* window) {
+  gamepad_.update(engine_.input().cursorLocked(), engine_.time().unscaledDeltaTime());
   if (!engine_.input().cursorLocked()) freedByPlayer_ = false;
   const bool capture = captured();
   if (capture != wasCaptured_) {

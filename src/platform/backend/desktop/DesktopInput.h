@@ -2,6 +2,7 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/backend/desktop/DesktopGamepad.h"
 #include "platform/backend/desktop/Letterbox.h"
 #include "platform/backend/desktop/UiRenderer.h"
 #include "platform/input/KeyCode.h"
@@ -24,7 +25,8 @@ namespace platform::desktop {
 ///   G, R, Tab, 1 to 9                the keys; Escape the back key
 ///   Tab                              also frees or takes back the mouse while playing
 ///   text, while a field is typed in  the field (Enter or Escape ends the edit)
-///   focus lost / regained            the application pauses / resumes
+///   focus lost / regained            the application pauses / resumes (and the window mutes)
+///   a game controller                DesktopGamepad
 /// The mouse is captured while the game locks the cursor (playing) and free on menus and panels.
 class DesktopInput {
  public:
@@ -35,10 +37,12 @@ class DesktopInput {
   /// Once a frame, after the events: the mouse's capture and text input.
   void update(SDL_Window* window);
   bool closeRequested() const { return closeRequested_; }
-  /// The pressed control and the focused field, if they still live.
+  bool focused() const { return focused_; }
+  /// The pressed control, the focused field and the controller's focus, if they still live.
   UiState uiState(bool caretOn) const;
 
  private:
+  void focus(bool focused);
   void pointer(glm::vec2 canvas, int down);
   void mouseButton(const SDL_Event& event, const Letterbox& letterbox);
   void key(int sdlKey, bool down, bool repeat);
@@ -46,10 +50,12 @@ class DesktopInput {
   bool captured() const;
 
   Engine& engine_;
+  DesktopGamepad gamepad_;
   bool closeRequested_ = false;
   bool freedByPlayer_ = false;
   bool wasCaptured_ = false;
   bool textInput_ = false;
+  bool focused_ = true;
 };
 
 }  // namespace platform::desktop

@@ -21,6 +21,7 @@ constexpr Color kFieldText{0.08f, 0.08f, 0.10f, 1.0f};
 constexpr float kPressedShade = 0.72f;
 constexpr float kDisabledShade = 0.45f;
 constexpr float kPadding = 12.0f;
+constexpr float kFocusFrame = 6.0f;
 
 Color shaded(Color color, float shade) {
   return {color.r * shade, color.g * shade, color.b * shade, color.a};
@@ -73,11 +74,25 @@ void UiRenderer::draw(const std::vector<UiDrawItem>& items, const Letterbox& let
         drawItem(item, state);
       }
   }
+  drawPadFocus(items, state);
   quads_.end();
   text_.endFrame();
   // A bar that went out of sight starts from empty when it is shown again.
   std::erase_if(progress_, [](const auto& entry) { return !entry.second.drawn; });
   for (auto& entry : progress_) entry.second.drawn = false;
+}
+
+// A frame around the focused control, over everything: it must be seen whatever covers its edges.
+void UiRenderer::drawPadFocus(const std::vector<UiDrawItem>& items, const UiState& state) {
+  if (!state.padFocus) return;
+  const auto r = UiDrawList::drawnRect(items, *state.padFocus);
+  if (!r) return;
+  quads_.setClip(std::nullopt);
+  const float w = kFocusFrame;
+  quads_.fill({r->x - w, r->y - w, r->width + 2 * w, w}, kAccent);
+  quads_.fill({r->x - w, r->y + r->height, r->width + 2 * w, w}, kAccent);
+  quads_.fill({r->x - w, r->y, w, r->height}, kAccent);
+  quads_.fill({r->x + r->width, r->y, w, r->height}, kAccent);
 }
 
 void UiRenderer::drawItem(const UiDrawItem& item, const UiState& state) {

@@ -20,10 +20,11 @@ namespace platform::desktop {
 
 /// What the widgets' looks depend on besides their own fields.
 struct UiState {
-  const GameObject* pressed = nullptr;  ///< the control the pointer holds down
-  const InputField* focused = nullptr;  ///< the field being typed into
-  bool caretOn = false;                 ///< the caret blinks
-  float now = 0;                        ///< real time, s
+  const GameObject* pressed = nullptr;   ///< the control the pointer holds down
+  const InputField* focused = nullptr;   ///< the field being typed into
+  bool caretOn = false;                  ///< the caret blinks
+  float now = 0;                         ///< real time, s
+  const GameObject* padFocus = nullptr;  ///< the control a game controller's A would press
 };
 
 /// Draws the scene's widgets on the canvas, in the draw list's order.
@@ -35,6 +36,7 @@ class UiRenderer {
   void draw(const std::vector<UiDrawItem>& items, const Letterbox& letterbox, const UiState& state);
 
  private:
+  void drawPadFocus(const std::vector<UiDrawItem>& items, const UiState& state);
   void drawItem(const UiDrawItem& item, const UiState& state);
   void drawImage(const Image& image, const Rect& rect, const UiState& state);
   /// The fill share of a bar's track in percent beside it, unless its row writes a value itself.

@@ -1,4 +1,5 @@
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
 
 #include <set>
 
@@ -187,6 +188,26 @@ TEST_F(DesktopFrameTest, KeysAndTheWindowsFocusReachTheGame) {
   game.engine.runFrame();
   EXPECT_TRUE(game.engine.input().keyUp(platform::KeyCode::G));
   EXPECT_EQ(listener->heard, (std::vector<bool>{true, false}));
+}
+
+// Mix_Volume(-1, -1) is the mean volume over every channel: 0 only while all of them are silent.
+TEST_F(DesktopFrameTest, TheWindowIsSilentWhileItHasNoFocus) {
+  if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) GTEST_SKIP() << "no audio device here";
+  ASSERT_EQ(game.engine.loadSceneNow(0), "");
+  const auto focus = [this](Uint8 windowEvent) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = windowEvent;
+    SDL_PushEvent(&event);
+    frontEnd->frame();
+    game.engine.runFrame();
+  };
+  focus(SDL_WINDOWEVENT_FOCUS_LOST);
+  EXPECT_EQ(Mix_Volume(-1, -1), 0);
+  frontEnd->frame();
+  EXPECT_EQ(Mix_Volume(-1, -1), 0) << "a frame in the background turned the sound back up";
+  focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+  EXPECT_GT(Mix_Volume(-1, -1), 0);
 }
 
 }  // namespace
