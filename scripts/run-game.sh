@@ -10,7 +10,6 @@ if ! [[ $jobs =~ ^[1-9][0-9]*$ ]]; then
   exit 2
 fi
 
-
 bash scripts/install-deps.sh
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSQUADFIRE_BENCH=OFF
 cmake --build build-release --target squadfire -j "$jobs"
