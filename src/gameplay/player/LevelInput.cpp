@@ -1,10 +1,12 @@
 #include "gameplay/player/LevelInput.h"
 
 #include "gameplay/player/CustomCharacterController.h"
+#include "gameplay/player/GamePlayPanel.h"
 #include "gameplay/player/GamePlayWeaponSelection.h"
 #include "gameplay/player/GameStat.h"
 #include "gameplay/player/PlayerControl.h"
 #include "gameplay/player/RateUsPanelNew.h"
+#include "gameplay/player/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/ShooterKit.h"
@@ -32,9 +34,13 @@ void LevelInput::reflect(platform::TypeBuilder<LevelInput>&) {}
 
 void LevelInput::update() {
   GameStat* stat = GameStat::instance();
-  if (!stat) return;
-  followInvertY(*stat);
+  followInvertY(stat);
   const platform::Input& input = engine().input();
+  if (!stat) {
+    UIController* hud = UIController::instance();
+    if (hud && input.backKeyDown()) back(*hud);
+    return;
+  }
   if (input.backKeyDown()) back(*stat);
   for (int number = 1; number <= kDigitKeys; ++number)
     if (input.keyDown(
@@ -56,8 +62,8 @@ void LevelInput::stepWeapon(GameStat& stat, int step) {
   }
 }
 
-void LevelInput::followInvertY(const GameStat& stat) {
-  platform::kit::KitPlayer* player = stat.fPSPlayer.get();
+void LevelInput::followInvertY(const GameStat* stat) {
+  platform::kit::KitPlayer* player = stat ? stat->fPSPlayer.get() : nullptr;
   if (!player) player = engine().service<platform::kit::ShooterKit>().player();
   if (player && player->look)
     player->look->invertY = GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::kInvertY), 0) == 1;
@@ -72,6 +78,15 @@ void LevelInput::back(GameStat& stat) {
   if (shown(stat.giftPanel)) return stat.CloseGiftPanel();
   if (shown(stat.weaponSelectionPanel)) return stat.WeaponSelectionPanel();
   if (playerHasControl(stat, engine())) stat.PauseFun();
+}
+
+// The objective and the results lead only on or out, so there is nothing for Escape to close there.
+void LevelInput::back(UIController& hud) {
+  if (shown(hud.PausePanel)) {
+    if (auto* pause = hud.PausePanel->getComponent<GamePlayPanel>()) pause->OnResumeBtnClick();
+    return;
+  }
+  if (playerHasControl(hud, engine())) hud.ShowPausePanel();
 }
 
 void LevelInput::chooseWeapon(GameStat& stat, int number) {

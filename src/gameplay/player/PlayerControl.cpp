@@ -1,6 +1,7 @@
 #include "gameplay/player/PlayerControl.h"
 
 #include "gameplay/player/GameStat.h"
+#include "gameplay/player/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
@@ -21,4 +22,19 @@ bool playerHasControl(const GameStat& stat, const platform::Engine& engine) {
         &stat.FailPanel, &stat.FailPanelInifiniteMode, &stat.StatsPanel, &stat.LoadingPanel})
     if (shown(*panel)) return false;
   return true;
+}
+
+bool playerHasControl(const UIController& hud, const platform::Engine& engine) {
+  if (engine.time().timeScale() <= 0.0f) return false;
+  if (hud.playerControlsObj && !shown(hud.playerControlsObj)) return false;
+  for (const auto* panel : {&hud.PausePanel, &hud.ObjectivePanel, &hud.LevelCompletePanel,
+                            &hud.LevelFailedPanel, &hud.LoadingPanel})
+    if (shown(*panel)) return false;
+  return true;
+}
+
+bool playerHasControl(const platform::Engine& engine) {
+  if (const GameStat* stat = GameStat::instance()) return playerHasControl(*stat, engine);
+  if (const UIController* hud = UIController::instance()) return playerHasControl(*hud, engine);
+  return engine.time().timeScale() > 0.0f;
 }

@@ -1,6 +1,5 @@
 #include "gameplay/props/MouseLock.h"
 
-#include "gameplay/player/GameStat.h"
 #include "gameplay/player/PlayerControl.h"
 #include "platform/core/Engine.h"
 #include "platform/touch/TouchControls.h"
@@ -8,8 +7,7 @@
 void MouseLock::reflect(platform::TypeBuilder<MouseLock>&) {}
 
 void MouseLock::update() {
-  const GameStat* stat = GameStat::instance();
-  const bool control = stat ? playerHasControl(*stat, engine()) : engine().time().timeScale() > 0.0f;
+  const bool control = playerHasControl(engine());
   if (control == engine().input().cursorLocked()) return;
   auto& touch = engine().service<platform::TouchControls>();
   control ? touch.lockCursor() : touch.releaseCursor();
