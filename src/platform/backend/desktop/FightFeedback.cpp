@@ -48,6 +48,11 @@ float FightFeedback::hurtAt(std::uint64_t agent) const {
   return found == agentHurt_.end() ? kNever : found->second;
 }
 
+float FightFeedback::npcShotAt(const void* npc) const {
+  const auto seen = npcShotsSeen_.find(npc);
+  return seen == npcShotsSeen_.end() ? kNever : seen->second.at;
+}
+
 float FightFeedback::diedAt(std::uint64_t agent) const {
   const auto found = agentDied_.find(agent);
   return found == agentDied_.end() ? kNever : found->second;
@@ -77,20 +82,25 @@ void FightFeedback::update(Engine& engine, const WorldView& view, float now) {
   maxHealth_ = std::max(player->maxHitPoints, 1.0f);
   readWeapon(engine, view, now);
   readEvents(engine, now);
-  readNpcShots(engine);
+  readNpcShots(engine, now);
   readSteps(engine);
 }
 
-void FightFeedback::readNpcShots(Engine& engine) {
+void FightFeedback::readNpcShots(Engine& engine, float now) {
   kit::ShooterKit& kit = engine.service<kit::ShooterKit>();
-  std::map<const void*, int> shots;
+  std::map<const void*, NpcShots> shots;
   for (const kit::KitNpc* npc : engine.findAll<kit::KitNpc>()) {
     const kit::Agent* agent = kit.world().findAgent(npc->agentId());
     if (!agent || !npc->isActiveAndEnabled()) continue;
-    shots[npc] = npc->shotsFired;
+    NpcShots& seen = shots[npc];
+    seen.count = npc->shotsFired;
     const auto before = npcShotsSeen_.find(npc);
-    if (before != npcShotsSeen_.end() && npc->shotsFired > before->second)
+    if (before == npcShotsSeen_.end()) continue;
+    seen.at = before->second.at;
+    if (npc->shotsFired > before->second.count) {
+      seen.at = now;
       newNpcShots_.push_back(agent->chest());
+    }
   }
   npcShotsSeen_ = std::move(shots);
 }

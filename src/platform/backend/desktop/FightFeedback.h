@@ -63,11 +63,13 @@ class FightFeedback {
   /// When an agent was last hurt and when it died (for flinches and falls), by agent key.
   float hurtAt(std::uint64_t agent) const;
   float diedAt(std::uint64_t agent) const;
+  /// When an NPC (by its component) last fired, kNever when not seen firing; `now` in the frame it did.
+  float npcShotAt(const void* npc) const;
 
  private:
   void readWeapon(Engine& engine, const WorldView& view, float now);
   void readEvents(Engine& engine, float now);
-  void readNpcShots(Engine& engine);
+  void readNpcShots(Engine& engine, float now);
   void readSteps(Engine& engine);
 
   bool playing_ = false;
@@ -85,7 +87,11 @@ class FightFeedback {
   std::map<std::uint64_t, float> agentHurt_, agentDied_;
   std::vector<kit::ExplosionEvent> blastsSeen_;
   std::vector<glm::vec3> newBlasts_, newNpcShots_;
-  std::map<const void*, int> npcShotsSeen_;
+  struct NpcShots {
+    int count = 0;      ///< the NPC's shot counter last frame
+    float at = kNever;  ///< when it last went up
+  };
+  std::map<const void*, NpcShots> npcShotsSeen_;
   int newSteps_ = 0;
   float stride_ = 0;  ///< m walked since the last footfall
   std::optional<glm::vec3> feetSeen_;

@@ -154,21 +154,17 @@ void WorldRenderer::drawFigure(const kit::Agent& agent, const Pose& pose, float 
 void WorldRenderer::drawAgents(Engine& engine, const SceneLook& look, const WorldView& view,
                                const FightFeedback& fight, float now) {
   kit::ShooterKit& kit = engine.service<kit::ShooterKit>();
-  std::map<const void*, int> shots;
   for (const kit::KitNpc* npc : engine.findAll<kit::KitNpc>()) {
     const kit::Agent* agent = kit.world().findAgent(npc->agentId());
     if (!agent || !npc->isActiveAndEnabled()) continue;
-    shots[npc] = npc->shotsFired;
-    const auto before = shotsSeen_.find(npc);
-    if (before != shotsSeen_.end() && npc->shotsFired > before->second) {
-      lastShots_[npc] = now;
+    const float shotAt = fight.npcShotAt(npc);
+    if (shotAt == now) {
       const float yaw = glm::radians(npc->facing());
       const glm::vec3 muzzle =
           agent->chest() + glm::vec3(std::sin(yaw), 0.25f, std::cos(yaw)) * (agent->desc.radius + 0.35f);
       flashes_.push_back({muzzle, now + kFlashSeconds, 0.14f});
     }
-    const auto fired = lastShots_.find(npc);
-    const float sinceShot = fired == lastShots_.end() ? 1e9f : now - fired->second;
+    const float sinceShot = shotAt == FightFeedback::kNever ? 1e9f : now - shotAt;
     const float diedAt = fight.diedAt(npc->agentId().key());
     Pose pose;
     pose.color = look.factionColor(npc->faction);
@@ -183,8 +179,6 @@ void WorldRenderer::drawAgents(Engine& engine, const SceneLook& look, const Worl
     pose.weapon = npcWeapon(*npc);
     drawFigure(*agent, pose, now);
   }
-  std::erase_if(lastShots_, [&](const auto& entry) { return !shots.contains(entry.first); });
-  shotsSeen_ = std::move(shots);
   const kit::KitPlayer* player = kit.player();
   if (!view.thirdPerson || !player || !player->isActiveAndEnabled()) return;
   if (const kit::Agent* agent = kit.world().findAgent(player->agentId())) {

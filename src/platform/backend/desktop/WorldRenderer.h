@@ -1,7 +1,6 @@
 #pragma once
 
 #include <glm/mat4x4.hpp>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -93,8 +92,6 @@ class WorldRenderer {
     float size;
   };
   std::vector<Puff> smoke_;                 ///< behind grenades and missiles in flight
-  std::map<const void*, int> shotsSeen_;    ///< per NPC, the shots counted last frame
-  std::map<const void*, float> lastShots_;  ///< per NPC, when it last fired (real time, s)
   std::vector<Flash> flashes_;
   struct SolidDraw {
     glm::vec3 min, max, color;
