@@ -259,10 +259,11 @@ void MyNPCWaveManager::SpwanTeamMember(int setFaction) {
   GameObject* group = patrolGroup(1);
   npc->waypointGroup =
       group ? platform::Ref<GameObject>(group->shared_from_this()) : platform::Ref<GameObject>();
-  // Ahead of the player's point, not on it (inside the player's body it would be pushed out at random):
-  // it leads into the arena, and the player's shots and rockets pass it.
+  // Beside the player's point and a little ahead, not on it (inside the player's body it would be
+  // pushed out at random) nor straight ahead, where it would fill the player's view at the start.
   const platform::Transform& point = t->transform();
-  npc->placeAt(point.position() + point.forward() * kCompanionSpacing);
+  const glm::vec3 beside = glm::normalize(point.right() + point.forward() * 0.5f);
+  npc->placeAt(point.position() + beside * kCompanionSpacing);
 }
 
 void MyNPCWaveManager::subscribeToKit() {
