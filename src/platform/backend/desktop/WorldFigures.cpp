@@ -17,7 +17,6 @@ namespace {
 
 using Shape = MeshSet::Shape;
 
-constexpr float kFlashSeconds = 0.06f;
 constexpr float kAimSeconds = 1.2f;   // a soldier keeps its weapon up this long after a shot
 constexpr float kFallSeconds = 0.7f;  // the death fall
 constexpr float kFlinchSeconds = 0.35f;
@@ -26,7 +25,6 @@ constexpr float kPuffSeconds = 0.35f;
 constexpr glm::vec3 kSkin{0.86f, 0.70f, 0.56f};
 constexpr glm::vec3 kBoots{0.12f, 0.11f, 0.10f};
 constexpr glm::vec3 kDead{0.22f, 0.22f, 0.22f};
-constexpr glm::vec3 kFlash{1.0f, 0.86f, 0.40f};
 constexpr glm::vec3 kTracer{1.0f, 0.92f, 0.55f};
 constexpr glm::vec3 kPuff{0.62f, 0.60f, 0.56f};
 constexpr glm::vec3 kSleeve{0.78f, 0.64f, 0.50f};

@@ -25,8 +25,6 @@ namespace {
 using Shape = MeshSet::Shape;
 
 constexpr float kBlastSeconds = 0.45f;
-constexpr float kFlashSeconds = 0.06f;
-constexpr glm::vec3 kFlash{1.0f, 0.86f, 0.40f};
 constexpr glm::vec3 kBlast{1.0f, 0.55f, 0.15f};
 constexpr glm::vec3 kSmoke{0.36f, 0.35f, 0.34f};
 constexpr glm::vec3 kSpark{1.0f, 0.85f, 0.35f};

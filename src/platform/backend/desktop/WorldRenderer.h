@@ -40,6 +40,9 @@ class WorldRenderer {
  private:
   void noteBlasts(Engine& engine, float now);
 
+  // A muzzle flash, the player's and the soldiers' alike (drawn in both of this class's source files).
+  static constexpr float kFlashSeconds = 0.06f;
+  static constexpr glm::vec3 kFlash{1.0f, 0.86f, 0.40f};
   struct Flash {
     glm::vec3 point;
     float until;  ///< real time, s
