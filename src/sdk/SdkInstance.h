@@ -3,10 +3,18 @@
 #include <memory>
 
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Ref.h"
-#include "sdk/ads/KestoAllPluginsDonotDestroy.h"
 
 // The SDK's class-level instances are weak references, so "has a live instance" is `if (slot)`.
+
+/// Keeps `object` across scene loads by marking its root, so that the SDK's objects can sit under one
+/// prefab root without being torn off it.
+inline void keepAcrossScenes(platform::GameObject& object) {
+  platform::GameObject* root = &object;
+  while (root->parent()) root = root->parent();
+  object.engine().dontDestroyOnLoad(*root);
+}
 
 /// Records `component` as the class-level instance held in `slot`.
 template <class T>
@@ -27,6 +35,6 @@ T* findInstance(platform::Ref<T>& slot) {
 template <class T>
 T* findKeptInstance(platform::Ref<T>& slot) {
   T* found = findInstance(slot);
-  if (found) KestoAllPluginsDonotDestroy::KeepAcrossScenes(found->gameObject());
+  if (found) keepAcrossScenes(found->gameObject());
   return found;
 }

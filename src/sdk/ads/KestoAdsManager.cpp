@@ -6,7 +6,6 @@
 #include "sdk/SdkInstance.h"
 #include "sdk/ServerFileDownload.h"
 #include "sdk/ads/AdMediationServerController.h"
-#include "sdk/ads/KestoAllPluginsDonotDestroy.h"
 #include "sdk/ads/KestoConstants.h"
 #include "sdk/ads/MediationConfiguration.h"
 #include "sdk/services/KestoAnalyticsManager.h"
@@ -29,6 +28,20 @@ void KestoAdsManager::reflect(platform::TypeBuilder<KestoAdsManager>& type) {
       .operation("ShouldProceedForAds", &KestoAdsManager::ShouldProceedForAds);
 }
 
+namespace {
+
+// The logs' switch is this manager's `_KestoLogs`. Asking for the manager may find it in the scene
+// and switch its logs on.
+[[maybe_unused]] const bool logsSwitchSet = [] {
+  KestoLogsManager::switchedOn = [] {
+    const KestoAdsManager* ads = KestoAdsManager::Instance();
+    return ads && ads->_KestoLogs;
+  };
+  return true;
+}();
+
+}  // namespace
+
 // Life cycle.
 
 KestoAdsManager* KestoAdsManager::Instance() {
@@ -40,7 +53,7 @@ KestoAdsManager* KestoAdsManager::Instance() {
 
 void KestoAdsManager::awake() {
   recordInstance(_instance, *this);
-  KestoAllPluginsDonotDestroy::KeepAcrossScenes(gameObject());
+  keepAcrossScenes(gameObject());
 }
 
 void KestoAdsManager::onEnable() {

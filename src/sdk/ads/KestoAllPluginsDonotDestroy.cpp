@@ -51,9 +51,3 @@ std::string KestoAllPluginsDonotDestroy::overrideURL() const {
       typeName(), "Configuration server \"" + url + "\" ignored: it must be an http(s) URL ending in \"/\"");
   return {};
 }
-
-void KestoAllPluginsDonotDestroy::KeepAcrossScenes(platform::GameObject& object) {
-  platform::GameObject* root = &object;
-  while (root->parent()) root = root->parent();
-  object.engine().dontDestroyOnLoad(*root);
-}

@@ -6,8 +6,7 @@
 #include "platform/core/Ref.h"
 #include "sdk/ads/DomainName.h"
 
-/// The SDK's persistent holder: names the configuration server of the build and keeps the SDK's
-/// objects across scene loads.
+/// The SDK's persistent holder: names the configuration server of the build.
 class KestoAllPluginsDonotDestroy : public platform::Component {
   SF_COMPONENT(KestoAllPluginsDonotDestroy)
 
@@ -31,10 +30,6 @@ class KestoAllPluginsDonotDestroy : public platform::Component {
   /// The base URL the start-up downloads use: empty when no domain is selected; otherwise a valid
   /// override, else the domain's server.
   static std::string serverBaseURL();
-
-  /// Keeps `object` across scene loads by marking its root, so that the SDK's objects can sit under
-  /// one prefab root without being torn off it.
-  static void KeepAcrossScenes(platform::GameObject& object);
 
  private:
   std::string overrideURL() const;

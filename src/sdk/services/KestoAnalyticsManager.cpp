@@ -31,7 +31,7 @@ KestoAnalyticsManager* KestoAnalyticsManager::Instance() {
 
 void KestoAnalyticsManager::awake() {
   recordInstance(_instance, *this);
-  KestoAllPluginsDonotDestroy::KeepAcrossScenes(gameObject());
+  keepAcrossScenes(gameObject());
   isFromAwake = true;
 }
 

@@ -4,7 +4,6 @@
 
 #include "platform/log/DebugLog.h"
 #include "sdk/SdkInstance.h"
-#include "sdk/ads/KestoAdsManager.h"
 
 namespace {
 
@@ -25,18 +24,12 @@ KestoLogsManager* KestoLogsManager::instance() {
   return findKeptInstance(_instance);
 }
 
-bool KestoLogsManager::switchedOn() {
-  // Asking for the ads manager may find it in the scene and switch its logs on.
-  const KestoAdsManager* ads = KestoAdsManager::Instance();
-  return ads && ads->_KestoLogs;
-}
-
 void KestoLogsManager::DebugLog(std::string_view thisClass, std::string_view logstring) const {
-  if (switchedOn()) platform::DebugLog::info(formatted(thisClass, logstring));
+  if (switchedOn && switchedOn()) platform::DebugLog::info(formatted(thisClass, logstring));
 }
 
 void KestoLogsManager::DebugLogError(std::string_view thisClass, std::string_view logsstring) const {
-  if (switchedOn()) platform::DebugLog::error(formatted(thisClass, logsstring));
+  if (switchedOn && switchedOn()) platform::DebugLog::error(formatted(thisClass, logsstring));
 }
 
 void KestoLogsManager::Info(std::string_view sender, std::string_view message) {

@@ -26,8 +26,11 @@ class KestoLogsManager : public platform::Component {
   static void Info(std::string_view sender, std::string_view message);
   static void Error(std::string_view sender, std::string_view message);
 
+  /// Reads the switch, at each call. The ads manager, which holds it, sets this, so the logs that
+  /// every SDK file writes know no ads code; unset, the switch reads off.
+  static inline bool (*switchedOn)() = nullptr;
+
  private:
-  static bool switchedOn();
 
   static platform::Ref<KestoLogsManager> _instance;
 };

@@ -3,7 +3,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "sdk/SdkInstance.h"
-#include "sdk/ads/KestoAllPluginsDonotDestroy.h"
 #include "sdk/services/KestoLogsManager.h"
 
 namespace {
@@ -37,7 +36,7 @@ KestoSoundManager* KestoSoundManager::Instance() {
 
 void KestoSoundManager::awake() {
   recordInstance(_instance, *this);
-  KestoAllPluginsDonotDestroy::KeepAcrossScenes(gameObject());
+  keepAcrossScenes(gameObject());
 }
 
 void KestoSoundManager::start() {
