@@ -1,9 +1,10 @@
 #include "frontend/social/RankingManager.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "frontend/WidgetLayout.h"
-#include "frontend/social/SampleItem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/PreferenceStore.h"
@@ -94,4 +95,25 @@ void RankingManager::AddItems(int tab) {
     sample->SetUp(board[row], static_cast<int>(row) + 1, *this);
     if (Item* entry = board[row].entry) item = std::static_pointer_cast<Item>(entry->shared_from_this());
   }
+}
+
+void SampleItem::reflect(platform::TypeBuilder<SampleItem>& type) {
+  type.field("rankLabel", &SampleItem::rankLabel)
+      .field("nameLabel", &SampleItem::nameLabel)
+      .field("pointsLabel", &SampleItem::pointsLabel)
+      .field("iconImage", &SampleItem::iconImage)
+      .field("iconRank", &SampleItem::iconRank)
+      .field("item", &SampleItem::item)
+      .field("rankingManager", &SampleItem::rankingManager);
+}
+
+void SampleItem::SetUp(const RankingStanding& standing, int rank, RankingManager& owner) {
+  rankingManager = std::static_pointer_cast<RankingManager>(owner.shared_from_this());
+  if (rankLabel) rankLabel->text = std::to_string(rank);
+  if (nameLabel) nameLabel->text = standing.name;
+  if (pointsLabel) pointsLabel->text = std::to_string(standing.points);
+  if (!standing.entry) return;
+  item = std::static_pointer_cast<Item>(standing.entry->shared_from_this());
+  if (iconImage) iconImage->sprite = standing.entry->playerIcon;
+  if (iconRank) iconRank->sprite = standing.entry->rankIcon;
 }

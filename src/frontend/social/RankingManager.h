@@ -6,12 +6,34 @@
 #include "frontend/social/Item.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/ui/Widgets.h"
 
 /// One row of the leaderboard: an entry of the scene's list (with made-up points) or the player.
 struct RankingStanding {
   std::string name;
   int points = 0;
   Item* entry = nullptr;  ///< null for the player's own row
+};
+
+class RankingManager;
+
+/// One row of the ranking list, drawn by its list, to which it refers back.
+class SampleItem : public platform::Component {
+  SF_COMPONENT(SampleItem)
+
+ public:
+  platform::Ref<platform::Text> rankLabel;
+  platform::Ref<platform::Text> nameLabel;
+  platform::Ref<platform::Text> pointsLabel;
+  platform::Ref<platform::Image> iconImage;
+  platform::Ref<platform::Image> iconRank;
+  platform::Ref<Item> item;
+  platform::Ref<RankingManager> rankingManager;
+
+  static void reflect(platform::TypeBuilder<SampleItem>& type);
+
+  /// Draws the row of `standing` at place `rank` (1 the best); the player's row keeps the template's icons.
+  void SetUp(const RankingStanding& standing, int rank, RankingManager& owner);
 };
 
 /// The ranking panel: a leaderboard of the scene's entries with made-up points and the player with

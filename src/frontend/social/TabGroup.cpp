@@ -5,7 +5,6 @@
 #include <string>
 
 #include "frontend/social/RankingManager.h"
-#include "frontend/social/TabButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/DebugLog.h"
 
@@ -43,4 +42,20 @@ void TabGroup::OnTabSelected(TabButton& tab) {
   if (RankingManager* ranking = rankingManager.get()) ranking->RefreshDisplay(index);
   for (std::size_t i = 0; i < objectsToSwap.size(); ++i)
     if (objectsToSwap[i]) objectsToSwap[i]->setActive(static_cast<int>(i) == index);
+}
+
+void TabButton::reflect(platform::TypeBuilder<TabButton>& type) {
+  type.field("tabGroup", &TabButton::tabGroup)
+      .field("background", &TabButton::background)
+      .operation("OnPointerClick", &TabButton::OnPointerClick);
+}
+
+void TabButton::start() {
+  if (TabGroup* group = tabGroup.get()) group->Subscribe(*this);
+  if (auto* image = getComponent<platform::Image>())
+    background = std::static_pointer_cast<platform::Image>(image->shared_from_this());
+}
+
+void TabButton::OnPointerClick() {
+  if (TabGroup* group = tabGroup.get()) group->OnTabSelected(*this);
 }

@@ -4,8 +4,6 @@
 
 #include "frontend/ScreenGame.h"
 #include "frontend/social/RankingManager.h"
-#include "frontend/social/SampleItem.h"
-#include "frontend/social/TabButton.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
 
