@@ -1,7 +1,6 @@
 #include "gameplay/level/CutSceneScript.h"
 
 #include "gameplay/SceneInstance.h"
-#include "gameplay/level/MyNPCWaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/DebugLog.h"
@@ -65,7 +64,7 @@ void CutSceneScript::OnGamePlay() {
   setActive(FadeImage2, true);
   if (FireButton) FireButton->transform().setLocalScale({1.0f, 1.0f, 1.0f});
   setActive(LevelAssetGroup, true);
-  if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->introOver();
+  introEnded.emit();
 }
 
 void CutSceneScript::OnSecondCamera() {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 
 /// The intro cut scene before an environment's first level, then the switch to play: the gameplay
 /// interface, the fire button and the level's own objects come up.
@@ -22,6 +23,8 @@ class CutSceneScript : public platform::Component {
   bool OnCutscene = false;
   platform::Ref<platform::GameObject> BankCutscene;
   float CutTime = 5.0f;
+  /// Raised when play begins after the intro: the waves may then hand the player the controls.
+  static inline platform::Signal<> introEnded;
   static void reflect(platform::TypeBuilder<CutSceneScript>& type);
 
   static CutSceneScript* instance();

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "gameplay/player/GameController.h"
-#include "gameplay/player/PlayerPlacement.h"
 #include "gameplay/player/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -46,6 +44,23 @@ void LevelController::awake() {
         LevelController* level = self.get();
         if (level && level == instance() && hurt && hurt->dead) level->UpdateEnemyCount();
       });
+  UIController::objectiveAccepted.connect(*this, [this](UIController& hud) {
+    if (this == instance()) begin(hud);
+  });
+  UIController::cutSceneOver.connect(*this, [this] {
+    if (this == instance() && hasCutScene && cutSceneObj) cutSceneObj->setActive(false);
+  });
+}
+
+// The objective's OK: a level with a cut scene plays it first, and the HUD's fade ends it.
+void LevelController::begin(UIController& hud) {
+  if (hasCutScene) {
+    if (cutSceneObj) cutSceneObj->setActive(true);
+    hud.invoke("StartHidingScene", UIController::kCutSceneSeconds);
+    return;
+  }
+  if (levelType == LevelType::WaveMode && WaveManagerObj) WaveManagerObj->setActive(true);
+  hud.ShowPlayerCOntrols(true);
 }
 
 void LevelController::onDestroy() {
@@ -59,12 +74,7 @@ void LevelController::Init() {
   totalNumOfEnemies = static_cast<int>(enemies.size());
   // A level authored without time has no limit: only a positive time counts down.
   timeLimited_ = timeForTHisLevel > 0.0f;
-  GameController* game = GameController::instance();
-  if (game && game->PlayerCharacter && InitialPlayerPos) {
-    platform::GameObject& player = *game->PlayerCharacter;
-    player.transform().setRotation(InitialPlayerPos->transform().localRotation());
-    placePlayer(player, InitialPlayerPos->transform().position());
-  }
+  settingUp.emit(*this);
   UIController* hud = UIController::instance();
   if (!hud) return;
   hud->SHowEnemyCountObj(levelType != LevelType::WaveMode);
@@ -74,7 +84,7 @@ void LevelController::Init() {
 }
 
 void LevelController::UpdateEnemyCount() {
-  if (GameController* game = GameController::instance()) ++game->enemyKilled;
+  enemyDied.emit();
   --totalNumOfEnemies;
   if (UIController* hud = UIController::instance()) hud->EnemyCountUpdate(totalNumOfEnemies);
   platform::DebugLog::info("Total Enemies :  " + std::to_string(totalNumOfEnemies));
@@ -85,7 +95,7 @@ void LevelController::UpdateEnemyCount() {
       break;
     case LevelType::SimpleMode:
       platform::DebugLog::info("Level Complete");
-      if (GameController* game = GameController::instance()) game->SetLevelComplete();
+      completed.emit();
       break;
     case LevelType::WaveMode: break;  // the wave spawner's last wave completes it
   }
@@ -98,7 +108,7 @@ void LevelController::UpdateTimeForThisLevel() {
     if (hud && hud->timeTxt) hud->timeTxt->text = clockText(timeForTHisLevel);
     return;
   }
-  if (GameController* game = GameController::instance()) game->ShowLevelFailedPanel();
+  timedOut.emit();
 }
 
 // The clock counts while the player has the controls: not behind the objective panel or a cut scene,

@@ -8,6 +8,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
+
+class UIController;
 
 /// How a template level is won.
 enum class LevelType { SimpleMode = 0, WaveMode = 1, DestinationMode = 2 };
@@ -44,6 +47,17 @@ class LevelController : public platform::Component {
   platform::Ref<platform::GameObject> DestinationPoint;
   bool hasCutScene = false;
   platform::Ref<platform::GameObject> cutSceneObj;
+
+  // What happens in the level played; the template game, above it, listens.
+  /// Raised by Init with the level being set up: the game puts its player at the level's start.
+  static inline platform::Signal<LevelController&> settingUp;
+  /// Raised for each of the level's enemies that dies, before the count goes down.
+  static inline platform::Signal<> enemyDied;
+  /// Raised when a simple level's last enemy dies: the level is won.
+  static inline platform::Signal<> completed;
+  /// Raised at each physics step once the clock has run out: the level is lost.
+  static inline platform::Signal<> timedOut;
+
   static void reflect(platform::TypeBuilder<LevelController>& type);
 
   /// The level controller created last (the shown level's: the others' objects start inactive).
@@ -62,6 +76,7 @@ class LevelController : public platform::Component {
 
  private:
   bool clockRunning() const;
+  void begin(UIController& hud);
 
   static platform::Ref<LevelController> instance_;
   int leftSubscription_ = 0;

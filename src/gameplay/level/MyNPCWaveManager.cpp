@@ -104,6 +104,7 @@ MyNPCWaveManager* MyNPCWaveManager::instance() {
 
 void MyNPCWaveManager::start() {
   if (!claimSceneInstance(instance_, *this)) return;
+  CutSceneScript::introEnded.connect(*this, [this] { introOver(); });
   Initialization();
   if (!activeEnvironment_Logic) return;
   engine().service<ShooterKit>().setNpcsHoldFire(true);

@@ -2,6 +2,7 @@
 
 #include "gameplay/level/LevelController.h"
 #include "gameplay/player/CarriedWeapons.h"
+#include "gameplay/player/PlayerPlacement.h"
 #include "gameplay/player/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -54,6 +55,33 @@ GameController* GameController::instance() {
 void GameController::awake() {
   instance_ = std::static_pointer_cast<GameController>(shared_from_this());
   feedKit();
+  listenToLevel();
+}
+
+// Only the scene's game answers: the one `instance()` names.
+void GameController::listenToLevel() {
+  LevelController::settingUp.connect(*this, [this](LevelController& level) {
+    if (this == instance()) putPlayerAt(level);
+  });
+  LevelController::enemyDied.connect(*this, [this] {
+    if (this == instance()) ++enemyKilled;
+  });
+  LevelController::completed.connect(*this, [this] {
+    if (this == instance()) SetLevelComplete();
+  });
+  LevelController::timedOut.connect(*this, [this] {
+    if (this == instance()) ShowLevelFailedPanel();
+  });
+  UIController::headshot.connect(*this, [this] {
+    if (this == instance()) ++headshotCount;
+  });
+}
+
+void GameController::putPlayerAt(const LevelController& level) const {
+  if (!PlayerCharacter || !level.InitialPlayerPos) return;
+  platform::GameObject& player = *PlayerCharacter;
+  player.transform().setRotation(level.InitialPlayerPos->transform().localRotation());
+  placePlayer(player, level.InitialPlayerPos->transform().position());
 }
 
 void GameController::feedKit() {

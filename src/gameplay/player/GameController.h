@@ -7,6 +7,8 @@
 #include "platform/kit/KitWeapon.h"
 #include "platform/kit/KitWeaponInventory.h"
 
+class LevelController;
+
 /// The template scene's game: shows the selected level's root and its objective, arms the player, and
 /// on completion records progress and pays the level's reward. A level ends once: after a win or a
 /// loss, later wins and losses change nothing.
@@ -47,6 +49,8 @@ class GameController : public platform::Component {
  private:
   void feedKit();
   void subscribe();
+  void listenToLevel();
+  void putPlayerAt(const LevelController& level) const;
   bool ended() const { return won_ || lost_; }
 
   static platform::Ref<GameController> instance_;

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "gameplay/level/LevelController.h"
 #include "gameplay/level/MyNPCWaveManager.h"
-#include "gameplay/player/GameController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitNpc.h"
@@ -139,7 +137,7 @@ void UIController::ShowObjectivePanel(std::string data) {
 }
 
 void UIController::ShowHeadshotTxt() {
-  if (GameController* game = GameController::instance()) ++game->headshotCount;
+  headshot.emit();
   setActive(headshotTxt, true);
   invoke("hideHeadshotTxt", kHeadshotSeconds);
 }
@@ -174,15 +172,7 @@ void UIController::ShowLevelFailedPanel() {
 
 void UIController::OnOkBtnCick() {
   click();
-  if (LevelController* level = LevelController::instance()) {
-    if (level->hasCutScene) {
-      setActive(level->cutSceneObj, true);
-      invoke("StartHidingScene", kCutSceneSeconds);
-    } else {
-      if (level->levelType == LevelType::WaveMode) setActive(level->WaveManagerObj, true);
-      ShowPlayerCOntrols(true);
-    }
-  }
+  objectiveAccepted.emit(*this);
   engine().time().setTimeScale(1.0f);
   setActive(ObjectivePanel, false);
 }
@@ -203,8 +193,7 @@ void UIController::StartHidingScene() {
 
 void UIController::HideCutscene() {
   ShowPlayerCOntrols(true);
-  LevelController* level = LevelController::instance();
-  if (level && level->hasCutScene) setActive(level->cutSceneObj, false);
+  cutSceneOver.emit();
 }
 
 void UIController::FadeIn() {

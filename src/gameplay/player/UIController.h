@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 #include "platform/kit/KitCamera.h"
 #include "platform/ui/Widgets.h"
 
@@ -33,6 +34,17 @@ class UIController : public platform::Component {
   platform::Ref<platform::Button> OkBtn;
   platform::Ref<platform::GameObject> LoadingPanel;
   platform::Ref<platform::Image> FaderImg;
+
+  // The HUD knows neither the level nor the game; they listen here.
+  /// Raised by the objective's OK before the time resumes: the level played begins (its cut scene,
+  /// or its waves and the controls).
+  static inline platform::Signal<UIController&> objectiveAccepted;
+  /// Raised once the fade after a level's cut scene has given the controls back: the level hides
+  /// its cut scene.
+  static inline platform::Signal<> cutSceneOver;
+  /// Raised for each headshot, before its text shows: the game counts it.
+  static inline platform::Signal<> headshot;
+
   static void reflect(platform::TypeBuilder<UIController>& type);
 
   static UIController* instance();
