@@ -1,7 +1,8 @@
 # The source layers, lowest first. Each becomes a static library `squadfire_<layer>` that links the
 # layer below it; a file may include headers of its own layer and of lower layers only, which the
 # test `layers.includes` checks. A folder belongs to the layer whose entry is its longest prefix.
-set(SQUADFIRE_LAYERS base core media scenario kit standins autoplay game content backends app)
+set(SQUADFIRE_LAYERS base core media scenario kit standins autoplay profile sdk frontend gameplay content
+  backends app)
 
 # What the engine is built on: no objects or components here. The mixer the engine owns is here; the
 # audio source component is a widget-level piece above the engine.
@@ -21,7 +22,23 @@ set(SQUADFIRE_LAYER_standins platform/ads platform/analytics platform/crosspromo
 # The bot plays as a player does, through widgets and touch controls: below the game, it cannot see
 # a game component.
 set(SQUADFIRE_LAYER_autoplay autoplay)
-set(SQUADFIRE_LAYER_game profile sdk frontend gameplay)
+# The game, in four layers. Calls run downwards only: where a lower layer has news for a higher one
+# (stock was added, the top bar's settings button was pressed) it raises a notice
+# (platform/core/Signal.h) that the higher one connects to.
+# The profile: the facade over the stored profile, its key table and the start-up sequence. A new
+# stored value or profile key goes here; it opens no screen.
+set(SQUADFIRE_LAYER_profile profile)
+# The maker's SDK: ads, analytics, logs, native alerts and the sound manager. A new outside service
+# goes here; it may read the profile, never a screen.
+set(SQUADFIRE_LAYER_sdk sdk)
+# The screens outside a fight and the panels every scene shares: the menu and its dialogs, the top
+# bar, the settings panel, the message popup, selection, rewards, shop and social. A new screen or
+# panel goes here, even one a level shows; it knows no level.
+set(SQUADFIRE_LAYER_frontend frontend)
+# The fight: level set-up and rules, waves, results and rewards, the player's glue to the kit, the
+# in-level panels and props. A new rule of play or component of a level goes here; it may open any
+# screen of the frontend.
+set(SQUADFIRE_LAYER_gameplay gameplay)
 set(SQUADFIRE_LAYER_content content)
 # Backends serve the executable only: the game never sees a library of the platform.
 set(SQUADFIRE_LAYER_backends platform/backend)

@@ -2,6 +2,7 @@
 
 #include "frontend/menu/GenericPopup.h"
 #include "frontend/menu/SettingsPanel.h"
+#include "frontend/menu/TopBarGameplay.h"
 #include "frontend/rewards/CoinAnimate.h"
 #include "frontend/rewards/DailyRewardUI.h"
 #include "frontend/rewards/DailyRewards.h"
@@ -21,7 +22,6 @@
 #include "frontend/social/RankingManager.h"
 #include "frontend/social/ScriptToClose.h"
 #include "frontend/social/TabGroup.h"
-#include "gameplay/player/TopBarGameplay.h"
 #include "platform/reflect/TypeRegistry.h"
 
 void registerScreenTypes() {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "frontend/menu/GenericPopup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/DebugLog.h"
@@ -23,10 +22,6 @@ int addToKey(const std::string& key, int value) {
   const int total = counts::add(store().GetInt(key), value);
   store().SetInt(key, total);
   return total;
-}
-
-void showStockAdded(const std::string& text) {
-  if (GenericPopup* popup = GenericPopup::Instance()) popup->SetMessageText(GenericPopup::kSuccess, text);
 }
 
 }  // namespace
@@ -112,13 +107,13 @@ int GameConfiguration::getTotalCash() {
 // signal change with or without it.
 void GameConfiguration::setGrenade(int value) {
   totalGernade = addToKey(KEY_GRENADE, value);
-  showStockAdded(" Grenade X" + std::to_string(value));
+  stockAdded.emit(" Grenade X" + std::to_string(value));
   isGrenadeMediBuy = true;
 }
 
 void GameConfiguration::setMediKit(int value) {
   totalMedic = addToKey(KEY_MEDIKIT, value);
-  showStockAdded("Medikit X" + std::to_string(value));
+  stockAdded.emit("Medikit X" + std::to_string(value));
   isGrenadeMediBuy = true;
 }
 

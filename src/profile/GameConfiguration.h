@@ -41,6 +41,9 @@ class GameConfiguration : public platform::Component {
   static inline platform::Signal<int> cashChanged;
   /// Raised with the new name whenever the facade stores the player's name.
   static inline platform::Signal<const std::string&> playerNameChanged;
+  /// Raised with the line to show ("Medikit X1") when grenades or medic kits are added: the message
+  /// popup tells the player.
+  static inline platform::Signal<const std::string&> stockAdded;
 
   static void reflect(platform::TypeBuilder<GameConfiguration>& type);
 

@@ -3,6 +3,7 @@
 #include "frontend/PersistentInstance.h"
 #include "frontend/menu/CrossPromoIcons.h"
 #include "platform/log/DebugLog.h"
+#include "profile/GameConfiguration.h"
 #include "sdk/services/KestoSoundManager.h"
 
 namespace {
@@ -30,6 +31,8 @@ GenericPopup* GenericPopup::Instance() {
 void GenericPopup::awake() {
   if (!claimPersistentInstance(_instance, *this)) return;
   if (messageText) initialColor_ = messageText->color;
+  GameConfiguration::stockAdded.connect(*this,
+                                       [this](const std::string& text) { SetMessageText(kSuccess, text); });
 }
 
 void GenericPopup::SetMessageText(const std::string& type, const std::string& msg) {

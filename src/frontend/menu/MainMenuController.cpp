@@ -3,12 +3,9 @@
 #include "frontend/RewardedVideo.h"
 #include "frontend/menu/CrossPromoIcons.h"
 #include "frontend/menu/MenuServices.h"
-#include "frontend/menu/SettingsPanel.h"
-#include "frontend/selection/ItemSelectionManager.h"
+#include "frontend/menu/TopBarGameplay.h"
 #include "frontend/shop/CashBundlesScreen.h"
 #include "frontend/shop/TalentsManager.h"
-#include "gameplay/player/GameStat.h"
-#include "gameplay/player/TopBarGameplay.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
@@ -155,6 +152,8 @@ void MainMenuController::awake() {
     bar->ShowExitBtn();
   }
   wireButtons();
+  // The more-games dialog belongs to the main menu; outside it the bar's button opens nothing.
+  TopBarGameplay::moreGamesAsked.connect(*this, [this] { OnMoreGamesBtnClick(); });
   // The profile screen edits the name over the main page, which shows it.
   GameConfiguration::playerNameChanged.connect(*this, [this](const std::string& name) {
     if (playerNameText) playerNameText->text = name;
@@ -162,7 +161,7 @@ void MainMenuController::awake() {
   menu::setActive(watchVideoBtn, false);
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
   menu::setActive(ItemSelectionPanel, false);
-  if (GameStat::DummyVar == 1)
+  if (openLevelList == 1)
     menu::setActive(LevelSelectionPanel, true);
   else
     menu::setActive(MainMenuPanel, true);
@@ -409,8 +408,7 @@ void MainMenuController::ShowLevelSelection(bool val) {
 }
 
 void MainMenuController::ShowItemSelectionPanel(bool val) {
-  if (ItemSelectionManager* weapons = ItemSelectionManager::Instance())
-    menu::setActive(weapons->itemViewCamera, val);
+  itemSelectionShown.emit(val);
   menu::setActive(ItemSelectionPanel, val);
   menu::logEvent(KestoAnalyticsEvent::WeaponSelect);
 }

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "frontend/menu/SettingsPanel.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 #include "platform/render/Animator.h"
 #include "platform/ui/Widgets.h"
 
@@ -25,7 +27,13 @@ class MainMenuController : public platform::Component {
 
   static inline platform::Ref<MainMenuController> instance;
   /// Raised by the settings panel while it is shown: the cameras then stay off.
-  static inline bool CamsAreoff = false;
+  static inline bool& CamsAreoff = ::SettingsPanel::camerasOff;
+  /// 1 when the player left a level for the level list rather than the main page: the menu opens
+  /// there when it is entered again.
+  static inline int openLevelList = 0;
+  /// Raised as the weapon panel is shown or hidden, before the panel itself: the weapon screen
+  /// switches its view camera with it.
+  static inline platform::Signal<bool> itemSelectionShown;
   /// The weapon panel was opened straight from the main page.
   static inline bool isFromMainMenu = false;
 

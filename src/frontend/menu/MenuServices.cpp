@@ -1,6 +1,6 @@
 #include "frontend/menu/MenuServices.h"
 
-#include "gameplay/player/TopBarGameplay.h"
+#include "frontend/menu/TopBarGameplay.h"
 #include "sdk/ads/KestoAdsManager.h"
 #include "sdk/services/KestoAnalyticsManager.h"
 #include "sdk/services/KestoSoundManager.h"

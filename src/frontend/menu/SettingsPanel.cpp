@@ -4,8 +4,7 @@
 
 #include "frontend/PersistentInstance.h"
 #include "frontend/menu/CrossPromoIcons.h"
-#include "frontend/menu/MainMenuController.h"
-#include "gameplay/player/TopBarGameplay.h"
+#include "frontend/menu/TopBarGameplay.h"
 #include "platform/log/DebugLog.h"
 #include "platform/store/PreferenceStore.h"
 #include "profile/GameConfiguration.h"
@@ -83,7 +82,8 @@ SettingsPanel* SettingsPanel::Instance() {
 }
 
 void SettingsPanel::awake() {
-  claimPersistentInstance(_instance, *this);
+  if (claimPersistentInstance(_instance, *this))
+    TopBarGameplay::settingsAsked.connect(*this, [this] { Show(); });
 }
 
 void SettingsPanel::onEnable() {
@@ -135,8 +135,7 @@ void SettingsPanel::setCamerasActive(bool active) const {
   if (otherCams.empty()) return;
   for (const auto& camera : otherCams)
     if (camera) camera->gameObject().setActive(active);
-  // While the panel's cameras are off, the menu must not switch its own back on under it.
-  MainMenuController::CamsAreoff = !active;
+  camerasOff = !active;
 }
 
 void SettingsPanel::drawSwitch(bool on, const platform::Ref<platform::Text>& label,

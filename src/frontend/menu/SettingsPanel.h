@@ -23,6 +23,10 @@ class SettingsPanel : public platform::Component {
   static constexpr float kDefaultSmoothing = 0.4f;
   static constexpr float kMusicVolume = 0.7f;
 
+  /// Raised while the panel has switched its cameras off: the menu must not switch its own back on
+  /// under it.
+  static inline bool camerasOff = false;
+
   platform::Ref<platform::GameObject> _UIRoot;
   platform::Ref<platform::Image> soundImage;
   platform::Ref<platform::Image> musicImage;

@@ -4,7 +4,7 @@
 
 #include "frontend/WidgetLayout.h"
 #include "frontend/menu/CrossPromoIcons.h"
-#include "gameplay/player/TopBarGameplay.h"
+#include "frontend/menu/TopBarGameplay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 

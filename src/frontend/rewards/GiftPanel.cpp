@@ -1,7 +1,6 @@
 #include "frontend/rewards/GiftPanel.h"
 
 #include "frontend/RewardedVideo.h"
-#include "gameplay/player/GameStat.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "profile/GameConfiguration.h"
@@ -31,6 +30,5 @@ void GiftPanel::giveGift() {
   else
     GameConfiguration::setMediKit(1);
   gameObject().setActive(false);
-  // In a chapter the gift stands between the won level and its complete panel.
-  if (GameStat* stat = GameStat::instance()) stat->LevelCompletePanelActive();
+  giftGiven.emit();
 }

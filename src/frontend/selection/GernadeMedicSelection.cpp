@@ -3,9 +3,7 @@
 #include "frontend/menu/GenericPopup.h"
 #include "frontend/menu/MainMenuController.h"
 #include "frontend/menu/MenuServices.h"
-#include "gameplay/level/EnemyCounter.h"
-#include "gameplay/player/GameStat.h"
-#include "gameplay/player/TopBarGameplay.h"
+#include "frontend/menu/TopBarGameplay.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
 #include "profile/Counts.h"
@@ -142,15 +140,9 @@ void GernadeMedicSelection::Next() {
 }
 
 void GernadeMedicSelection::Back() {
-  if (EnemyCounter* counter = EnemyCounter::instance()) counter->isMedicKit = true;
   if (MainMenuController* controller = MainMenuController::Instance())
     menu::setActive(controller->ItemSelectionPanel, true);
   gameObject().setActive(false);
   engine().time().setTimeScale(1.0f);
-  // In a level the play view comes back under the panel.
-  if (GameStat* stat = GameStat::instance()) {
-    menu::setActive(stat->miniMapCanvas, true);
-    menu::setActive(stat->playerCanvas, true);
-    if (stat->playerCrossHairImage) stat->playerCrossHairImage->setEnabled(true);
-  }
+  closedByBack.emit();
 }

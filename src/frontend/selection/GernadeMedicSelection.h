@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/Widgets.h"
 
 /// The grenade and medic-kit shop: one of the two at a time, one item per press. In the menu its next
@@ -29,6 +30,9 @@ class GernadeMedicSelection : public platform::Component {
   int totalGernade = 0;
   int totalMedic = 0;
   int currentItemIndex = 0;
+
+  /// Raised when the back button has closed the shop: in a chapter the play view comes back under it.
+  static inline platform::Signal<> closedByBack;
 
   static void reflect(platform::TypeBuilder<GernadeMedicSelection>& type);
 

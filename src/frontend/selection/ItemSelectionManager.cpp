@@ -6,7 +6,7 @@
 #include "frontend/menu/CrossPromoIcons.h"
 #include "frontend/menu/MainMenuController.h"
 #include "frontend/menu/MenuServices.h"
-#include "gameplay/player/TopBarGameplay.h"
+#include "frontend/menu/TopBarGameplay.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
 #include "profile/Counts.h"
@@ -116,6 +116,8 @@ std::string ItemSelectionManager::percentLabel(float fill) {
 
 void ItemSelectionManager::awake() {
   instance = std::static_pointer_cast<ItemSelectionManager>(shared_from_this());
+  MainMenuController::itemSelectionShown.connect(*this,
+                                                 [this](bool shown) { menu::setActive(itemViewCamera, shown); });
   if (selectBtn) selectBtn->onClick.addListener(*this, [this] { OnSelectBtnClick(); });
   if (purchaseBtn) purchaseBtn->onClick.addListener(*this, [this] { OnPurchaseBtnClick(); });
   if (backBtn) backBtn->onClick.addListener(*this, [this] { OnBackBtnCLick(); });

@@ -3,7 +3,7 @@
 #include "frontend/menu/CrossPromoIcons.h"
 #include "frontend/menu/MainMenuController.h"
 #include "frontend/menu/MenuServices.h"
-#include "gameplay/player/TopBarGameplay.h"
+#include "frontend/menu/TopBarGameplay.h"
 #include "platform/log/DebugLog.h"
 #include "profile/Counts.h"
 #include "profile/GameConfiguration.h"

@@ -4,7 +4,7 @@
 #include "frontend/RewardedVideo.h"
 #include "frontend/menu/CrossPromoIcons.h"
 #include "frontend/menu/GenericPopup.h"
-#include "gameplay/player/TopBarGameplay.h"
+#include "frontend/menu/TopBarGameplay.h"
 #include "profile/GameConfiguration.h"
 
 namespace {
@@ -41,7 +41,8 @@ CashBundlesScreen* CashBundlesScreen::Instance() {
 }
 
 void CashBundlesScreen::awake() {
-  claimPersistentInstance(_instance, *this);
+  if (claimPersistentInstance(_instance, *this))
+    TopBarGameplay::coinOffersAsked.connect(*this, [this] { ShowCashBundleScreen(); });
 }
 
 void CashBundlesScreen::start() {

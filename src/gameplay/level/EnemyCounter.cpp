@@ -1,5 +1,6 @@
 #include "gameplay/level/EnemyCounter.h"
 
+#include "frontend/selection/GernadeMedicSelection.h"
 #include "gameplay/SceneInstance.h"
 #include "gameplay/level/MyNPCWaveManager.h"
 #include "gameplay/player/CarriedWeapons.h"
@@ -47,6 +48,7 @@ EnemyCounter* EnemyCounter::instance() {
 
 void EnemyCounter::start() {
   if (!claimSceneInstance(instance_, *this)) return;
+  GernadeMedicSelection::closedByBack.connect(*this, [this] { isMedicKit = true; });
   totalGernade = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_GRENADE, 0);
   if (gernadeWeaaponBehaviour) gernadeWeaaponBehaviour->ammo = totalGernade;
   SelectedLevel = GameConfiguration::GetIntegerKeyValue(ProfileKeys::currentLevelKey(), 0);

@@ -1,9 +1,9 @@
 #include "gameplay/level/OnObjectives.h"
 
 #include "frontend/menu/CrossPromoIcons.h"
+#include "frontend/menu/TopBarGameplay.h"
 #include "gameplay/level/MyNPCWaveManager.h"
 #include "gameplay/player/GameStat.h"
-#include "gameplay/player/TopBarGameplay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "sdk/ads/KestoAdsManager.h"

@@ -1,6 +1,6 @@
 #include "gameplay/player/GamePlayPanel.h"
 
-#include "gameplay/player/TopBarGameplay.h"
+#include "frontend/menu/TopBarGameplay.h"
 #include "gameplay/player/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"

@@ -2,6 +2,9 @@
 
 #include "frontend/RewardedVideo.h"
 #include "frontend/menu/CrossPromoIcons.h"
+#include "frontend/menu/MenuServices.h"
+#include "frontend/rewards/GiftPanel.h"
+#include "frontend/selection/GernadeMedicSelection.h"
 #include "gameplay/SceneInstance.h"
 #include "gameplay/player/CarriedWeapons.h"
 #include "gameplay/level/EnemyCounter.h"
@@ -184,6 +187,13 @@ void GameStat::start() {
   if (auto* weapon = engine().findFirst<platform::kit::KitWeapon>())
     weaponBehavior = std::static_pointer_cast<platform::kit::KitWeapon>(weapon->shared_from_this());
   if (!claimSceneInstance(instance_, *this)) return;
+  GiftPanel::giftGiven.connect(*this, [this] { LevelCompletePanelActive(); });
+  // The grenade and medic-kit shop opened in a level closes back onto the play view.
+  GernadeMedicSelection::closedByBack.connect(*this, [this] {
+    menu::setActive(miniMapCanvas, true);
+    menu::setActive(playerCanvas, true);
+    if (playerCrossHairImage) playerCrossHairImage->setEnabled(true);
+  });
   engine().time().setTimeScale(1.0f);
   SelectedLevel = profileInt(ProfileKeys::currentLevelKey());
   DummyVar = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/menu/MainMenuController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/kit/KitPlayer.h"
@@ -17,7 +18,7 @@ class GameStat : public platform::Component {
 
  public:
   /// 1 when the player left a level for the level list rather than the main page.
-  static inline int DummyVar = 0;
+  static inline int& DummyVar = MainMenuController::openLevelList;
   /// Completions since the last trial-weapon offer (1 to 4, then 0); lives for the process.
   static inline int levelCompleteCounter = 0;
   /// The player's own gun, remembered while no trial weapon is on loan.

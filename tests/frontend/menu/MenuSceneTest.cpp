@@ -4,11 +4,11 @@
 #include <string>
 
 #include "frontend/menu/MainMenuController.h"
+#include "frontend/menu/TopBarGameplay.h"
 #include "frontend/selection/ItemSelectionManager.h"
 #include "frontend/selection/NewLevelSelection.h"
 #include "frontend/selection/TeamSelection.h"
 #include "gameplay/player/GameStat.h"
-#include "gameplay/player/TopBarGameplay.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "profile/ProfileKeys.h"

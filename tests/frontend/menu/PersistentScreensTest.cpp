@@ -3,8 +3,8 @@
 #include "frontend/ScreenGame.h"
 #include "frontend/menu/GenericPopup.h"
 #include "frontend/menu/SettingsPanel.h"
+#include "frontend/menu/TopBarGameplay.h"
 #include "frontend/shop/CashBundlesScreen.h"
-#include "gameplay/player/TopBarGameplay.h"
 #include "platform/core/GameObject.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "frontend/ScreenGame.h"
 #include "frontend/menu/MainMenuController.h"
 #include "frontend/menu/SettingsPanel.h"
-#include "gameplay/player/TopBarGameplay.h"
+#include "frontend/menu/TopBarGameplay.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Animator.h"
 

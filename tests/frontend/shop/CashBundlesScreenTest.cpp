@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "frontend/ScreenGame.h"
+#include "frontend/menu/TopBarGameplay.h"
 #include "frontend/shop/CashBundlesScreen.h"
-#include "gameplay/player/TopBarGameplay.h"
 #include "platform/core/GameObject.h"
 
 namespace {

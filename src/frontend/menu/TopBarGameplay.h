@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 #include "platform/ui/Widgets.h"
 
 /// The strip across the top of every screen: the wallet and the shortcut buttons (settings, coins for
@@ -23,6 +24,14 @@ class TopBarGameplay : public platform::Component {
   platform::Ref<platform::GameObject> _SettingBtn;
   platform::Ref<platform::GameObject> _WatchvideoBtn;
   platform::Ref<platform::GameObject> _MoreGamesBtn;
+
+  // The bar's shortcuts open screens that sit above it and show the bar themselves; each listens here.
+  /// The settings button: the settings panel shows itself.
+  static inline platform::Signal<> settingsAsked;
+  /// The coins button: the coin offers show themselves.
+  static inline platform::Signal<> coinOffersAsked;
+  /// The more-games button: the main menu, if loaded, opens its dialog; outside it nothing opens.
+  static inline platform::Signal<> moreGamesAsked;
 
   static void reflect(platform::TypeBuilder<TopBarGameplay>& type);
 

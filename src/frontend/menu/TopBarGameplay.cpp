@@ -1,14 +1,12 @@
-#include "gameplay/player/TopBarGameplay.h"
+#include "frontend/menu/TopBarGameplay.h"
 
 #include "frontend/PersistentInstance.h"
 #include "frontend/RewardedVideo.h"
 #include "frontend/menu/CrossPromoIcons.h"
 #include "frontend/menu/GenericPopup.h"
-#include "frontend/menu/MainMenuController.h"
-#include "frontend/menu/SettingsPanel.h"
-#include "frontend/shop/CashBundlesScreen.h"
 #include "platform/log/DebugLog.h"
 #include "profile/GameConfiguration.h"
+#include "sdk/ads/KestoAdsManager.h"
 #include "sdk/services/KestoAnalyticsManager.h"
 
 namespace {
@@ -96,7 +94,7 @@ void TopBarGameplay::RefreshTotalCoinsTxt() {
 }
 
 void TopBarGameplay::OpenSettingPanel() {
-  if (SettingsPanel* settings = SettingsPanel::Instance()) settings->Show();
+  settingsAsked.emit();
   if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->ShowInterstitial(PlaceholderName::SettingsBtn);
   if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
     analytics->LogEvent(KestoAnalyticsEvent::SettingsBtn);
@@ -111,16 +109,15 @@ void TopBarGameplay::RewardedVideoCoins() {
 }
 
 void TopBarGameplay::CashPlusBtnClick() {
-  if (CashBundlesScreen* offers = CashBundlesScreen::Instance()) offers->ShowCashBundleScreen();
+  coinOffersAsked.emit();
 }
 
 void TopBarGameplay::OpenMainMenu() {
   engine().loadScene(_sceneName);
 }
 
-// The more-games dialog belongs to the main menu; outside it there is nothing to open.
 void TopBarGameplay::OpenMoreGames() {
-  if (MainMenuController* menu = MainMenuController::Instance()) menu->OnMoreGamesBtnClick();
+  moreGamesAsked.emit();
 }
 
 void TopBarGameplay::ExitBtnClick() {
