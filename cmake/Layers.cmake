@@ -24,7 +24,8 @@ set(SQUADFIRE_LAYER_standins platform/ads platform/analytics platform/crosspromo
 set(SQUADFIRE_LAYER_autoplay autoplay)
 # The game, in four layers. Calls run downwards only: where a lower layer has news for a higher one
 # (stock was added, the top bar's settings button was pressed) it raises a notice
-# (platform/core/Signal.h) that the higher one connects to.
+# (platform/core/Signal.h) that the higher one connects to. Inside a layer too, files include one
+# another one way (the test `layers.no_include_circle`).
 # The profile: the facade over the stored profile, its key table and the start-up sequence. A new
 # stored value or profile key goes here; it opens no screen.
 set(SQUADFIRE_LAYER_profile profile)
@@ -43,6 +44,9 @@ set(SQUADFIRE_LAYER_content content)
 # Backends serve the executable only: the game never sees a library of the platform.
 set(SQUADFIRE_LAYER_backends platform/backend)
 set(SQUADFIRE_LAYER_app app)
+
+# The game's layers, whose files `layers.no_include_circle` checks.
+set(SQUADFIRE_GAME_LAYERS profile sdk frontend gameplay)
 
 # An entry ending in "." names the files of one name ("platform/audio/AudioClip." is AudioClip.h and
 # AudioClip.cpp).
