@@ -25,7 +25,7 @@ class TopBarGameplay : public platform::Component {
   platform::Ref<platform::GameObject> _WatchvideoBtn;
   platform::Ref<platform::GameObject> _MoreGamesBtn;
 
-  // The bar's shortcuts open screens that sit above it and show the bar themselves; each listens here.
+  // The screens the shortcuts open use the bar themselves, so they listen here instead of being called.
   /// The settings button: the settings panel shows itself.
   static inline platform::Signal<> settingsAsked;
   /// The coins button: the coin offers show themselves.
