@@ -5,10 +5,10 @@
 #include "gameplay/SceneInstance.h"
 #include "gameplay/player/CarriedWeapons.h"
 #include "gameplay/level/EnemyCounter.h"
+#include "gameplay/level/LevelReward.h"
 #include "gameplay/level/MyNPCWaveManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/kit/KitNpc.h"
 #include "platform/kit/KitRefs.h"
 #include "platform/kit/KitWeaponInventory.h"
 #include "platform/kit/ShooterKit.h"
@@ -190,59 +190,63 @@ void GameStat::start() {
   if (RewardText && SelectedLevel >= 0 && SelectedLevel < static_cast<int>(RewardOfLevels.size()))
     RewardText->text = std::to_string(RewardOfLevels[static_cast<std::size_t>(SelectedLevel)]);
   if (doubleRewardedVideoBtn) doubleRewardedVideoBtn->interactable = true;
-  auto& events = engine().service<platform::kit::ShooterKit>().events();
-  platform::Ref<GameStat> self = std::static_pointer_cast<GameStat>(shared_from_this());
-  hitSubscription_ = events.hit.subscribe([self](const platform::kit::KitHit& hit) {
-    GameStat* stat = self.get();
-    if (!stat || !hit.headshot || !hit.target || hit.hitPointsBefore <= 0.0f) return;
-    auto* npc = hit.target->getComponent<platform::kit::KitNpc>();
-    if (npc && npc->faction != MyNPCWaveManager::kCompanionFaction) stat->onHeadshot();
+  MyNPCWaveManager::outcomeDecided.connect(*this, [this](const LevelOutcome& outcome) { onOutcome(outcome); });
+  MyNPCWaveManager::companionDown.connect(*this, [this](bool down) {
+    if (crossImage) crossImage->gameObject().setActive(down);
   });
-  playerDiedSubscription_ = events.playerDied.subscribe([self](platform::GameObject*) {
-    if (GameStat* stat = self.get(); stat && !stat->isGameEnd) stat->FailFun("health");
-  });
-}
-
-void GameStat::onDestroy() {
-  if (hitSubscription_ == 0) return;
-  auto& events = engine().service<platform::kit::ShooterKit>().events();
-  events.hit.unsubscribe(hitSubscription_);
-  events.playerDied.unsubscribe(playerDiedSubscription_);
+  EnemyCounter::headshotCounted.connect(*this, [this] { onHeadshot(); });
 }
 
 void GameStat::onHeadshot() {
-  GameConfiguration::addTotalCash(50);
-  if (EnemyCounter* counter = EnemyCounter::instance()) ++counter->HeadSHotCOunter;
+  GameConfiguration::addTotalCash(LevelReward::kPerHeadshot);
   GameConfiguration::SetHeadshots(1);
   setActive(headShotImage, true);
   DisableHeadshotImg();
 }
 
-// A level ends once: a second win or loss (a late delay, the endless flag) changes nothing.
+// The wave manager decides how the level ends, and once; these are the gameplay's ways to tell it.
 void GameStat::CompleteFun() {
-  if (isGameEnd) return;
+  if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->levelWon();
+}
+
+void GameStat::FailFun(std::string Failtype) {
+  if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->levelLost(std::move(Failtype));
+}
+
+void GameStat::onOutcome(const LevelOutcome& outcome) {
   setActive(weaponSelectionPanel, false);
   isGameEnd = true;
-  sound("iSR-Well_Done");
-  MyNPCWaveManager* waves = MyNPCWaveManager::instance();
-  if (waves) waves->useTime = false;
+  if (outcome.won) {
+    sound("iSR-Well_Done");
+    payLevelReward();
+    storeProgress();
+    banner(false);
+    CheckConditions();
+    return;
+  }
+  FailDueTo = outcome.reason;
+  banner(false);
+  restoreOwnGun();
+  invoke("Fail1", 2.5);
+}
+
+void GameStat::payLevelReward() {
   if (SelectedLevel >= 0 && SelectedLevel < static_cast<int>(RewardOfLevels.size()))
     GameConfiguration::addTotalCash(RewardOfLevels[static_cast<std::size_t>(SelectedLevel)]);
+}
+
+// Past the environment's last level nothing more opens and the stored level stays on the last.
+void GameStat::storeProgress() {
   const int e = environment();
   const std::string levelKey = ProfileKeys::levelNumKey(e);
   const std::string unlockKey = ProfileKeys::completeLevelKey(e);
   const int n = counts::add(profileInt(levelKey), 1);
   const int c = profileInt(unlockKey);
   const int levels = levelsInEnvironment();
-  if (n <= c) {
-    // Past the environment's last level nothing more opens and the stored level stays on the last.
-    if (n == c && (levels == 0 || c < levels))
-      GameConfiguration::SetIntegerKeyValue(unlockKey, counts::add(c, 1));
-    if (levels == 0 || n < levels) GameConfiguration::SetIntegerKeyValue(levelKey, n);
-    analytics("Episode-" + std::to_string(e + 1) + "-level-" + std::to_string(n) + "-complete");
-  }
-  banner(false);
-  CheckConditions();
+  if (n > c) return;
+  if (n == c && (levels == 0 || c < levels)) GameConfiguration::SetIntegerKeyValue(unlockKey, counts::add(c, 1));
+  if (levels == 0 || n < levels) GameConfiguration::SetIntegerKeyValue(levelKey, n);
+  analytics("Episode-" + std::to_string(e + 1) + "-level-" + std::to_string(n) + "-complete");
 }
 
 void GameStat::restoreOwnGun() {
@@ -345,22 +349,6 @@ void GameStat::GaveTryWeapon(int index) {
       tryWeaponImage->sprite = weaponSrpites[static_cast<std::size_t>(slot)];
   }
   if (tryWeaponBtn) tryWeaponBtn->interactable = false;
-}
-
-// A cleared level is won however the delay before its completion goes (the clock, the player's death).
-void GameStat::FailFun(std::string Failtype) {
-  if (isGameEnd) return;
-  if (const MyNPCWaveManager* waves = MyNPCWaveManager::instance(); waves && waves->cleared()) return;
-  setActive(weaponSelectionPanel, false);
-  FailDueTo = std::move(Failtype);
-  isGameEnd = true;
-  if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) {
-    waves->useTime = false;
-    waves->GameFailrComplete();
-  }
-  banner(false);
-  restoreOwnGun();
-  invoke("Fail1", 2.5);
 }
 
 void GameStat::Fail1() {
