@@ -14,7 +14,7 @@
 /// The HUD's enemy count (still to kill in the campaign, killed in the endless mode) and the level's
 /// headshots, the grenade stock kept in step with the grenade weapon, the field weapons the player
 /// picked up, and the short delay between the last enemy's death and the level's completion. It calls
-/// nothing of the level above it: what it finds out it raises as a notice.
+/// neither the wave manager nor GameStat: what they need to hear it raises as a notice.
 class EnemyCounter : public platform::Component {
   SF_COMPONENT(EnemyCounter)
 

@@ -1,83 +1,22 @@
 #include "gameplay/player/GameStat.h"
 
-#include "frontend/RewardedVideo.h"
 #include "frontend/menu/CrossPromoIcons.h"
 #include "gameplay/SceneInstance.h"
-#include "gameplay/player/CarriedWeapons.h"
 #include "gameplay/level/EnemyCounter.h"
-#include "gameplay/level/LevelReward.h"
 #include "gameplay/level/MyNPCWaveManager.h"
+#include "gameplay/player/CarriedWeapons.h"
+#include "gameplay/player/GameStatServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitRefs.h"
 #include "platform/kit/KitWeaponInventory.h"
 #include "platform/kit/ShooterKit.h"
-#include "platform/log/DebugLog.h"
-#include "platform/scene/Scene.h"
-#include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
-#include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
-#include "sdk/ads/KestoAdsManager.h"
-#include "sdk/services/KestoAnalyticsManager.h"
-#include "sdk/services/KestoSoundManager.h"
+
+using namespace game_stat;
 
 platform::Ref<GameStat> GameStat::instance_;
-
-namespace {
-
-constexpr const char* kSelectedGun = "Selected_Gun";
-constexpr const char* kTryWeapon = "TryWeapon";
-constexpr const char* kRated = "rated";
-constexpr int kCoinsTalent = 1;
-constexpr int kTalentFirstTrialWeapon = 6;
-constexpr int kTalentLastTrialWeapon = 9;
-
-void setActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
-int profileInt(const std::string& key, int fallback = 0) {
-  return GameConfiguration::GetIntegerKeyValue(key, fallback);
-}
-
-int environment() {
-  return profileInt(std::string(ProfileKeys::kSelectedEnvironment));
-}
-
-void sound(const char* name) {
-  if (KestoSoundManager* manager = KestoSoundManager::Instance()) manager->PlaySound(name);
-}
-
-void click() {
-  if (KestoSoundManager* manager = KestoSoundManager::Instance()) manager->PlayBtnClickSound();
-}
-
-void interstitial(PlaceholderName placement) {
-  if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->ShowInterstitial(placement);
-}
-
-void banner(bool shown) {
-  if (KestoAdsManager* ads = KestoAdsManager::Instance()) shown ? ads->showBanner() : ads->hideBanner();
-}
-
-void analytics(const std::string& event) {
-  if (KestoAnalyticsManager* manager = KestoAnalyticsManager::Instance()) manager->LogEvent(event);
-}
-
-void iconsFor(ScreeName screen) {
-  CrossPromoIcons::HideIcons();
-  CrossPromoIcons::ShowIcons(screen);
-}
-
-// How many levels the environment has: the length of its kill-target table.
-int levelsInEnvironment() {
-  MyNPCWaveManager* waves = MyNPCWaveManager::instance();
-  if (!waves || !waves->activeEnvironment_Logic) return 0;
-  return static_cast<int>(waves->activeEnvironment_Logic->enemies_ToBe_Killed_PerLevel.size());
-}
-
-}  // namespace
 
 void GameStat::reflect(platform::TypeBuilder<GameStat>& type) {
   type.field("headShotImage", &GameStat::headShotImage)
@@ -197,181 +136,6 @@ void GameStat::start() {
   EnemyCounter::headshotCounted.connect(*this, [this] { onHeadshot(); });
 }
 
-void GameStat::onHeadshot() {
-  GameConfiguration::addTotalCash(LevelReward::kPerHeadshot);
-  GameConfiguration::SetHeadshots(1);
-  setActive(headShotImage, true);
-  DisableHeadshotImg();
-}
-
-// The wave manager decides how the level ends, and once; these are the gameplay's ways to tell it.
-void GameStat::CompleteFun() {
-  if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->levelWon();
-}
-
-void GameStat::FailFun(std::string Failtype) {
-  if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->levelLost(std::move(Failtype));
-}
-
-void GameStat::onOutcome(const LevelOutcome& outcome) {
-  setActive(weaponSelectionPanel, false);
-  isGameEnd = true;
-  if (outcome.won) {
-    sound("iSR-Well_Done");
-    payLevelReward();
-    storeProgress();
-    banner(false);
-    CheckConditions();
-    return;
-  }
-  FailDueTo = outcome.reason;
-  banner(false);
-  restoreOwnGun();
-  invoke("Fail1", 2.5);
-}
-
-void GameStat::payLevelReward() {
-  if (SelectedLevel >= 0 && SelectedLevel < static_cast<int>(RewardOfLevels.size()))
-    GameConfiguration::addTotalCash(RewardOfLevels[static_cast<std::size_t>(SelectedLevel)]);
-}
-
-// Past the environment's last level nothing more opens and the stored level stays on the last.
-void GameStat::storeProgress() {
-  const int e = environment();
-  const std::string levelKey = ProfileKeys::levelNumKey(e);
-  const std::string unlockKey = ProfileKeys::completeLevelKey(e);
-  const int n = counts::add(profileInt(levelKey), 1);
-  const int c = profileInt(unlockKey);
-  const int levels = levelsInEnvironment();
-  if (n > c) return;
-  if (n == c && (levels == 0 || c < levels)) GameConfiguration::SetIntegerKeyValue(unlockKey, counts::add(c, 1));
-  if (levels == 0 || n < levels) GameConfiguration::SetIntegerKeyValue(levelKey, n);
-  analytics("Episode-" + std::to_string(e + 1) + "-level-" + std::to_string(n) + "-complete");
-}
-
-void GameStat::restoreOwnGun() {
-  if (profileInt(kTryWeapon) != 1) return;
-  GameConfiguration::SetIntegerKeyValue(kSelectedGun, ownGun);
-  GameConfiguration::SetIntegerKeyValue(kTryWeapon, 0);
-}
-
-// The gift and the rate prompt each schedule the complete panel themselves when they close, so the
-// panel comes once whichever extra is shown.
-void GameStat::CheckConditions() {
-  restoreOwnGun();
-  ++levelCompleteCounter;
-  switch (levelCompleteCounter) {
-    case 1: setActive(giftPanel, true); break;
-    case 3:
-      if (profileInt(kRated) == 0 && RateUsPanel) {
-        RateUsPanel->setActive(true);
-        break;
-      }
-      LevelCompletePanelActive();
-      break;
-    case 4:
-      LevelCompletePanelActive();
-      if (tryWeaponImage) tryWeaponImage->gameObject().setActive(false);
-      if (watchVideoImage) watchVideoImage->gameObject().setActive(true);
-      if (tryWeaponBtn) {
-        tryWeaponBtn->interactable = true;
-        tryWeaponBtn->gameObject().setActive(true);
-      }
-      levelCompleteCounter = 0;
-      break;
-    default: LevelCompletePanelActive(); break;
-  }
-}
-
-// Whichever extra leads on (a gift handed out, a star), its group goes with it.
-void GameStat::LevelCompletePanelActive() {
-  setActive(giftPanel, false);
-  invoke("Complete1", 2.0);
-}
-
-void GameStat::CloseGiftPanel() {
-  setActive(giftPanel, false);
-  LevelCompletePanelActive();
-}
-
-void GameStat::Complete1() {
-  if (CompletePanel && CompletePanel->activeSelf()) return;  // already up: one interstitial, one bonus
-  iconsFor(ScreeName::GamePlay);
-  setActive(giftPanel, false);
-  setActive(CompletePanel, true);
-  startRoutine(showStatsLater());
-  if (profileInt(ProfileKeys::talentUnlockedKey(kCoinsTalent)) == 1) invoke("MoreCoins", 10.0);
-  interstitial(PlaceholderName::GamePlayComplete);
-  iconsFor(ScreeName::GamePlay);
-  engine().time().setTimeScale(0.0f);
-}
-
-platform::Routine GameStat::showStatsLater() {
-  co_await platform::WaitRealSeconds(1.0);
-  setActive(StatsPanel, true);
-}
-
-platform::Routine GameStat::showEndlessCountUpLater() {
-  co_await platform::WaitRealSeconds(1.0);
-  setActive(endlessResultsCountUp, true);
-}
-
-void GameStat::MoreCoins() {
-  if (profileInt(ProfileKeys::talentUnlockedKey(kCoinsTalent)) != 1) return;
-  coinsLvl = profileInt(ProfileKeys::talentLevelKey(kCoinsTalent));
-  if (coinsLvl >= 1 && coinsLvl <= 4) percentageCoins = 15 * coinsLvl;
-  setActive(moreCoinsBtn, true);
-  if (moreCoinsText) moreCoinsText->text = "+" + std::to_string(percentageCoins) + "%";
-  if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->AddMoreCoins(percentageCoins);
-}
-
-void GameStat::WatchVideoForDoubleReward() {
-  showRewardedVideo(*this, PlaceholderName::LvlSelectionRewarded, [](GameStat& stat) {
-    if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->DoubleCash();
-    if (stat.doubleRewardedVideoBtn) stat.doubleRewardedVideoBtn->interactable = false;
-  });
-}
-
-void GameStat::WatchVideoForTryWeapon() {
-  randomNumberForWeapon = engine().random().range(kTalentFirstTrialWeapon, kTalentLastTrialWeapon + 1);
-  showRewardedVideo(*this, PlaceholderName::LvlSelectionRewarded,
-                    [](GameStat& stat) { stat.GaveTryWeapon(stat.randomNumberForWeapon); });
-}
-
-void GameStat::GaveTryWeapon(int index) {
-  GameConfiguration::SetIntegerKeyValue(kSelectedGun, index);
-  GameConfiguration::SetIntegerKeyValue(kTryWeapon, 1);
-  if (watchVideoImage) watchVideoImage->gameObject().setActive(false);
-  if (tryWeaponImage) {
-    tryWeaponImage->gameObject().setActive(true);
-    const int slot = index - kTalentFirstTrialWeapon;
-    if (slot >= 0 && slot < static_cast<int>(weaponSrpites.size()))
-      tryWeaponImage->sprite = weaponSrpites[static_cast<std::size_t>(slot)];
-  }
-  if (tryWeaponBtn) tryWeaponBtn->interactable = false;
-}
-
-void GameStat::Fail1() {
-  switch (readPlayMode()) {
-    case PlayMode::Campaign:
-      setActive(FailPanel, true);
-      startRoutine(showStatsLater());
-      analytics("Episode-" + std::to_string(environment() + 1) + "-level-" +
-                std::to_string(profileInt(ProfileKeys::levelNumKey(environment())) + 1) + "-failed-" +
-                FailDueTo);
-      break;
-    case PlayMode::Endless:
-      setActive(FailPanelInifiniteMode, true);
-      startRoutine(showEndlessCountUpLater());
-      analytics("Infinite Mode Level Fail!!!");
-      break;
-    case PlayMode::Neither: break;
-  }
-  interstitial(PlaceholderName::GamePlayFail);
-  engine().time().setTimeScale(0.0f);
-  iconsFor(ScreeName::GamePlay);
-}
-
 std::string GameStat::talentLabel(TalentRow row, int level) {
   static const char* const kLabels[5][4] = {{"15%", "30%", "45%", "60%"},
                                             {"15%", "30%", "45%", "60%"},
@@ -425,63 +189,6 @@ void GameStat::mirrorTalentRows() {
 
 void GameStat::DisableTalentsBar() {
   setActive(talentsBar, false);
-}
-
-void GameStat::PauseFun() {
-  setActive(weaponSelectionPanel, false);
-  isPause = true;
-  CheckTalents();
-  click();
-  setActive(PausePanel, true);
-  iconsFor(ScreeName::GamePlay);
-  interstitial(PlaceholderName::PauseBtn);
-  banner(false);
-  engine().time().setTimeScale(0.0f);
-}
-
-void GameStat::ResumeFun() {
-  isPause = false;
-  click();
-  setActive(PausePanel, false);
-  CrossPromoIcons::HideIcons();
-  banner(true);
-  engine().time().setTimeScale(1.0f);
-}
-
-void GameStat::SetTimeScaleToZero() {
-  if (PausePanel && PausePanel->activeSelf()) engine().time().setTimeScale(0.0f);
-}
-
-void GameStat::leaveLevel() {
-  click();
-  setActive(LoadingPanel, true);
-  iconsFor(ScreeName::Loading);
-}
-
-// After the environment's last level there is no next one: the level list is the next step.
-void GameStat::Next() {
-  leaveLevel();
-  DummyVar = 1;
-  const int levels = levelsInEnvironment();
-  if (levels > 0 && SelectedLevel >= levels - 1 && isGameEnd && FailDueTo.empty()) {
-    engine().loadScene("MainMenu");
-    return;
-  }
-  engine().loadScene(gameObject().scene().buildIndex());
-}
-
-// A win has stored the next level already; Restart plays again the one just played.
-void GameStat::Restart() {
-  leaveLevel();
-  GameConfiguration::SetIntegerKeyValue(ProfileKeys::currentLevelKey(), SelectedLevel);
-  interstitial(PlaceholderName::RetryBtn);
-  engine().loadScene(gameObject().scene().buildIndex());
-}
-
-void GameStat::Home() {
-  leaveLevel();
-  engine().loadScene("MainMenu");
-  interstitial(PlaceholderName::HomeBtn);
 }
 
 void GameStat::FireBtnDisable(bool state) {

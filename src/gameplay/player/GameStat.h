@@ -13,7 +13,8 @@
 /// A chapter level's statistics and results: the overlays over the play view, the won and lost flows
 /// with their rewards, the between-level extras (gift, rate prompt, trial weapon), pause and leaving
 /// the level. It follows the level's end through the wave manager's outcome notice, and the headshots
-/// through the enemy counter's. The menu reads DummyVar when it is entered again.
+/// through the enemy counter's. The menu reads DummyVar when it is entered again. Its parts:
+/// GameStatResults.cpp, GameStatRewards.cpp, GameStatPauseAndLeave.cpp.
 class GameStat : public platform::Component {
   SF_COMPONENT(GameStat)
 
