@@ -3,7 +3,6 @@
 #include "gameplay/level/EnemyCounter.h"
 #include "platform/core/Engine.h"
 #include "platform/kit/ShooterKit.h"
-#include "profile/PlayMode.h"
 
 void DecreaseEnemyCounter::reflect(platform::TypeBuilder<DecreaseEnemyCounter>& type) {
   type.operation("DecreaseCounter", &DecreaseEnemyCounter::DecreaseCounter);
@@ -24,11 +23,5 @@ void DecreaseEnemyCounter::onDestroy() {
 }
 
 void DecreaseEnemyCounter::DecreaseCounter() {
-  EnemyCounter* counter = EnemyCounter::instance();
-  if (!counter) return;
-  switch (readPlayMode()) {
-    case PlayMode::Campaign: --counter->RemainingEnemies; break;
-    case PlayMode::Endless: ++counter->RemainingEnemies; break;
-    case PlayMode::Neither: break;
-  }
+  if (EnemyCounter* counter = EnemyCounter::instance()) counter->enemyDown();
 }

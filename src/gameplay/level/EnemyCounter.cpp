@@ -2,11 +2,11 @@
 
 #include "frontend/selection/GernadeMedicSelection.h"
 #include "gameplay/SceneInstance.h"
-#include "gameplay/level/MyNPCWaveManager.h"
+#include "gameplay/level/Factions.h"
 #include "gameplay/player/CarriedWeapons.h"
-#include "gameplay/player/GameStat.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/kit/KitNpc.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/KitRefs.h"
 #include "platform/kit/KitWeaponInventory.h"
@@ -61,16 +61,48 @@ void EnemyCounter::start() {
   // The endless count is of kills, so it starts from none.
   if (readPlayMode() == PlayMode::Endless) RemainingEnemies = 0;
   platform::Ref<EnemyCounter> self = std::static_pointer_cast<EnemyCounter>(shared_from_this());
-  pickupSubscription_ =
-      engine().service<platform::kit::ShooterKit>().events().fieldWeaponPickedUp.subscribe([self](int) {
-        if (EnemyCounter* counter = self.get()) counter->isPickUpGun = true;
-      });
+  platform::kit::KitEvents& events = engine().service<platform::kit::ShooterKit>().events();
+  pickupSubscription_ = events.fieldWeaponPickedUp.subscribe([self](int) {
+    if (EnemyCounter* counter = self.get()) counter->isPickUpGun = true;
+  });
+  hitSubscription_ = events.hit.subscribe([self](const platform::kit::KitHit& hit) {
+    if (EnemyCounter* counter = self.get()) counter->onHit(hit);
+  });
 }
 
 void EnemyCounter::onDestroy() {
-  if (pickupSubscription_ != 0)
-    engine().service<platform::kit::ShooterKit>().events().fieldWeaponPickedUp.unsubscribe(
-        pickupSubscription_);
+  platform::kit::KitEvents& events = engine().service<platform::kit::ShooterKit>().events();
+  if (pickupSubscription_ != 0) events.fieldWeaponPickedUp.unsubscribe(pickupSubscription_);
+  if (hitSubscription_ != 0) events.hit.unsubscribe(hitSubscription_);
+}
+
+// A headshot counts on a living enemy only: not on a team-mate, not on a body.
+void EnemyCounter::onHit(const platform::kit::KitHit& hit) {
+  if (!hit.headshot || !hit.target || hit.hitPointsBefore <= 0.0f) return;
+  auto* npc = hit.target->getComponent<platform::kit::KitNpc>();
+  if (!npc || npc->faction == factions::kCompanion) return;
+  ++HeadSHotCOunter;
+  headshotCounted.emit();
+}
+
+void EnemyCounter::enemyDown() {
+  switch (readPlayMode()) {
+    case PlayMode::Campaign: --RemainingEnemies; break;
+    case PlayMode::Endless: ++RemainingEnemies; break;
+    case PlayMode::Neither: break;
+  }
+}
+
+void EnemyCounter::showKillsToGo(int remaining, int target) {
+  if (readPlayMode() != PlayMode::Campaign) return;
+  RemainingEnemies = remaining;
+  totalEnemies = target;
+  drawCampaignCount();
+}
+
+void EnemyCounter::drawCampaignCount() {
+  if (RemainingText)
+    RemainingText->text = std::to_string(RemainingEnemies) + " / " + std::to_string(totalEnemies);
 }
 
 void EnemyCounter::update() {
@@ -112,14 +144,7 @@ void EnemyCounter::ShowGernadeMedicKitPanel() {
 
 void EnemyCounter::IsInfiniteMode() {
   switch (readPlayMode()) {
-    case PlayMode::Campaign:
-      if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) {
-        RemainingEnemies = waves->totalEnemies_To_Be_Killed;
-        totalEnemies = waves->killTarget();
-      }
-      if (RemainingText)
-        RemainingText->text = std::to_string(RemainingEnemies) + " / " + std::to_string(totalEnemies);
-      break;
+    case PlayMode::Campaign: drawCampaignCount(); break;
     case PlayMode::Endless:
       if (RemainingEnemies == 0) {
         if (captureFlagInicator) captureFlagInicator->setActive(true);
@@ -165,5 +190,5 @@ platform::Routine EnemyCounter::flagDelay() {
 }
 
 void EnemyCounter::FlagCaptured() {
-  if (GameStat* stat = gameObject().getComponent<GameStat>()) stat->CompleteFun();
+  completionDue.emit();
 }

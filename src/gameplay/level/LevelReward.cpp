@@ -32,7 +32,7 @@ int LevelReward::completeTexts(RewardCounters& c, RewardLabels& labels) {
 }
 
 int LevelReward::displayedTotal(const RewardCounters& c) {
-  return kPerPack * (c.coinPacks + c.headshots) + c.totalcash;
+  return kPerPack * c.coinPacks + kPerHeadshot * c.headshots + c.totalcash;
 }
 
 int LevelReward::moreCoinsBonus(int percent, int totalcash) {

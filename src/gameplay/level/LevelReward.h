@@ -28,7 +28,7 @@ struct LevelReward {
 
   /// Fills the labels and answers the level's earned cash (kills × 200 + whole seconds left).
   static int completeTexts(RewardCounters& counters, RewardLabels& labels);
-  /// The displayed total: what play credited (packs and headshots at 50 each) plus the earned cash.
+  /// The displayed total: what play credited for packs and headshots plus the earned cash.
   static int displayedTotal(const RewardCounters& counters);
   /// The more-coins bonus: percent × (earned / 100), whole hundreds only.
   static int moreCoinsBonus(int percent, int totalcash);

@@ -6,7 +6,6 @@
 #include "gameplay/SceneInstance.h"
 #include "gameplay/level/CutSceneScript.h"
 #include "gameplay/level/EnemyCounter.h"
-#include "gameplay/player/GameStat.h"
 #include "gameplay/player/PlayerPlacement.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -105,6 +104,11 @@ MyNPCWaveManager* MyNPCWaveManager::instance() {
 void MyNPCWaveManager::start() {
   if (!claimSceneInstance(instance_, *this)) return;
   CutSceneScript::introEnded.connect(*this, [this] { introOver(); });
+  EnemyCounter::completionDue.connect(*this, [this] { levelWon(); });
+  platform::Ref<MyNPCWaveManager> self = std::static_pointer_cast<MyNPCWaveManager>(shared_from_this());
+  playerDiedSubscription_ = engine().service<ShooterKit>().events().playerDied.subscribe([self](GameObject*) {
+    if (MyNPCWaveManager* manager = self.get()) manager->levelLost("health");
+  });
   Initialization();
   if (!activeEnvironment_Logic) return;
   engine().service<ShooterKit>().setNpcsHoldFire(true);
@@ -287,6 +291,8 @@ void MyNPCWaveManager::subscribeToKit() {
 
 // Only the manager that ran the level (it subscribed) hands the kit back with the NPCs free to fire.
 void MyNPCWaveManager::onDestroy() {
+  if (playerDiedSubscription_ != 0)
+    engine().service<ShooterKit>().events().playerDied.unsubscribe(playerDiedSubscription_);
   if (subscriptions_.empty()) return;
   engine().service<ShooterKit>().setNpcsHoldFire(false);
   platform::kit::KitEvents& events = engine().service<ShooterKit>().events();
@@ -318,8 +324,7 @@ void MyNPCWaveManager::onNpcDied(GameObject& npc, int faction) {
     GameConfiguration::SetKills(1);
     return;
   }
-  GameStat* stat = GameStat::instance();
-  if (stat && stat->crossImage) stat->crossImage->gameObject().setActive(true);
+  companionDown.emit(true);
   if (companionHealthBar) companionHealthBar->fillAmount = 0.0f;
   startRoutine(companionDownRoutine());
 }
@@ -330,8 +335,7 @@ platform::Routine MyNPCWaveManager::companionDownRoutine() {
     SpwanTeamMember(kCompanionFaction);
     platform::DebugLog::info("Faction Number : " + std::to_string(kCompanionFaction));
   }
-  GameStat* stat = GameStat::instance();
-  if (stat && stat->crossImage) stat->crossImage->gameObject().setActive(false);
+  companionDown.emit(false);
 }
 
 void MyNPCWaveManager::onCompanionHit(float hitPointsBefore) {
@@ -354,8 +358,7 @@ platform::Routine MyNPCWaveManager::enemyDownRoutine() {
 void MyNPCWaveManager::Check_If_All_Enemies_Dead() {
   allDeadCheckPending_ = false;
   if (!engine().service<ShooterKit>().enemies().empty()) return;
-  GameStat* stat = GameStat::instance();
-  if (cleared_ || (stat && stat->isGameEnd)) return;  // lost meanwhile: no second credit
+  if (cleared_ || ended_) return;  // lost meanwhile: no second credit
   // The level is won now: the clock stops and nothing in the delay before completion can lose it.
   cleared_ = true;
   useTime = false;
@@ -380,6 +383,8 @@ void MyNPCWaveManager::takeControlWhenReady() {
 }
 
 void MyNPCWaveManager::update() {
+  if (EnemyCounter* counter = EnemyCounter::instance())
+    counter->showKillsToGo(totalEnemies_To_Be_Killed, killTarget());
   if (!useTime) return;
   setText(gameplayTimeText, twoDigits(min) + ":" + twoDigits(sec));
   sec -= static_cast<float>(engine().time().deltaTime());
@@ -391,8 +396,26 @@ void MyNPCWaveManager::update() {
   }
   if (sec <= 0.0f && min <= 0.0f) {
     useTime = false;
-    if (GameStat* stat = GameStat::instance()) stat->FailFun("time");
+    levelLost("time");
   }
+}
+
+void MyNPCWaveManager::levelWon() {
+  if (!ended_) decide(true, {});
+}
+
+// A cleared level is won however the delay before its completion goes (the clock, the player's death).
+void MyNPCWaveManager::levelLost(std::string reason) {
+  if (!ended_ && !cleared_) decide(false, std::move(reason));
+}
+
+void MyNPCWaveManager::decide(bool won, std::string reason) {
+  ended_ = true;
+  useTime = false;
+  if (!won) GameFailrComplete();
+  const EnemyCounter* counter = EnemyCounter::instance();
+  const int headshots = counter ? counter->HeadSHotCOunter : 0;
+  outcomeDecided.emit(LevelOutcome{won, std::move(reason), killsMade(), headshots, CoinsCollected});
 }
 
 // The endless counter counts kills up from 0; the campaign's counts the enemies still to kill down.

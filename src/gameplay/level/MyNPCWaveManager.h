@@ -4,23 +4,27 @@
 #include <vector>
 
 #include "gameplay/level/EnvironmentLogic.h"
+#include "gameplay/level/Factions.h"
+#include "gameplay/level/LevelOutcome.h"
 #include "gameplay/level/LevelReward.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Signal.h"
 #include "platform/kit/KitLookController.h"
 #include "platform/kit/KitNpcRegistry.h"
 #include "platform/ui/Widgets.h"
 
 /// Runs a chapter's fight: places the player and the team-mate, keeps the start group on the field and
 /// replaces each fallen enemy until the level's kill target has been spawned, counts down the enemies
-/// still to kill, runs the level clock and settles the level's coins. It hears the kit through its
-/// events: an enemy leaving the registry, an NPC's death, a companion's hit.
+/// still to kill, runs the level clock, settles the level's coins and decides how the level ends. It
+/// hears the kit through its events: an enemy leaving the registry, an NPC's death, a companion's hit,
+/// the player's death.
 class MyNPCWaveManager : public platform::Component {
   SF_COMPONENT(MyNPCWaveManager)
 
  public:
   static constexpr float kCompanionRespawnDelay = 2.95f;
-  static constexpr int kCompanionFaction = 1;
+  static constexpr int kCompanionFaction = factions::kCompanion;
   static constexpr float kLevelMusicVolume = 0.2f;
   /// m an enemy starts away from the player at least, while a spawn point that far is left.
   static constexpr float kSafeSpawnDistance = 10.0f;
@@ -66,6 +70,11 @@ class MyNPCWaveManager : public platform::Component {
 
   static MyNPCWaveManager* instance();
 
+  /// The level has ended, won or lost: raised once per level, after the coins of a loss are settled.
+  static inline platform::Signal<const LevelOutcome&> outcomeDecided;
+  /// The team-mate fell (true) or its respawn delay is over (false).
+  static inline platform::Signal<bool> companionDown;
+
   void start() override;
   void update() override;
   void onDestroy() override;
@@ -80,6 +89,12 @@ class MyNPCWaveManager : public platform::Component {
   void objectivesAccepted();
   /// The last enemy is dead: the level is won, whatever happens before its completion.
   bool cleared() const { return cleared_; }
+  /// The level ends won, unless it has ended already.
+  void levelWon();
+  /// The level ends lost for `reason`, unless it has ended already or is cleared.
+  void levelLost(std::string reason);
+  /// A coin pack was picked up.
+  void countCoinPack() { ++CoinsCollected; }
   int SetGameCompleteTexts();
   void GameFailrComplete();
   void DoubleCash();
@@ -105,6 +120,7 @@ class MyNPCWaveManager : public platform::Component {
   void onEnemyLeft(platform::GameObject& npc);
   void onNpcDied(platform::GameObject& npc, int faction);
   void onCompanionHit(float hitPointsBefore);
+  void decide(bool won, std::string reason);
   RewardCounters counters() const;
   void takeCounters(const RewardCounters& counters);
 
@@ -114,6 +130,8 @@ class MyNPCWaveManager : public platform::Component {
   bool allDeadCheckPending_ = false;  ///< one check however many enemies fall in one step
   int enemiesDue_ = 0;                ///< enemies the spawning routines are still to create
   bool cleared_ = false;
+  bool ended_ = false;
+  int playerDiedSubscription_ = 0;
   bool introOver_ = false;
   bool objectivesAccepted_ = false;
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frontend/menu/MainMenuController.h"
+#include "gameplay/level/LevelOutcome.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/kit/KitPlayer.h"
@@ -12,7 +13,9 @@
 
 /// A chapter level's statistics and results: the overlays over the play view, the won and lost flows
 /// with their rewards, the between-level extras (gift, rate prompt, trial weapon), pause and leaving
-/// the level. The menu reads DummyVar when it is entered again.
+/// the level. It follows the level's end through the wave manager's outcome notice, and the headshots
+/// through the enemy counter's. The menu reads DummyVar when it is entered again. Its parts:
+/// GameStatResults.cpp, GameStatRewards.cpp, GameStatPauseAndLeave.cpp.
 class GameStat : public platform::Component {
   SF_COMPONENT(GameStat)
 
@@ -62,8 +65,8 @@ class GameStat : public platform::Component {
 
   void awake() override;
   void start() override;
-  void onDestroy() override;
 
+  /// Ask the wave manager to end the level won, or lost for `Failtype`; the panels follow its notice.
   void CompleteFun();
   void FailFun(std::string Failtype);
   void LevelCompletePanelActive();
@@ -92,6 +95,9 @@ class GameStat : public platform::Component {
   static std::string talentLabel(TalentRow row, int level);
 
  private:
+  void onOutcome(const LevelOutcome& outcome);
+  void payLevelReward();
+  void storeProgress();
   void CheckConditions();
   void mirrorTalentRows();
   void restoreOwnGun();
@@ -104,6 +110,4 @@ class GameStat : public platform::Component {
   platform::Routine hideHeadshotLater();
 
   static platform::Ref<GameStat> instance_;
-  int hitSubscription_ = 0;
-  int playerDiedSubscription_ = 0;
 };

@@ -29,7 +29,7 @@ void PickupCoins::start() {
 // The message always reads +1: it counts packs, not coins.
 void PickupCoins::PickUpItem() {
   GameConfiguration::addTotalCash(CoinstoAdd);
-  if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) ++waves->CoinsCollected;
+  if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->countCoinPack();
   if (GameStat* stat = GameStat::instance(); stat && stat->CollectedText) {
     stat->CollectedText->text = "Cash Added+1";
     stat->CollectedText->gameObject().setActive(true);

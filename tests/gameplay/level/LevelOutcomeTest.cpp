@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include <glm/geometric.hpp>
 
 #include "gameplay/ChapterGame.h"
 #include "gameplay/level/EnemyCounter.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/KitNpcDamage.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/kit/WeaponFire.h"
 #include "platform/kit/WeaponTable.h"
+#include "platform/ui/Widgets.h"
+#include "support/Probe.h"
 
 namespace {
 
@@ -22,11 +29,11 @@ ShooterKit& kitOf(ChapterGame& game) {
 }
 
 // The player's killing hit on the first living enemy, then a frame for the registry and the counter.
-void killOne(ChapterGame& game) {
+void killOne(ChapterGame& game, bool headshot = false) {
   ShooterKit& kit = kitOf(game);
   ASSERT_FALSE(kit.enemies().empty());
   KitNpc& enemy = *kit.enemies().front();
-  kit.damage(enemy.agentId(), 1.0e6f, kit.player()->agentId());
+  kit.damage(enemy.agentId(), 1.0e6f, kit.player()->agentId(), headshot);
   game.runFor(0.05);
 }
 
@@ -38,6 +45,71 @@ void clearLevel(ChapterGame& game) {
   }
   game.runFor(0.05);
 }
+
+// A coin pack laid at the player's feet, picked up as the player walks into it.
+void pickUpCoinPack(ChapterGame& game) {
+  platform::GameObject* pack = game.engine.instantiate("Chapter/CoinPack");
+  ASSERT_NE(pack, nullptr);
+  pack->setActive(false);
+  pack->transform().setPosition(kitOf(game).player()->transform().position());
+  pack->setActive(true);
+  game.runFor(0.2);
+}
+
+using Heard = std::tuple<bool, std::string, int, int, int>;  // won, reason, kills, headshots, packs
+
+struct NoticeCase {
+  const char* name;
+  std::function<void(ChapterGame&)> end;  // after one headshot kill and one coin pack
+  Heard heard;
+};
+
+class OutcomeNotice : public ::testing::TestWithParam<NoticeCase> {};
+
+// Level 1 of Chapter_1 (4 to kill, no intro), entered by the objectives' OK button. Whatever follows
+// the end (the completion delay, the clock, the player's death), the level tells its outcome once.
+TEST_P(OutcomeNotice, ALevelTellsHowItEndedOnceWithItsTally) {
+  const NoticeCase c = GetParam();
+  ChapterGame game(1, 2);
+  kitOf(game).setAiEnabled(false);
+  game.load();
+  game.runFor(0.6);
+  ASSERT_TRUE(game.object("OkButton").getComponent<platform::Button>()->press());
+  game.runFor(0.1);
+  std::vector<Heard> heard;
+  auto& listener = *game.engine.activeScene().createObject("Listener").addComponent<testing_support::Probe>();
+  MyNPCWaveManager::outcomeDecided.connect(listener, [&heard](const LevelOutcome& o) {
+    heard.emplace_back(o.won, o.reason, o.kills, o.headshots, o.coinPacks);
+  });
+  killOne(game, true);
+  pickUpCoinPack(game);
+  c.end(game);
+  game.waves().min = 0.0f;
+  game.waves().sec = 0.5f;
+  kitOf(game).damage(kitOf(game).player()->agentId(), 1.0e6f, {});
+  game.runFor(9.0);
+  EXPECT_EQ(heard, std::vector<Heard>{c.heard});
+  EXPECT_TRUE(game.stat().isGameEnd);
+  EXPECT_EQ(game.stat().FailDueTo, std::get<1>(c.heard));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, OutcomeNotice,
+    ::testing::Values(NoticeCase{"Won", [](ChapterGame& game) { clearLevel(game); }, {true, "", 4, 1, 1}},
+                      NoticeCase{"LostOnHealth",
+                                 [](ChapterGame& game) {
+                                   kitOf(game).damage(kitOf(game).player()->agentId(), 1.0e6f, {});
+                                   game.runFor(0.1);
+                                 },
+                                 {false, "health", 1, 1, 1}},
+                      NoticeCase{"LostOnTime",
+                                 [](ChapterGame& game) {
+                                   game.waves().min = 0.0f;
+                                   game.waves().sec = 0.5f;
+                                   game.runFor(1.0);
+                                 },
+                                 {false, "time", 1, 1, 1}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 struct KillsCase {
   const char* mode;
