@@ -3,7 +3,7 @@
 #include "frontend/PersistentInstance.h"
 #include "frontend/menu/CrossPromoIcons.h"
 #include "platform/log/DebugLog.h"
-#include "sdk/services/KestoSoundManager.h"
+#include "sdk/Guarded.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ void GenericPopup::SetMessageText(const std::string& type, const std::string& ms
     messageText->color = success ? initialColor_ : kFailureRed;
   }
   if (success)
-    if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlaySound("InappSuccess");
+    guarded::playSound("InappSuccess");
   CheckCurrentScene();
   invoke("DelayForPopupDisable", kCloseSeconds);
 }

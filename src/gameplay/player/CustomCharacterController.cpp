@@ -19,17 +19,9 @@
 #include "profile/GameConfiguration.h"
 #include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
-#include "sdk/services/KestoSoundManager.h"
+#include "sdk/Guarded.h"
 
 platform::Ref<CustomCharacterController> CustomCharacterController::instance_;
-
-namespace {
-
-void sound(const char* name) {
-  if (KestoSoundManager* manager = KestoSoundManager::Instance()) manager->PlaySound(name);
-}
-
-}  // namespace
 
 void CustomCharacterController::reflect(platform::TypeBuilder<CustomCharacterController>& type) {
   type.field("medicKitUIAnimator", &CustomCharacterController::medicKitUIAnimator)
@@ -68,7 +60,7 @@ void CustomCharacterController::start() {
           stat->CollectedText->text = "Health +" + std::to_string(static_cast<int>(amount));
           stat->CollectedText->gameObject().setActive(true);
         }
-        sound("pickup_health");
+        guarded::playSound("pickup_health");
       });
   followRegistry();
 }
@@ -128,10 +120,10 @@ void CustomCharacterController::showMedicKits() {
 void CustomCharacterController::onTriggerEnter(platform::GameObject& other) {
   if (other.tag() == "pickupcoins") {
     if (auto* coins = other.getComponent<PickupCoins>()) coins->PickUpItem();
-    sound("terminal_hacked");
+    guarded::playSound("terminal_hacked");
   } else if (other.tag() == "pickupbullets") {
     if (auto* bullets = other.getComponent<BulletsAllpickup>()) bullets->PickUpItem();
-    sound("terminal_hacked");
+    guarded::playSound("terminal_hacked");
   } else if (other.tag() == "FinalDestination") {
     // The goal completes a template level; a chapter only marks it reached.
     other.setTag("Untagged");
@@ -164,7 +156,7 @@ void CustomCharacterController::SwitchUnlockedWeapons(int gunIndex) {
     if (stat) stat->WeaponSelectionPanel();
   }
   if (playerWeapons) playerWeapons->SelectWeapon(gunIndex);
-  if (KestoSoundManager* manager = KestoSoundManager::Instance()) manager->PlayBtnClickSound();
+  guarded::clickSound();
   if (fpSPlayer && fpSPlayer->rectTransform) fpSPlayer->rectTransform->setActive(true);
 }
 

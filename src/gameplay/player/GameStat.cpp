@@ -18,9 +18,9 @@
 #include "profile/GameConfiguration.h"
 #include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
+#include "sdk/Guarded.h"
 #include "sdk/ads/KestoAdsManager.h"
 #include "sdk/services/KestoAnalyticsManager.h"
-#include "sdk/services/KestoSoundManager.h"
 
 platform::Ref<GameStat> GameStat::instance_;
 
@@ -33,9 +33,7 @@ constexpr int kCoinsTalent = 1;
 constexpr int kTalentFirstTrialWeapon = 6;
 constexpr int kTalentLastTrialWeapon = 9;
 
-void setActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
+using guarded::setActive;
 
 int profileInt(const std::string& key, int fallback = 0) {
   return GameConfiguration::GetIntegerKeyValue(key, fallback);
@@ -43,18 +41,6 @@ int profileInt(const std::string& key, int fallback = 0) {
 
 int environment() {
   return profileInt(std::string(ProfileKeys::kSelectedEnvironment));
-}
-
-void sound(const char* name) {
-  if (KestoSoundManager* manager = KestoSoundManager::Instance()) manager->PlaySound(name);
-}
-
-void click() {
-  if (KestoSoundManager* manager = KestoSoundManager::Instance()) manager->PlayBtnClickSound();
-}
-
-void interstitial(PlaceholderName placement) {
-  if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->ShowInterstitial(placement);
 }
 
 void banner(bool shown) {
@@ -223,7 +209,7 @@ void GameStat::CompleteFun() {
   if (isGameEnd) return;
   setActive(weaponSelectionPanel, false);
   isGameEnd = true;
-  sound("iSR-Well_Done");
+  guarded::playSound("iSR-Well_Done");
   MyNPCWaveManager* waves = MyNPCWaveManager::instance();
   if (waves) waves->useTime = false;
   if (SelectedLevel >= 0 && SelectedLevel < static_cast<int>(RewardOfLevels.size()))
@@ -297,7 +283,7 @@ void GameStat::Complete1() {
   setActive(CompletePanel, true);
   startRoutine(showStatsLater());
   if (profileInt(ProfileKeys::talentUnlockedKey(kCoinsTalent)) == 1) invoke("MoreCoins", 10.0);
-  interstitial(PlaceholderName::GamePlayComplete);
+  guarded::showInterstitial(PlaceholderName::GamePlayComplete);
   iconsFor(ScreeName::GamePlay);
   engine().time().setTimeScale(0.0f);
 }
@@ -379,7 +365,7 @@ void GameStat::Fail1() {
       break;
     case PlayMode::Neither: break;
   }
-  interstitial(PlaceholderName::GamePlayFail);
+  guarded::showInterstitial(PlaceholderName::GamePlayFail);
   engine().time().setTimeScale(0.0f);
   iconsFor(ScreeName::GamePlay);
 }
@@ -443,17 +429,17 @@ void GameStat::PauseFun() {
   setActive(weaponSelectionPanel, false);
   isPause = true;
   CheckTalents();
-  click();
+  guarded::clickSound();
   setActive(PausePanel, true);
   iconsFor(ScreeName::GamePlay);
-  interstitial(PlaceholderName::PauseBtn);
+  guarded::showInterstitial(PlaceholderName::PauseBtn);
   banner(false);
   engine().time().setTimeScale(0.0f);
 }
 
 void GameStat::ResumeFun() {
   isPause = false;
-  click();
+  guarded::clickSound();
   setActive(PausePanel, false);
   CrossPromoIcons::HideIcons();
   banner(true);
@@ -465,7 +451,7 @@ void GameStat::SetTimeScaleToZero() {
 }
 
 void GameStat::leaveLevel() {
-  click();
+  guarded::clickSound();
   setActive(LoadingPanel, true);
   iconsFor(ScreeName::Loading);
 }
@@ -486,14 +472,14 @@ void GameStat::Next() {
 void GameStat::Restart() {
   leaveLevel();
   GameConfiguration::SetIntegerKeyValue(ProfileKeys::currentLevelKey(), SelectedLevel);
-  interstitial(PlaceholderName::RetryBtn);
+  guarded::showInterstitial(PlaceholderName::RetryBtn);
   engine().loadScene(gameObject().scene().buildIndex());
 }
 
 void GameStat::Home() {
   leaveLevel();
   engine().loadScene("MainMenu");
-  interstitial(PlaceholderName::HomeBtn);
+  guarded::showInterstitial(PlaceholderName::HomeBtn);
 }
 
 void GameStat::FireBtnDisable(bool state) {

@@ -9,13 +9,12 @@
 #include "frontend/shop/CashBundlesScreen.h"
 #include "platform/log/DebugLog.h"
 #include "profile/GameConfiguration.h"
+#include "sdk/Guarded.h"
 #include "sdk/services/KestoAnalyticsManager.h"
 
 namespace {
 
-void setActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
+using guarded::setActive;
 
 }  // namespace
 
