@@ -74,6 +74,11 @@ void CustomCharacterController::attachMedicKitButton(platform::Animator* animato
   showMedicKits();
 }
 
+void CustomCharacterController::attachPlayerBars(platform::Image* fill, platform::GameObject* bars) {
+  healthBarFill = platform::kit::refTo(fill);
+  playerBars = platform::kit::refTo(bars);
+}
+
 // Enemies are spawned during the level, so the candidates for the nearest-enemy search follow the
 // kit's registry: an enemy joins when it first steps, and leaves when the registry lets it go.
 void CustomCharacterController::followRegistry() {
@@ -157,13 +162,13 @@ void CustomCharacterController::SwitchUnlockedWeapons(int gunIndex) {
   }
   if (playerWeapons) playerWeapons->SelectWeapon(gunIndex);
   guarded::clickSound();
-  if (fpSPlayer && fpSPlayer->rectTransform) fpSPlayer->rectTransform->setActive(true);
+  if (fpSPlayer && playerBars) playerBars->setActive(true);
 }
 
 void CustomCharacterController::RefillPlayerHealth() {
   if (totalMedicKitsAvailable <= 0 || !fpSPlayer) return;
   fpSPlayer->Heal(kMedicKitHeal);
-  if (fpSPlayer->newHealthBarFillImage) fpSPlayer->newHealthBarFillImage->fillAmount = 1.0f;
+  if (healthBarFill) healthBarFill->fillAmount = 1.0f;
   --totalMedicKitsAvailable;
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, std::max(0, totalMedicKitsAvailable));
   showMedicKits();
