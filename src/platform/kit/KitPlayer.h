@@ -13,10 +13,9 @@ namespace platform::kit {
 /// Grenade" goes down (or the key G), reloads on the key R. A stick the input record moves (Input::stick)
 /// is taken in the frame it moves; SetStick puts it otherwise (a script, the game). At start the health
 /// talent of the kit's settings multiplies maxHitPoints (its level is kept in `healthLvl` for the HUD)
-/// and the player starts full. Death raises
-/// KitEvents::playerDied; the body then stands still. `look` and `inventory` unset: the first in this
-/// object's children; none: an error naming the object, and the player looks along its object's forward /
-/// cannot shoot.
+/// and the player starts full. Death raises KitEvents::playerDied; the body then stands still. `look`
+/// and `inventory` unset: the first in this object's children; none: an error naming the object, and
+/// the player looks along its object's forward / cannot shoot.
 class KitPlayer : public Component, public KitBody {
   SF_COMPONENT(KitPlayer)
 
