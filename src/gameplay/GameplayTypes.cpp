@@ -23,6 +23,7 @@
 #include "gameplay/player/MissileFlight.h"
 #include "gameplay/player/ObjectPoolerSimple.h"
 #include "gameplay/player/PickupCoins.h"
+#include "gameplay/player/PlayerHealthBar.h"
 #include "gameplay/player/PlayerHudLink.h"
 #include "gameplay/player/RateUsPanelNew.h"
 #include "gameplay/player/RocketLauncher.h"
@@ -73,6 +74,7 @@ void registerGameplayTypes() {
   types.add<MissileFlight>();
   types.add<LookAtEnemy>();
   types.add<PlayerHudLink>();
+  types.add<PlayerHealthBar>();
   types.add<DestroyAfterSomeTime>();
   types.add<DestryGameObject>();
   types.add<DestroyFadeImage>();

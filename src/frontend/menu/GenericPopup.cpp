@@ -4,7 +4,7 @@
 #include "frontend/menu/CrossPromoIcons.h"
 #include "platform/log/DebugLog.h"
 #include "profile/GameConfiguration.h"
-#include "sdk/services/KestoSoundManager.h"
+#include "sdk/Guarded.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void GenericPopup::SetMessageText(const std::string& type, const std::string& ms
     messageText->color = success ? initialColor_ : kFailureRed;
   }
   if (success)
-    if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlaySound("InappSuccess");
+    guarded::playSound("InappSuccess");
   CheckCurrentScene();
   invoke("DelayForPopupDisable", kCloseSeconds);
 }

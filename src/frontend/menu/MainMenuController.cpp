@@ -14,7 +14,6 @@
 #include "profile/ProfileKeys.h"
 #include "profile/start/SceneTable.h"
 #include "sdk/ads/KestoAdsManager.h"
-#include "sdk/services/KestoSoundManager.h"
 
 namespace {
 
@@ -156,10 +155,7 @@ void MainMenuController::awake() {
     menu::setActive(LevelSelectionPanel, true);
   else
     menu::setActive(MainMenuPanel, true);
-  if (KestoSoundManager* sound = KestoSoundManager::Instance()) {
-    sound->PlayBGMusic(kMenuMusic);
-    if (platform::AudioSource* music = sound->_audioSourceMusic.get()) music->volume = kMenuMusicVolume;
-  }
+  guarded::playMusic(kMenuMusic, kMenuMusicVolume);
 }
 
 void MainMenuController::wireButtons() {

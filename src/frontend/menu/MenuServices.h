@@ -1,28 +1,18 @@
 #pragma once
 
-#include "platform/core/GameObject.h"
-#include "platform/core/Ref.h"
-#include "sdk/ads/PlaceholderName.h"
-#include "sdk/services/KestoAnalyticsEvent.h"
+#include "sdk/Guarded.h"
 
-/// The menu screens' guarded calls and small widget helpers: a service that is not running is
-/// skipped, a reference the scene left empty (or whose object is going away) is ignored.
+/// The menu screens' guarded calls: the game's shared ones and the top bar's.
 namespace menu {
 
-void clickSound();
-void logEvent(KestoAnalyticsEvent event);
-void logEvent(KestoAnalyticsEvent event, int number);
-void showInterstitial(PlaceholderName placement);
+using guarded::clickSound;
+using guarded::isActive;
+using guarded::logEvent;
+using guarded::setActive;
+using guarded::showInterstitial;
+
 void hideTopBar();
 /// The top bar's coin video and more-games buttons, which the full-page screens cover.
 void setTopBarShortcuts(bool shown);
-
-void setActive(const platform::Ref<platform::GameObject>& object, bool active);
-bool isActive(const platform::Ref<platform::GameObject>& object);
-
-template <class T>
-void setActive(const platform::Ref<T>& component, bool active) {
-  if (T* target = component.get()) target->gameObject().setActive(active);
-}
 
 }  // namespace menu

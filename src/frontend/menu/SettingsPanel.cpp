@@ -9,16 +9,13 @@
 #include "platform/store/PreferenceStore.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
+#include "sdk/Guarded.h"
 #include "sdk/services/KestoSoundManager.h"
 
 namespace {
 
 const platform::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const platform::Color kGray{0.5f, 0.5f, 0.5f, 1.0f};
-
-void playClick() {
-  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlayBtnClickSound();
-}
 
 float storedSmoothing() {
   return platform::PreferenceStore::current().GetFloat(ProfileKeys::kTouchSmooths,
@@ -149,16 +146,15 @@ void SettingsPanel::OnSoundBtnClick() {
   KestoSoundManager::setSoundValue(wasOn ? 0 : 1);
   drawSwitch(!wasOn, soundsOnOffText, soundImage);
   platform::DebugLog::info(wasOn ? "OFF" : "ON");
-  playClick();  // heard only when sound is now on
+  guarded::clickSound();  // heard only when sound is now on
 }
 
 void SettingsPanel::OnMusicBtnClick() {
   sceneName = engine().activeScene().name();
-  KestoSoundManager* sound = KestoSoundManager::Instance();
   if (KestoSoundManager::isMusicON()) {
     KestoSoundManager::setMusicValue(0);
     drawSwitch(false, musicOnOffText, musicImage);
-    if (sound) sound->StopBgMusic();
+    guarded::stopMusic();
     return;
   }
   KestoSoundManager::setMusicValue(1);
@@ -166,9 +162,7 @@ void SettingsPanel::OnMusicBtnClick() {
   const char* music = sceneName == "MainMenu"   ? "Music_MainMenu"
                       : sceneName == "GamePlay" ? "GamePlayBG"
                                                 : nullptr;
-  if (!music || !sound) return;
-  sound->PlayBGMusic(music);
-  if (sound->_audioSourceMusic) sound->_audioSourceMusic->volume = kMusicVolume;
+  if (music) guarded::playMusic(music, kMusicVolume);
 }
 
 void SettingsPanel::SetLowQuality() {
@@ -189,7 +183,7 @@ void SettingsPanel::setQuality(int level, const platform::Ref<platform::Image>& 
     if (*image) (*image)->color = image == &chosen ? kWhite : kGray;
   GameConfiguration::SetIntegerKeyValue(std::string(ProfileKeys::kQualityLevel), level);
   engine().quality().setLevel(level - 1);
-  playClick();
+  guarded::clickSound();
 }
 
 // Over a level (its pause panel) the look changes at once; in the menu only the stored value does.
@@ -228,5 +222,5 @@ void SettingsPanel::OnInvertYBtnClick() {
   const bool on = !storedInvertY();
   GameConfiguration::SetIntegerKeyValue(std::string(ProfileKeys::kInvertY), on ? 1 : 0);
   drawSwitch(on, invertYText, invertYImage);
-  playClick();
+  guarded::clickSound();
 }

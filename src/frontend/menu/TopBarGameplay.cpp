@@ -6,14 +6,13 @@
 #include "frontend/menu/GenericPopup.h"
 #include "platform/log/DebugLog.h"
 #include "profile/GameConfiguration.h"
+#include "sdk/Guarded.h"
 #include "sdk/ads/KestoAdsManager.h"
 #include "sdk/services/KestoAnalyticsManager.h"
 
 namespace {
 
-void setActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
+using guarded::setActive;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "sdk/Guarded.h"
 #include "sdk/services/KestoSoundManager.h"
 
 namespace {
@@ -64,7 +65,7 @@ platform::Routine CoinAnimate::countUp(platform::Ref<platform::Text> label, int 
     counter += step;
     label->text = std::to_string(counter);
     if (ticking && KestoSoundManager::isSoundON())
-      if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlaySound("typewriter-key");
+      guarded::playSound("typewriter-key");
     co_await platform::WaitRealSeconds(kTickSeconds);
   }
 }

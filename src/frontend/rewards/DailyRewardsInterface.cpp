@@ -7,12 +7,11 @@
 #include "frontend/menu/TopBarGameplay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "sdk/Guarded.h"
 
 namespace {
 
-void setText(const platform::Ref<platform::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
+using guarded::setText;
 
 }  // namespace
 

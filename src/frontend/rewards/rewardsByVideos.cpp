@@ -5,8 +5,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/store/PreferenceStore.h"
 #include "profile/ProfileKeys.h"
+#include "sdk/Guarded.h"
 #include "sdk/services/KestoAnalyticsManager.h"
-#include "sdk/services/KestoSoundManager.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void rewardsByVideos::grant(int offer) {
 
 void rewardsByVideos::addCoins(int amount) {
   store().SetInt(cashKey, store().GetInt(cashKey) + amount);
-  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlaySound(coinSound);
+  guarded::playSound(coinSound);
   cashPlusButton::refreshSt(true);
 }
 

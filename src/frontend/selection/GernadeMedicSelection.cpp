@@ -8,14 +8,13 @@
 #include "platform/log/DebugLog.h"
 #include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
+#include "sdk/Guarded.h"
 
 namespace {
 
 constexpr const char* kFirstTimeKey = "FirstTime";
 
-void setText(const platform::Ref<platform::Text>& label, const std::string& text) {
-  if (platform::Text* target = label.get()) target->text = text;
-}
+using guarded::setText;
 
 // Each count label sits inside a frame shown only with its item.
 void setFrameActive(const platform::Ref<platform::Text>& label, bool active) {

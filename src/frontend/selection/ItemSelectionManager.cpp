@@ -12,6 +12,7 @@
 #include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
+#include "sdk/Guarded.h"
 #include "sdk/services/KestoSoundManager.h"
 
 namespace {
@@ -19,9 +20,7 @@ namespace {
 constexpr const char* kFirstWeaponKey = "SMG3";
 constexpr const char* kSelectedGunKey = "Selected_Gun";
 
-void setText(const platform::Ref<platform::Text>& label, const std::string& text) {
-  if (platform::Text* target = label.get()) target->text = text;
-}
+using guarded::setText;
 
 void setAll(const std::vector<platform::Ref<platform::GameObject>>& objects, bool active) {
   for (const auto& object : objects) menu::setActive(object, active);

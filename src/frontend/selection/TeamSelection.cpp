@@ -7,13 +7,12 @@
 #include "platform/log/DebugLog.h"
 #include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
+#include "sdk/Guarded.h"
 #include "sdk/services/KestoAnalyticsManager.h"
 
 namespace {
 
-void setText(const platform::Ref<platform::Text>& label, const std::string& text) {
-  if (platform::Text* target = label.get()) target->text = text;
-}
+using guarded::setText;
 
 void glide(const platform::Ref<platform::Image>& bar, float goal, float factor) {
   if (platform::Image* image = bar.get()) image->fillAmount += factor * (goal - image->fillAmount);

@@ -11,8 +11,8 @@
 #include "platform/store/PreferenceStore.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
+#include "sdk/Guarded.h"
 #include "sdk/services/KestoAnalyticsManager.h"
-#include "sdk/services/KestoSoundManager.h"
 
 namespace {
 
@@ -25,9 +25,7 @@ int levelEntry(const std::vector<int>& values, int level) {
   return level >= 0 && level < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(level)] : 0;
 }
 
-void setText(const platform::Ref<platform::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
+using guarded::setText;
 
 }  // namespace
 
@@ -137,7 +135,7 @@ void TalentsManager::UpgradeBtnClick() {
     if (upgradeBtn) upgradeBtn->interactable = false;
     UnlockOrUpgradeItems();
   }
-  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlayBtnClickSound();
+  guarded::clickSound();
 }
 
 void TalentsManager::UnlockOrUpgradeItems() {

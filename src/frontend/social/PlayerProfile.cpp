@@ -3,12 +3,11 @@
 #include <string>
 
 #include "profile/GameConfiguration.h"
+#include "sdk/Guarded.h"
 
 namespace {
 
-void setText(const platform::Ref<platform::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
+using guarded::setText;
 
 // Characters, not bytes: the limit of the input counts the same way.
 int characterCount(const std::string& text) {

@@ -6,14 +6,13 @@
 #include "platform/log/DebugLog.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
+#include "sdk/Guarded.h"
 
 platform::Ref<CutSceneScript> CutSceneScript::instance_;
 
 namespace {
 
-void setActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
+using guarded::setActive;
 
 }  // namespace
 

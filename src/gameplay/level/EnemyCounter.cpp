@@ -17,7 +17,7 @@
 #include "profile/GameConfiguration.h"
 #include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
-#include "sdk/services/KestoSoundManager.h"
+#include "sdk/Guarded.h"
 
 platform::Ref<EnemyCounter> EnemyCounter::instance_;
 
@@ -139,7 +139,7 @@ void EnemyCounter::ShowGernadeMedicKitPanel() {
   totalGernade = stock;
   if (!touch_) touch_ = platform::kit::refTo(engine().findFirst<platform::KitTouchControls>());
   if (touch_ && touch_->IsHeld("Throw Grenade") && totalGernade != 0)
-    if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlaySound("fire in the hole");
+    guarded::playSound("fire in the hole");
 }
 
 void EnemyCounter::IsInfiniteMode() {

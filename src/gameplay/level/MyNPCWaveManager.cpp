@@ -17,8 +17,8 @@
 #include "profile/GameConfiguration.h"
 #include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
+#include "sdk/Guarded.h"
 #include "sdk/services/KestoAnalyticsManager.h"
-#include "sdk/services/KestoSoundManager.h"
 
 using platform::GameObject;
 using platform::kit::KitNpc;
@@ -34,13 +34,7 @@ std::string twoDigits(float value) {
   return text;
 }
 
-void setText(const platform::Ref<platform::Text>& label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-void playSound(const char* name) {
-  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlaySound(name);
-}
+using guarded::setText;
 
 }  // namespace
 
@@ -121,10 +115,7 @@ void MyNPCWaveManager::start() {
 }
 
 void MyNPCWaveManager::Initialization() {
-  if (KestoSoundManager* sound = KestoSoundManager::Instance()) {
-    sound->PlayBGMusic("GamePlayBG");
-    if (sound->_audioSourceMusic) sound->_audioSourceMusic->volume = kLevelMusicVolume;
-  }
+  guarded::playMusic("GamePlayBG", kLevelMusicVolume);
   current_Environment_Number =
       _testenv ? _envno
                : GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::kSelectedEnvironment), 0);
@@ -352,7 +343,7 @@ void MyNPCWaveManager::Check_If_Enemy_Killed() {
 
 platform::Routine MyNPCWaveManager::enemyDownRoutine() {
   co_await platform::WaitSeconds(2.0);
-  playSound("iSR-Enemy_Down");
+  guarded::playSound("iSR-Enemy_Down");
 }
 
 void MyNPCWaveManager::Check_If_All_Enemies_Dead() {

@@ -6,8 +6,8 @@
 #include "gameplay/player/GameStat.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "sdk/Guarded.h"
 #include "sdk/ads/KestoAdsManager.h"
-#include "sdk/services/KestoSoundManager.h"
 
 void OnObjectives::reflect(platform::TypeBuilder<OnObjectives>& type) {
   type.field("ObjectivePanel", &OnObjectives::ObjectivePanel)
@@ -30,7 +30,7 @@ void OnObjectives::MyFun() {
 
 // The footstep component finds its ground by itself on its next step; nothing to ask it here.
 void OnObjectives::OkButtonWork() {
-  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlayBtnClickSound();
+  guarded::clickSound();
   startRoutine(startSounds());
   if (ObjectivePanel) ObjectivePanel->setActive(false);
   engine().time().setTimeScale(1.0f);
@@ -43,7 +43,7 @@ void OnObjectives::OkButtonWork() {
 
 platform::Routine OnObjectives::startSounds() {
   co_await platform::WaitSeconds(0.5);
-  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlaySound("iSR-Good_Luck");
+  guarded::playSound("iSR-Good_Luck");
   co_await platform::WaitSeconds(2.0);
-  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlaySound("iSR-Go_Go_Go");
+  guarded::playSound("iSR-Go_Go_Go");
 }

@@ -19,17 +19,9 @@
 #include "profile/GameConfiguration.h"
 #include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
-#include "sdk/services/KestoSoundManager.h"
+#include "sdk/Guarded.h"
 
 platform::Ref<CustomCharacterController> CustomCharacterController::instance_;
-
-namespace {
-
-void sound(const char* name) {
-  if (KestoSoundManager* manager = KestoSoundManager::Instance()) manager->PlaySound(name);
-}
-
-}  // namespace
 
 void CustomCharacterController::reflect(platform::TypeBuilder<CustomCharacterController>& type) {
   type.field("medicKitUIAnimator", &CustomCharacterController::medicKitUIAnimator)
@@ -68,7 +60,7 @@ void CustomCharacterController::start() {
           stat->CollectedText->text = "Health +" + std::to_string(static_cast<int>(amount));
           stat->CollectedText->gameObject().setActive(true);
         }
-        sound("pickup_health");
+        guarded::playSound("pickup_health");
       });
   followRegistry();
 }
@@ -80,6 +72,11 @@ void CustomCharacterController::attachMedicKitButton(platform::Animator* animato
   medicKitText = platform::kit::refTo(count);
   totalMedicKitsAvailable = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, 0);
   showMedicKits();
+}
+
+void CustomCharacterController::attachPlayerBars(platform::Image* fill, platform::GameObject* bars) {
+  healthBarFill = platform::kit::refTo(fill);
+  playerBars = platform::kit::refTo(bars);
 }
 
 // Enemies are spawned during the level, so the candidates for the nearest-enemy search follow the
@@ -128,10 +125,10 @@ void CustomCharacterController::showMedicKits() {
 void CustomCharacterController::onTriggerEnter(platform::GameObject& other) {
   if (other.tag() == "pickupcoins") {
     if (auto* coins = other.getComponent<PickupCoins>()) coins->PickUpItem();
-    sound("terminal_hacked");
+    guarded::playSound("terminal_hacked");
   } else if (other.tag() == "pickupbullets") {
     if (auto* bullets = other.getComponent<BulletsAllpickup>()) bullets->PickUpItem();
-    sound("terminal_hacked");
+    guarded::playSound("terminal_hacked");
   } else if (other.tag() == "FinalDestination") {
     // The goal completes a template level; a chapter only marks it reached.
     other.setTag("Untagged");
@@ -164,14 +161,14 @@ void CustomCharacterController::SwitchUnlockedWeapons(int gunIndex) {
     if (stat) stat->WeaponSelectionPanel();
   }
   if (playerWeapons) playerWeapons->SelectWeapon(gunIndex);
-  if (KestoSoundManager* manager = KestoSoundManager::Instance()) manager->PlayBtnClickSound();
-  if (fpSPlayer && fpSPlayer->rectTransform) fpSPlayer->rectTransform->setActive(true);
+  guarded::clickSound();
+  if (fpSPlayer && playerBars) playerBars->setActive(true);
 }
 
 void CustomCharacterController::RefillPlayerHealth() {
   if (totalMedicKitsAvailable <= 0 || !fpSPlayer) return;
   fpSPlayer->Heal(kMedicKitHeal);
-  if (fpSPlayer->newHealthBarFillImage) fpSPlayer->newHealthBarFillImage->fillAmount = 1.0f;
+  if (healthBarFill) healthBarFill->fillAmount = 1.0f;
   --totalMedicKitsAvailable;
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_MEDIKIT, std::max(0, totalMedicKitsAvailable));
   showMedicKits();

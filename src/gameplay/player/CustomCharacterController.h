@@ -34,6 +34,9 @@ class CustomCharacterController : public platform::Component {
   platform::Ref<platform::GameObject> closestEnemy;
   float maxRange = 1000.0f;
   int CrntGun = 0;
+  /// The HUD's player widgets: the health bar's fill and the object of the player's bars.
+  platform::Ref<platform::Image> healthBarFill;
+  platform::Ref<platform::GameObject> playerBars;
   static void reflect(platform::TypeBuilder<CustomCharacterController>& type);
 
   static CustomCharacterController* instance();
@@ -51,6 +54,8 @@ class CustomCharacterController : public platform::Component {
   /// The HUD's medic-kit button (its animator; the image is taken from its object) and stock label,
   /// for a HUD that is not part of the player's own objects.
   void attachMedicKitButton(platform::Animator* animator, platform::Text* count);
+  /// As attachMedicKitButton, for the health bar's fill and the bars' object.
+  void attachPlayerBars(platform::Image* fill, platform::GameObject* bars);
 
  private:
   void showMedicKits();

@@ -3,6 +3,7 @@
 #include "gameplay/level/LevelController.h"
 #include "gameplay/player/CarriedWeapons.h"
 #include "gameplay/player/PlayerPlacement.h"
+#include "gameplay/player/Talents.h"
 #include "gameplay/player/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -91,10 +92,7 @@ void GameController::feedKit() {
                              ? item
                              : ProfileKeys::kFirstWeapon;
   settings.carriedWeapons = carriedWeapons();
-  settings.healthLvl = profileInt(ProfileKeys::talentLevelKey(0));
-  settings.ammoLvl = profileInt(ProfileKeys::talentLevelKey(2));
-  settings.reloadLvl = profileInt(ProfileKeys::talentLevelKey(3));
-  settings.fireRateLvl = profileInt(ProfileKeys::talentLevelKey(4));
+  talents::feedKit(settings);
   settings.autoFire = GameConfiguration::GetAutoFirePref() == 1;
 }
 

@@ -8,13 +8,10 @@
 #include "platform/store/PreferenceStore.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
+#include "sdk/Guarded.h"
 #include "sdk/services/KestoSoundManager.h"
 
 namespace {
-
-void click() {
-  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlayBtnClickSound();
-}
 
 std::string smoothingKey() {
   return std::string(ProfileKeys::kTouchSmooths);
@@ -105,25 +102,25 @@ void GamePlayPanel::leaveFor(const char* scene) {
 }
 
 void GamePlayPanel::OnHomeBtnClick() {
-  click();
+  guarded::clickSound();
   engine().time().setTimeScale(1.0f);
   leaveFor("MainMenu");
 }
 
 void GamePlayPanel::OnReplayBtnCLick() {
-  click();
+  guarded::clickSound();
   engine().time().setTimeScale(1.0f);
   leaveFor("GamePlay");
 }
 
 void GamePlayPanel::OnResumeBtnClick() {
-  click();
+  guarded::clickSound();
   engine().time().setTimeScale(1.0f);
   gameObject().setActive(false);
 }
 
 void GamePlayPanel::OnNextBtnClick() {
-  click();
+  guarded::clickSound();
   engine().time().setTimeScale(1.0f);
   GameConfiguration::SetIntegerKeyValue(
       GameConfiguration::SelectedLevelKey,
@@ -135,22 +132,21 @@ void GamePlayPanel::OnSoundBtnClick() {
   const bool on = KestoSoundManager::isSoundON();
   KestoSoundManager::setSoundValue(on ? 0 : 1);
   showSwitch(soundsOnOffText, SoundImg, !on);
-  click();
+  guarded::clickSound();
 }
 
 void GamePlayPanel::OnMusicBtnClick() {
-  KestoSoundManager* sound = KestoSoundManager::Instance();
   if (KestoSoundManager::isMusicON()) {
     KestoSoundManager::setMusicValue(0);
     showSwitch(musicOnOffText, MusicImg, false);
-    if (sound) sound->StopBgMusic();
+    guarded::stopMusic();
     return;
   }
   KestoSoundManager::setMusicValue(1);
   if (musicOnOffText) musicOnOffText->text = "ON";
-  if (sound && sceneName == "MainMenu")
-    sound->PlayBGMusic("Music_MainMenu");
-  else if (sound && sceneName.find("Chapter") != std::string::npos)
-    sound->PlayBGMusic("GamePlayBG");
+  if (sceneName == "MainMenu")
+    guarded::playMusic("Music_MainMenu");
+  else if (sceneName.find("Chapter") != std::string::npos)
+    guarded::playMusic("GamePlayBG");
   if (MusicImg) MusicImg->sprite = ONSprite;
 }

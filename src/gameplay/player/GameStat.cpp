@@ -9,6 +9,7 @@
 #include "gameplay/level/MyNPCWaveManager.h"
 #include "gameplay/player/CarriedWeapons.h"
 #include "gameplay/player/GameStatServices.h"
+#include "gameplay/player/Talents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitRefs.h"
@@ -114,10 +115,7 @@ void GameStat::awake() {
   if (gun != 0) settings.firstWeapon = gun;
   settings.carriedWeapons = carriedWeapons();
   if (profileInt(kTryWeapon) == 0) ownGun = gun;
-  settings.healthLvl = profileInt(ProfileKeys::talentLevelKey(0));
-  settings.ammoLvl = profileInt(ProfileKeys::talentLevelKey(2));
-  settings.reloadLvl = profileInt(ProfileKeys::talentLevelKey(3));
-  settings.fireRateLvl = profileInt(ProfileKeys::talentLevelKey(4));
+  talents::feedKit(settings);
   settings.autoFire = GameConfiguration::GetAutoFirePref() == 1;
 }
 
@@ -147,13 +145,10 @@ void GameStat::start() {
 }
 
 std::string GameStat::talentLabel(TalentRow row, int level) {
-  static const char* const kLabels[5][4] = {{"15%", "30%", "45%", "60%"},
-                                            {"15%", "30%", "45%", "60%"},
-                                            {"15%", "35%", "50", "60"},
-                                            {"10%", "20%", "30%", "40%"},
-                                            {"15%", "30%", "45%", "60%"}};
-  if (level < 1 || level > 4) return {};
-  return kLabels[static_cast<int>(row)][level - 1];
+  using talents::Talent;
+  static constexpr Talent kTalentOfRow[] = {Talent::Health, Talent::MoreBullets, Talent::RapidFire,
+                                            Talent::RapidReload, Talent::MoreCoins};
+  return talents::label(kTalentOfRow[static_cast<int>(row)], level);
 }
 
 void GameStat::showTalentRow(const platform::Ref<platform::GameObject>& row,

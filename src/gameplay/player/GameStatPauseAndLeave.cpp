@@ -11,17 +11,17 @@ void GameStat::PauseFun() {
   setActive(weaponSelectionPanel, false);
   isPause = true;
   CheckTalents();
-  click();
+  guarded::clickSound();
   setActive(PausePanel, true);
   iconsFor(ScreeName::GamePlay);
-  interstitial(PlaceholderName::PauseBtn);
+  guarded::showInterstitial(PlaceholderName::PauseBtn);
   banner(false);
   engine().time().setTimeScale(0.0f);
 }
 
 void GameStat::ResumeFun() {
   isPause = false;
-  click();
+  guarded::clickSound();
   setActive(PausePanel, false);
   CrossPromoIcons::HideIcons();
   banner(true);
@@ -33,7 +33,7 @@ void GameStat::SetTimeScaleToZero() {
 }
 
 void GameStat::leaveLevel() {
-  click();
+  guarded::clickSound();
   setActive(LoadingPanel, true);
   iconsFor(ScreeName::Loading);
 }
@@ -54,12 +54,12 @@ void GameStat::Next() {
 void GameStat::Restart() {
   leaveLevel();
   GameConfiguration::SetIntegerKeyValue(ProfileKeys::currentLevelKey(), SelectedLevel);
-  interstitial(PlaceholderName::RetryBtn);
+  guarded::showInterstitial(PlaceholderName::RetryBtn);
   engine().loadScene(gameObject().scene().buildIndex());
 }
 
 void GameStat::Home() {
   leaveLevel();
   engine().loadScene("MainMenu");
-  interstitial(PlaceholderName::HomeBtn);
+  guarded::showInterstitial(PlaceholderName::HomeBtn);
 }

@@ -22,7 +22,7 @@ void GameStat::onOutcome(const LevelOutcome& outcome) {
   setActive(weaponSelectionPanel, false);
   isGameEnd = true;
   if (outcome.won) {
-    sound("iSR-Well_Done");
+    guarded::playSound("iSR-Well_Done");
     payLevelReward();
     storeProgress();
     banner(false);
@@ -81,7 +81,7 @@ void GameStat::Complete1() {
   setActive(CompletePanel, true);
   startRoutine(showStatsLater());
   if (profileInt(ProfileKeys::talentUnlockedKey(kCoinsTalent)) == 1) invoke("MoreCoins", 10.0);
-  interstitial(PlaceholderName::GamePlayComplete);
+  guarded::showInterstitial(PlaceholderName::GamePlayComplete);
   iconsFor(ScreeName::GamePlay);
   engine().time().setTimeScale(0.0f);
 }
@@ -112,7 +112,7 @@ void GameStat::Fail1() {
       break;
     case PlayMode::Neither: break;
   }
-  interstitial(PlaceholderName::GamePlayFail);
+  guarded::showInterstitial(PlaceholderName::GamePlayFail);
   engine().time().setTimeScale(0.0f);
   iconsFor(ScreeName::GamePlay);
 }

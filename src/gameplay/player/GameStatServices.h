@@ -12,9 +12,9 @@
 #include "platform/core/Ref.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
+#include "sdk/Guarded.h"
 #include "sdk/ads/KestoAdsManager.h"
 #include "sdk/services/KestoAnalyticsManager.h"
-#include "sdk/services/KestoSoundManager.h"
 
 namespace game_stat {
 
@@ -25,9 +25,7 @@ inline constexpr int kCoinsTalent = 1;
 inline constexpr int kTalentFirstTrialWeapon = 6;
 inline constexpr int kTalentLastTrialWeapon = 9;
 
-inline void setActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
+using guarded::setActive;
 
 inline int profileInt(const std::string& key, int fallback = 0) {
   return GameConfiguration::GetIntegerKeyValue(key, fallback);
@@ -35,18 +33,6 @@ inline int profileInt(const std::string& key, int fallback = 0) {
 
 inline int environment() {
   return profileInt(std::string(ProfileKeys::kSelectedEnvironment));
-}
-
-inline void sound(const char* name) {
-  if (KestoSoundManager* manager = KestoSoundManager::Instance()) manager->PlaySound(name);
-}
-
-inline void click() {
-  if (KestoSoundManager* manager = KestoSoundManager::Instance()) manager->PlayBtnClickSound();
-}
-
-inline void interstitial(PlaceholderName placement) {
-  if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->ShowInterstitial(placement);
 }
 
 inline void banner(bool shown) {

@@ -43,8 +43,7 @@ bool PlayerHudLink::link() {
   CustomCharacterController* glue = CustomCharacterController::instance();
   platform::kit::KitPlayer* player = engine().service<platform::kit::ShooterKit>().player();
   if (!glue || !player) return false;
-  if (healthBar) player->newHealthBarFillImage = healthBar;
-  if (playerBars) player->rectTransform = playerBars;
+  glue->attachPlayerBars(healthBar.get(), playerBars.get());
   glue->attachMedicKitButton(medicKitButton.get(), medicKitCount.get());
   if (auto* toggle = autoFireButton ? autoFireButton->getComponent<platform::Toggle>() : nullptr)
     toggle->setIsOnWithoutNotify(player->autoFire);

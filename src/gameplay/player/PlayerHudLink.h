@@ -6,10 +6,10 @@
 #include "platform/ui/Widgets.h"
 
 /// On a chapter's HUD: hands the HUD's player widgets to the player's components, which live in
-/// another prefab copy and so cannot name them (health bar and bars object to the kit player, the
-/// medic-kit button and count to the glue, the auto-fire and dummy fire buttons to the rocket
-/// launcher), and forwards the HUD's player buttons to the glue. Links once both sides exist; from then
-/// on `weaponInHand` shows the weapon in the player's hands and its rounds, "SMG3  30 / 240".
+/// another prefab copy and so cannot name them (health bar, bars object, medic-kit button and count to
+/// the glue, the auto-fire and dummy fire buttons to the rocket launcher), and forwards the HUD's
+/// player buttons to the glue. Links once both sides exist; from then on `weaponInHand` shows the
+/// weapon in the player's hands and its rounds, "SMG3  30 / 240".
 class PlayerHudLink : public platform::Component {
   SF_COMPONENT(PlayerHudLink)
 

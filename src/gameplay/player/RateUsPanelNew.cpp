@@ -6,12 +6,11 @@
 #include "gameplay/player/GameStat.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "sdk/Guarded.h"
 
 namespace {
 
-void setActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
+using guarded::setActive;
 
 std::string storePage(platform::Engine& engine) {
   return "https://play.google.com/store/apps/details?id=" + engine.application().identifier();

@@ -9,14 +9,7 @@
 #include "platform/touch/TouchControls.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
-
-namespace {
-
-void show(const platform::Ref<platform::GameObject>& object, bool shown) {
-  if (object) object->setActive(shown);
-}
-
-}  // namespace
+#include "sdk/Guarded.h"
 
 void RocketLauncher::reflect(platform::TypeBuilder<RocketLauncher>& type) {
   type.field("fireButton", &RocketLauncher::fireButton)
@@ -70,7 +63,7 @@ void RocketLauncher::onDisable() {
 
 void RocketLauncher::takeUp() {
   active_ = true;
-  show(AutoFireBtn, false);
+  guarded::setActive(AutoFireBtn, false);
   if (auto* player = engine().service<platform::kit::ShooterKit>().player()) player->TurnAutoFire(false);
 }
 
@@ -79,8 +72,8 @@ void RocketLauncher::putAway() {
   stopAllRoutines();
   isFire = false;
   lockFireButtons(false);
-  show(dummyFireButton, false);
-  show(AutoFireBtn, true);
+  guarded::setActive(dummyFireButton, false);
+  guarded::setActive(AutoFireBtn, true);
   if (auto* player = engine().service<platform::kit::ShooterKit>().player())
     player->TurnAutoFire(GameConfiguration::GetAutoFirePref() == 1);
   if (dustParticleSystem) dustParticleSystem->Stop();
@@ -118,6 +111,6 @@ platform::Routine RocketLauncher::wfs() {
   co_await platform::WaitSeconds(nextFireTime);
   isFire = false;
   lockFireButtons(false);
-  show(dummyFireButton, false);
+  guarded::setActive(dummyFireButton, false);
   if (dustParticleSystem) dustParticleSystem->Stop();
 }

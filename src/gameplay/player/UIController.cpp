@@ -10,28 +10,13 @@
 #include "platform/kit/KitWeaponInventory.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
-#include "sdk/ads/KestoAdsManager.h"
-#include "sdk/services/KestoSoundManager.h"
+#include "sdk/Guarded.h"
 
 platform::Ref<UIController> UIController::instance_;
 
 namespace {
 
-void click() {
-  if (KestoSoundManager* sound = KestoSoundManager::Instance()) sound->PlayBtnClickSound();
-}
-
-void sound(const char* name) {
-  if (KestoSoundManager* manager = KestoSoundManager::Instance()) manager->PlaySound(name);
-}
-
-void interstitial(PlaceholderName placement) {
-  if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->ShowInterstitial(placement);
-}
-
-void setActive(const platform::Ref<platform::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
+using guarded::setActive;
 
 }  // namespace
 
@@ -147,31 +132,31 @@ void UIController::hideHeadshotTxt() {
 }
 
 void UIController::ShowPausePanel() {
-  click();
+  guarded::clickSound();
   engine().time().setTimeScale(0.0f);
   setActive(PausePanel, true);
   platform::DebugLog::error("UICONTROLLER: LevelPause");
-  interstitial(PlaceholderName::PauseBtn);
+  guarded::showInterstitial(PlaceholderName::PauseBtn);
 }
 
 void UIController::ShowLevelCompletePanel() {
   engine().time().setTimeScale(0.0f);
-  sound("LevelCOmplete");
+  guarded::playSound("LevelCOmplete");
   setActive(LevelCompletePanel, true);
   platform::DebugLog::error("UICONTROLLER: LevelComplete");
-  interstitial(PlaceholderName::GamePlayComplete);
+  guarded::showInterstitial(PlaceholderName::GamePlayComplete);
 }
 
 void UIController::ShowLevelFailedPanel() {
   engine().time().setTimeScale(0.0f);
-  sound("Failed");
+  guarded::playSound("Failed");
   setActive(LevelFailedPanel, true);
   platform::DebugLog::error("UICONTROLLER: Levelfail");
-  interstitial(PlaceholderName::GamePlayFail);
+  guarded::showInterstitial(PlaceholderName::GamePlayFail);
 }
 
 void UIController::OnOkBtnCick() {
-  click();
+  guarded::clickSound();
   objectiveAccepted.emit(*this);
   engine().time().setTimeScale(1.0f);
   setActive(ObjectivePanel, false);

@@ -8,7 +8,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitRefs.h"
 #include "platform/kit/ShooterKit.h"
-#include "platform/kit/TalentBonus.h"
 #include "platform/log/DebugLog.h"
 #include "platform/touch/TouchControls.h"
 
@@ -29,8 +28,6 @@ void KitPlayer::reflect(TypeBuilder<KitPlayer>& type) {
       .field("stickX", &KitPlayer::stickX)
       .field("stickY", &KitPlayer::stickY)
       .field("eyeHeight", &KitPlayer::eyeHeight)
-      .field("newHealthBarFillImage", &KitPlayer::newHealthBarFillImage)
-      .field("rectTransform", &KitPlayer::rectTransform)
       .field("look", &KitPlayer::look)
       .field("inventory", &KitPlayer::inventory)
       .operation("Heal", &KitPlayer::Heal)
@@ -61,15 +58,17 @@ void KitPlayer::onEnable() {
 
 void KitPlayer::start() {
   ShooterKit& kit = engine().service<ShooterKit>();
-  healthLvl = kit.settings().healthLvl.value_or(healthLvl);
+  if (const std::optional<TalentGrade>& health = kit.settings().health) {
+    healthLvl = health->level;
+    healthMultiplier_ = health->multiplier;
+  }
   autoFire = kit.settings().autoFire.value_or(autoFire);
-  maxHitPoints = std::max(1.0f, maxHitPoints) * (1.0f + TalentBonus::health(healthLvl));
+  maxHitPoints = std::max(1.0f, maxHitPoints) * healthMultiplier_;
   if (Agent* agent = kit.world().findAgent(agent_)) {
     agent->desc.maxHitPoints = maxHitPoints;
     agent->hitPoints = maxHitPoints;
     mirror(*agent);
   }
-  refreshHealthBar();
 }
 
 void KitPlayer::onDisable() {
@@ -95,7 +94,6 @@ float KitPlayer::Heal(float amount) {
   const float before = agent->hitPoints;
   agent->hitPoints = std::min(agent->desc.maxHitPoints, before + amount);
   mirror(*agent);
-  refreshHealthBar();
   return agent->hitPoints - before;
 }
 
@@ -152,7 +150,6 @@ void KitPlayer::update() {
     weapons->throwGrenade(lob);
   }
   if (!dead && weapons && running && input.keyDown(KeyCode::R)) weapons->Reload();
-  refreshHealthBar();
 }
 
 glm::vec3 KitPlayer::eye() const {
@@ -190,11 +187,6 @@ void KitPlayer::mirror(const Agent& agent) {
 void KitPlayer::bodyDied(const DeathEvent&) {
   dead = true;
   stickX = stickY = 0.0f;
-}
-
-void KitPlayer::refreshHealthBar() {
-  if (Image* fill = newHealthBarFillImage.get())
-    fill->fillAmount = std::clamp(hitPoints / maxHitPoints, 0.0f, 1.0f);
 }
 
 }  // namespace platform::kit

@@ -4,7 +4,6 @@
 #include "platform/kit/KitBody.h"
 #include "platform/kit/KitLookController.h"
 #include "platform/kit/KitWeaponInventory.h"
-#include "platform/ui/Widgets.h"
 
 namespace platform::kit {
 
@@ -13,10 +12,10 @@ namespace platform::kit {
 /// while the crosshair is on an enemy within range and sight) and throws a grenade when "Throw
 /// Grenade" goes down (or the key G), reloads on the key R. A stick the input record moves (Input::stick)
 /// is taken in the frame it moves; SetStick puts it otherwise (a script, the game). At start the health
-/// talent raises maxHitPoints by TalentBonus::health and the player starts full. Death raises
-/// KitEvents::playerDied; the body then stands still. `look` and `inventory` unset: the first in this
-/// object's children; none: an error naming the object, and the player looks along its object's forward /
-/// cannot shoot.
+/// talent of the kit's settings multiplies maxHitPoints (its level is kept in `healthLvl` for the HUD)
+/// and the player starts full. Death raises KitEvents::playerDied; the body then stands still. `look`
+/// and `inventory` unset: the first in this object's children; none: an error naming the object, and
+/// the player looks along its object's forward / cannot shoot.
 class KitPlayer : public Component, public KitBody {
   SF_COMPONENT(KitPlayer)
 
@@ -30,8 +29,6 @@ class KitPlayer : public Component, public KitBody {
   float stickX = 0.0f;     ///< -1 (left) to 1 (right)
   float stickY = 0.0f;     ///< -1 (back) to 1 (forward)
   float eyeHeight = 1.6f;  ///< m above the feet
-  Ref<Image> newHealthBarFillImage;
-  Ref<GameObject> rectTransform;  ///< the HUD object of the player's bars
   Ref<KitLookController> look;
   Ref<KitWeaponInventory> inventory;
   static void reflect(TypeBuilder<KitPlayer>& type);
@@ -64,11 +61,11 @@ class KitPlayer : public Component, public KitBody {
  private:
   void pushAuthoredHitPoints(Agent& agent);
   void walk(Agent& agent) const;
-  void refreshHealthBar();
   /// Takes the input record's stick once in the frame it moved.
   void takeRecordedStick();
 
   AgentId agent_;
+  float healthMultiplier_ = 1.0f;
   float mirrored_ = -1.0f;
   bool triggerHeldThisFrame_ = false;
   std::uint64_t stickTakenFrame_ = 0;

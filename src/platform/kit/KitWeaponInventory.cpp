@@ -4,10 +4,20 @@
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitRefs.h"
 #include "platform/kit/ShooterKit.h"
-#include "platform/kit/TalentBonus.h"
 #include "platform/log/DebugLog.h"
 
 namespace platform::kit {
+
+namespace {
+
+// A talent the game sets wins over the authored level; the multiplier comes only from the game.
+void takeTalent(const std::optional<TalentGrade>& talent, int& level, float& multiplier) {
+  if (!talent) return;
+  level = talent->level;
+  multiplier = talent->multiplier;
+}
+
+}  // namespace
 
 void KitWeaponInventory::reflect(TypeBuilder<KitWeaponInventory>& type) {
   type.field("weapons", &KitWeaponInventory::weapons)
@@ -40,9 +50,9 @@ void KitWeaponInventory::start() {
     for (const Ref<KitWeapon>& weapon : weapons)
       if (weapon->isGrenade()) grenade = weapon;
   const KitSettings& settings = engine().service<ShooterKit>().settings();
-  ammoLvl = settings.ammoLvl.value_or(ammoLvl);
-  fireRateLvl = settings.fireRateLvl.value_or(fireRateLvl);
-  reloadLvl = settings.reloadLvl.value_or(reloadLvl);
+  takeTalent(settings.ammo, ammoLvl, modifiers_.ammoCapacity);
+  takeTalent(settings.fireRate, fireRateLvl, modifiers_.fireRate);
+  takeTalent(settings.reload, reloadLvl, modifiers_.reloadSpeed);
   for (int number : settings.carriedWeapons) takeUp(number);
   ApplyTalents();
   const int first = settings.firstWeapon.value_or(firstWeapon);
@@ -52,7 +62,7 @@ void KitWeaponInventory::start() {
       DebugLog::error("KitWeaponInventory on '" + gameObject().path() + "': first weapon " +
                       std::to_string(first) + " is not a weapon it holds; the first carried one is used");
     else if (!chosen->haveWeapon && chosen->Give())
-      chosen->setModifiers(TalentBonus::weaponModifiers(ammoLvl, fireRateLvl, reloadLvl));
+      chosen->setModifiers(modifiers_);
     if (chosen && selectable(chosen)) select(chosen);
   }
   if (!current) cycle(1);
@@ -116,9 +126,8 @@ bool KitWeaponInventory::Reload() {
 }
 
 void KitWeaponInventory::ApplyTalents() {
-  const WeaponModifiers modifiers = TalentBonus::weaponModifiers(ammoLvl, fireRateLvl, reloadLvl);
   for (const Ref<KitWeapon>& weapon : weapons)
-    if (weapon && weapon->haveWeapon && !weapon->isGrenade()) weapon->setModifiers(modifiers);
+    if (weapon && weapon->haveWeapon && !weapon->isGrenade()) weapon->setModifiers(modifiers_);
 }
 
 bool KitWeaponInventory::step(float dt, bool triggerHeld, const ShotRequest& aim) {

@@ -9,8 +9,8 @@ namespace platform::kit {
 
 /// The weapons the player carries and the one in hand. `weapons` lists them (empty: every KitWeapon
 /// on this object, in order); `grenade` is the grenade weapon (unset: the first grenade in the list).
-/// At start the weapons the kit's settings name as carried are taken up (full), the talent levels apply
-/// to every weapon (the kit's settings win over authored levels), and the first weapon (the kit's
+/// At start the weapons the kit's settings name as carried are taken up (full), the talents of the kit's
+/// settings apply to every weapon (their levels are kept in the `*Lvl` fields for the HUD), and the first weapon (the kit's
 /// settings, else `firstWeapon`, else the first carried) is taken up and selected. SelectWeapon(n) of a number not carried changes nothing and answers false.
 class KitWeaponInventory : public Component {
   SF_COMPONENT(KitWeaponInventory)
@@ -32,7 +32,7 @@ class KitWeaponInventory : public Component {
   bool NextWeapon() { return cycle(1); }
   bool PreviousWeapon() { return cycle(-1); }
   bool Reload();
-  /// Applies the three talent levels to every weapon now.
+  /// Applies the three weapon talents to every weapon now.
   void ApplyTalents();
 
   /// One physics step of the weapon in hand: timers, then a shot while the trigger is held.
@@ -47,6 +47,7 @@ class KitWeaponInventory : public Component {
   bool selectable(const KitWeapon* weapon) const;
 
   bool setUp_ = false;
+  WeaponModifiers modifiers_;
 };
 
 }  // namespace platform::kit

@@ -18,6 +18,10 @@ platform::Text& medicKitCount(ChapterGame& game) {
   return *game.object("MedicKitButton").findChild("Count")->getComponent<platform::Text>();
 }
 
+platform::Image& healthBar(ChapterGame& game) {
+  return *game.object("HealthBarFill").getComponent<platform::Image>();
+}
+
 bool pressMedicKit(ChapterGame& game) {
   return game.object("MedicKitButton").getComponent<platform::Button>()->press();
 }
@@ -33,9 +37,21 @@ TEST(PlayerHud, TheMedicKitButtonSpendsAKitFromTheStockToHeal) {
   ASSERT_EQ(player(game).hitPoints, 30.0f);
   ASSERT_TRUE(pressMedicKit(game));
   EXPECT_EQ(player(game).hitPoints, player(game).maxHitPoints);
-  EXPECT_EQ(player(game).newHealthBarFillImage->fillAmount, 1.0f);
+  EXPECT_EQ(healthBar(game).fillAmount, 1.0f);
   EXPECT_EQ(medicKitCount(game).text, "1");
   EXPECT_EQ(game.profile.store.GetInt("TotalMedicKits"), 1);
+}
+
+TEST(PlayerHud, TheHealthBarShowsThePlayersShareOfItsHitPoints) {
+  ChapterGame game(1, 2);
+  game.play();
+  game.engine.service<platform::kit::ShooterKit>().setAiEnabled(false);
+  const float max = player(game).maxHitPoints;
+  for (const float hitPoints : {max * 0.25f, max * 0.5f, max}) {
+    player(game).hitPoints = hitPoints;
+    game.engine.runFrame();
+    EXPECT_FLOAT_EQ(healthBar(game).fillAmount, hitPoints / max) << hitPoints;
+  }
 }
 
 TEST(PlayerHud, WithNoKitLeftTheButtonChangesNothing) {
@@ -56,8 +72,7 @@ TEST(PlayerHud, ThePlayersBarsAndButtonsAreTheHudsOwn) {
   ChapterGame game(1, 2);
   game.play();
   auto& glue = *CustomCharacterController::instance();
-  EXPECT_EQ(player(game).newHealthBarFillImage.get(),
-            game.object("HealthBarFill").getComponent<platform::Image>());
+  EXPECT_EQ(glue.healthBarFill.get(), &healthBar(game));
   EXPECT_EQ(glue.medicKitImage.get(), game.object("MedicKitButton").getComponent<platform::Image>());
   EXPECT_EQ(glue.medicKitText.get(), &medicKitCount(game));
 }

@@ -96,13 +96,17 @@ TEST_F(PlayerTest, HealingStopsAtTheMaximum) {
 
 TEST(KitPlayerTalentTest, TheHealthTalentRaisesTheMaximumAndWeaponTalentsTheirNumbers) {
   KitRig rig;
-  rig.kit.settings().healthLvl = 2;
-  rig.kit.settings().fireRateLvl = 2;
-  rig.kit.settings().ammoLvl = 1;
+  rig.kit.settings().health = TalentGrade{2, 1.30f};
+  rig.kit.settings().fireRate = TalentGrade{2, 1.35f};
+  rig.kit.settings().ammo = TalentGrade{1, 1.15f};
   KitPlayer& player = rig.player();
   rig.seconds(0.05);
   EXPECT_FLOAT_EQ(player.maxHitPoints, 130.0f);
   EXPECT_FLOAT_EQ(player.hitPoints, 130.0f);
+  // The levels stay on the player and its inventory for the HUD's talent rows.
+  EXPECT_EQ(player.healthLvl, 2);
+  EXPECT_EQ(player.inventory->fireRateLvl, 2);
+  EXPECT_EQ(player.inventory->ammoLvl, 1);
   const KitWeapon& rifle = *player.inventory->current;
   EXPECT_NEAR(rifle.fireInterval(), 0.11f / 1.35f, 1e-5f);
   EXPECT_EQ(rifle.maxAmmo, 276);  // 240 × 1.15
