@@ -1,5 +1,6 @@
 #include "frontend/ScreenTypes.h"
 
+#include "frontend/menu/ControlsList.h"
 #include "frontend/menu/GenericPopup.h"
 #include "frontend/menu/SettingsPanel.h"
 #include "frontend/menu/TopBarGameplay.h"
@@ -29,6 +30,7 @@ void registerScreenTypes() {
   types.add<GenericPopup>();
   types.add<TopBarGameplay>();
   types.add<SettingsPanel>();
+  types.add<ControlsList>();
   types.add<CoinAnimate>();
   types.add<cashPlusButton>();
   types.add<CashBundlesScreen>();

@@ -38,6 +38,10 @@ std::string ProfileKeys::talentLevelKey(int talent) {
   return talentUnlockedKey(talent) + GameConfiguration::KEY_ITEM_LVL_NUMBER;
 }
 
+std::string ProfileKeys::keyBindingKey(std::string_view action) {
+  return "KeyBinding_" + std::string(action);
+}
+
 std::string_view ProfileKeys::weaponKey(int weaponNumber) {
   if (weaponNumber < kFirstWeapon || weaponNumber > kLastWeapon) {
     platform::DebugLog::error("no weapon has number " + std::to_string(weaponNumber));

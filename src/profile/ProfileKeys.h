@@ -46,6 +46,9 @@ struct ProfileKeys {
   /// The ownership key of weapon 1 ("SMG3") to 17 ("BAZOOKA"); the empty text, with an error logged,
   /// for any other number.
   static std::string_view weaponKey(int weaponNumber);
+  /// "KeyBinding_" + a KeyBindings action id: the name of the key that action is on, when not its
+  /// default.
+  static std::string keyBindingKey(std::string_view action);
   /// The level key of the environment the profile has selected: the current level.
   static std::string currentLevelKey();
 };

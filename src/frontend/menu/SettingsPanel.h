@@ -11,7 +11,8 @@
 #include "platform/ui/Widgets.h"
 
 /// The one settings panel of the run: sound and music switches and volumes, three graphics quality
-/// levels, the look sensitivity and the inverted up-down look.
+/// levels, the look sensitivity and the inverted up-down look; its Controls page (ControlsList) shows
+/// and rebinds the keys.
 class SettingsPanel : public platform::Component {
   SF_COMPONENT(SettingsPanel)
 

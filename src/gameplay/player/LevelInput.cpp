@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/kit/ShooterKit.h"
 #include "profile/GameConfiguration.h"
+#include "profile/KeyBindings.h"
 #include "profile/ProfileKeys.h"
 
 namespace {
@@ -31,6 +32,10 @@ bool owned(int number) {
 }  // namespace
 
 void LevelInput::reflect(platform::TypeBuilder<LevelInput>&) {}
+
+void LevelInput::awake() {
+  KeyBindings::applyStored(engine());
+}
 
 void LevelInput::update() {
   GameStat* stat = GameStat::instance();

@@ -12,12 +12,15 @@ class UIController;
 /// the weapon panel calls, without opening the panel; E takes the next owned weapon and Q the one
 /// before, round the whole list (a controller's Y and shoulders press them). The player's look follows
 /// the profile's invert-Y switch, read every frame so that a change in the settings counts at once.
+/// Keys are read as their defaults: a level started straight from a scene puts the profile's key
+/// bindings on the engine's key map first (KeyBindings).
 class LevelInput : public platform::Component {
   SF_COMPONENT(LevelInput)
 
  public:
   static void reflect(platform::TypeBuilder<LevelInput>& type);
 
+  void awake() override;
   void update() override;
 
  private:

@@ -6,6 +6,44 @@
 
 namespace platform {
 
+void Input::queueKey(KeyCode key, bool down) {
+  if (captured(key, down)) return;
+  if (const auto read = map_.read(key)) queued_.push_back({keySlot(*read), down});
+}
+
+void Input::queueKeyPress(KeyCode key) {
+  if (captured(key, true)) {
+    swallowRelease_.reset(keySlot(key));  // a tap brings no release of its own to swallow
+    return;
+  }
+  if (const auto read = map_.read(key)) queuePress(keySlot(*read));
+}
+
+bool Input::captured(KeyCode key, bool down) {
+  const std::size_t slot = keySlot(key);
+  if (!down && swallowRelease_.test(slot)) {
+    swallowRelease_.reset(slot);
+    return true;
+  }
+  if (!down || !capturing_) return false;
+  capturing_ = false;
+  queuedCapture_ = key;
+  swallowRelease_.set(slot);
+  return true;
+}
+
+void Input::captureNextKey() {
+  capturing_ = true;
+  queuedCapture_.reset();
+}
+
+void Input::setKeyMap(const KeyMap& map) {
+  if (map == map_) return;
+  map_ = map;
+  for (std::size_t slot = 0; slot < swallowRelease_.size(); ++slot)
+    if (held_.test(slot)) queued_.push_back({slot, false});
+}
+
 void Input::queuePointerButton(int button, bool down) {
   if (validButton(button)) queued_.push_back({pointerSlot(button), down});
 }
@@ -51,6 +89,7 @@ void Input::beginFrame() {
   for (const std::size_t slot : std::exchange(pendingRelease_, {})) apply({slot, false});
   for (const Change& change : std::exchange(queued_, {})) apply(change);
   pendingRelease_ = std::exchange(releaseNextFrame_, {});
+  captured_ = std::exchange(queuedCapture_, std::nullopt);
   pointerPosition_ = queuedPointerPosition_;
   look_ = std::exchange(queuedLook_, {0, 0});
   if (movementKeyChanged()) queuedStick_ = keysStick();

@@ -3,9 +3,11 @@
 #include <bitset>
 #include <cstddef>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/input/KeyCode.h"
+#include "platform/input/KeyMap.h"
 
 namespace platform {
 
@@ -22,6 +24,9 @@ namespace platform {
 ///     degrees);
 ///   - the movement stick, which stays where it was last put: by queueStick, or by the movement keys
 ///     (W A S D and the arrows), which put it whenever one of them goes down or up.
+/// A key a person presses (queueKey, queueKeyPress) goes through the key map the game sets, so a
+/// rebound key reads as the key it stands in for; while a key is wanted (captureNextKey) the next one
+/// pressed is taken as it is and reaches nothing else.
 /// Touch-controls buttons by name ("Fire", "Throw Grenade") are the touch kit's
 /// (platform/touch/TouchControls.h).
 class Input {
@@ -52,9 +57,12 @@ class Input {
   bool cursorVisible() const { return cursorVisible_; }
   void setCursorVisible(bool visible) { cursorVisible_ = visible; }
 
-  void queueKey(KeyCode key, bool down) { queued_.push_back({keySlot(key), down}); }
-  /// Down in the next frame, up in the one after.
-  void queueKeyPress(KeyCode key) { queuePress(keySlot(key)); }
+  /// A key of a keyboard, as pressed: through the key map.
+  void queueKey(KeyCode key, bool down);
+  /// Down in the next frame, up in the one after; through the key map.
+  void queueKeyPress(KeyCode key);
+  /// A key as the game reads it, past the key map: a controller's buttons stand for those.
+  void queueGameKey(KeyCode key, bool down) { queued_.push_back({keySlot(key), down}); }
   void queueBackKey() { queueKeyPress(KeyCode::Back); }
   void queuePointerMove(glm::vec2 position) { queuedPointerPosition_ = position; }
   /// Ignored for a button outside 0 to kPointerButtons - 1.
@@ -65,6 +73,17 @@ class Input {
   void queueLook(glm::vec2 counts);
   /// Puts the stick for the next frame, each axis clamped to -1..1 (not finite: 0).
   void queueStick(glm::vec2 stick);
+
+  const KeyMap& keyMap() const { return map_; }
+  /// A different map releases every held key: its release would otherwise read as another key.
+  void setKeyMap(const KeyMap& map);
+
+  /// The next key pressed is taken, unmapped, as capturedKey() of the frame after, and neither it nor
+  /// its release reaches the keys.
+  void captureNextKey();
+  void stopKeyCapture() { capturing_ = false; }
+  bool capturingKey() const { return capturing_; }
+  std::optional<KeyCode> capturedKey() const { return captured_; }
 
   void beginFrame();
 
@@ -88,6 +107,7 @@ class Input {
   void apply(const Change& change);
   glm::vec2 keysStick() const;
   bool movementKeyChanged() const;
+  bool captured(KeyCode key, bool down);
 
   Slots held_;
   Slots down_;
@@ -102,6 +122,11 @@ class Input {
   glm::vec2 stick_{0, 0};
   glm::vec2 queuedStick_{0, 0};
   bool stickChanged_ = false;
+  KeyMap map_;
+  bool capturing_ = false;
+  std::optional<KeyCode> queuedCapture_;
+  std::optional<KeyCode> captured_;
+  std::bitset<256> swallowRelease_;
   bool cursorLocked_ = false;
   bool cursorVisible_ = true;
 };

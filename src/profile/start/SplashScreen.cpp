@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
 #include "platform/store/PreferenceStore.h"
+#include "profile/KeyBindings.h"
 #include "profile/start/SceneTable.h"
 
 void SplashScreen::reflect(platform::TypeBuilder<SplashScreen>& type) {
@@ -18,6 +19,7 @@ void SplashScreen::reflect(platform::TypeBuilder<SplashScreen>& type) {
 
 void SplashScreen::start() {
   if (DeletePlayerPref) platform::PreferenceStore::current().DeleteAll();
+  KeyBindings::applyStored(engine());
   invoke("ShowLoadingScreen", kSplashSeconds);
 }
 

@@ -99,3 +99,60 @@ TEST(InputTest, LookMotionIsOneFramesSumAndTheStickStaysWhereTheKeysOrADriverPut
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(InputKeyMapTest, PressedKeysReadThroughTheMapAndTheControllerGoesPastIt) {
+  Input input;
+  KeyMap map;
+  map.set(KeyCode::F, KeyCode::R);
+  map.set(KeyCode::R, std::nullopt);
+  input.setKeyMap(map);
+  input.queueKeyPress(KeyCode::F);
+  input.beginFrame();
+  EXPECT_TRUE(input.keyDown(KeyCode::R));
+  EXPECT_FALSE(input.keyHeld(KeyCode::F));
+  input.queueKey(KeyCode::R, true);
+  input.beginFrame();
+  EXPECT_FALSE(input.keyHeld(KeyCode::R)) << "the key whose action moved reads as none";
+  input.queueGameKey(KeyCode::R, true);
+  input.beginFrame();
+  EXPECT_TRUE(input.keyDown(KeyCode::R));
+}
+
+TEST(InputKeyMapTest, ANewMapReleasesHeldKeys) {
+  Input input;
+  input.queueKey(KeyCode::W, true);
+  input.beginFrame();
+  KeyMap map;
+  map.set(KeyCode::W, std::nullopt);
+  input.setKeyMap(map);
+  input.beginFrame();
+  EXPECT_TRUE(input.keyUp(KeyCode::W));
+  EXPECT_EQ(input.stick(), glm::vec2(0, 0)) << "the walk stops";
+}
+
+TEST(InputKeyMapTest, ACapturedKeyAndItsReleaseReachNoKey) {
+  Input input;
+  input.captureNextKey();
+  input.queueBackKey();
+  input.beginFrame();
+  EXPECT_EQ(input.capturedKey(), KeyCode::Back);
+  EXPECT_FALSE(input.backKeyDown()) << "Escape that cancels a binding must not also close the screen";
+  EXPECT_FALSE(input.capturingKey());
+  input.beginFrame();
+  EXPECT_EQ(input.capturedKey(), std::nullopt);
+
+  input.captureNextKey();
+  input.queueKey(KeyCode::F, true);
+  input.beginFrame();
+  EXPECT_EQ(input.capturedKey(), KeyCode::F);
+  input.queueKey(KeyCode::F, false);
+  input.queueKey(KeyCode::F, true);
+  input.beginFrame();
+  EXPECT_TRUE(input.keyDown(KeyCode::F)) << "only the captured press is taken";
+}
+
+}  // namespace
+}  // namespace platform

@@ -117,11 +117,10 @@ void DesktopFrontEnd::pumpEvents() {
 
 bool DesktopFrontEnd::windowKey(const SDL_Event& event) {
   if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
-  const SDL_Keycode key = event.key.keysym.sym;
-  const bool altEnter = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
-  if (key != SDLK_F11 && key != SDLK_F12 && !altEnter) return false;
+  const DesktopInput::WindowKey key = input_.windowKey(event);
+  if (key == DesktopInput::WindowKey::None) return false;
   if (event.type == SDL_KEYUP || event.key.repeat) return true;
-  if (key == SDLK_F12)
+  if (key == DesktopInput::WindowKey::Screenshot)
     screenshotWanted_ = true;
   else
     window_->setFullscreen(!window_->fullscreen());

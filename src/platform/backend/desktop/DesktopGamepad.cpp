@@ -195,7 +195,7 @@ void DesktopGamepad::moveFocus(glm::vec2 direction) {
 }
 
 void DesktopGamepad::key(KeyCode code, bool down) {
-  engine_.input().queueKey(code, down);
+  engine_.input().queueGameKey(code, down);
 }
 
 }  // namespace platform::desktop

@@ -20,6 +20,8 @@ std::optional<KeyCode> keyOf(int sdlKey) {
     return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (sdlKey - SDLK_a));
   if (sdlKey >= SDLK_0 && sdlKey <= SDLK_9)
     return static_cast<KeyCode>(static_cast<int>(KeyCode::Digit0) + (sdlKey - SDLK_0));
+  if (sdlKey >= SDLK_F1 && sdlKey <= SDLK_F12)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (sdlKey - SDLK_F1));
   switch (sdlKey) {
     case SDLK_ESCAPE:
     case SDLK_AC_BACK: return KeyCode::Back;
@@ -32,6 +34,10 @@ std::optional<KeyCode> keyOf(int sdlKey) {
     case SDLK_RIGHT: return KeyCode::Right;
     case SDLK_UP: return KeyCode::Up;
     case SDLK_DOWN: return KeyCode::Down;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return KeyCode::Shift;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return KeyCode::Control;
     default: return std::nullopt;
   }
 }
@@ -121,6 +127,20 @@ void DesktopInput::key(int sdlKey, bool down, bool repeat) {
   if (repeat) return;
   if (sdlKey == SDLK_TAB && down) freedByPlayer_ = !freedByPlayer_;
   if (const auto code = keyOf(sdlKey)) engine_.input().queueKey(*code, down);
+}
+
+DesktopInput::WindowKey DesktopInput::windowKey(const SDL_Event& event) const {
+  const SDL_Keycode sdlKey = event.key.keysym.sym;
+  if ((sdlKey == SDLK_RETURN || sdlKey == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT))
+    return WindowKey::Fullscreen;
+  const Input& input = engine_.input();
+  const auto code = keyOf(sdlKey);
+  // A key wanted for a binding is the game's, whatever it does now.
+  if (!code || input.capturingKey()) return WindowKey::None;
+  const auto read = input.keyMap().read(*code);
+  if (read == KeyCode::F11) return WindowKey::Fullscreen;
+  if (read == KeyCode::F12) return WindowKey::Screenshot;
+  return WindowKey::None;
 }
 
 void DesktopInput::update(SDL_Window* window) {

@@ -21,8 +21,9 @@ namespace platform::desktop {
 /// decided where every driver's input goes.
 ///   mouse or touch, mouse free       the pointer on the canvas and its primary button
 ///   mouse motion, while captured     look motion in counts; left button the touch button "Fire"
-///   W A S D / arrows                 the keys (the record puts the movement stick by them)
-///   G, R, Tab, 1 to 9                the keys; Escape the back key
+///   letters, digits, arrows, Space,  the keys, through the game's key map (the record puts the
+///   Enter, Backspace, Shift,         movement stick by W A S D and the arrows); Escape the back key
+///   Control, F1 to F12
 ///   Tab                              also frees or takes back the mouse while playing
 ///   text, while a field is typed in  the field (Enter or Escape ends the edit)
 ///   focus lost / regained            the application pauses / resumes (and the window mutes)
@@ -30,12 +31,18 @@ namespace platform::desktop {
 /// The mouse is captured while the game locks the cursor (playing) and free on menus and panels.
 class DesktopInput {
  public:
+  /// What a key does to the window itself, read through the key map: F11 (or Alt+Enter) switches the
+  /// full screen, F12 takes a screenshot, unless the settings moved them to other keys.
+  enum class WindowKey { None, Fullscreen, Screenshot };
+
   explicit DesktopInput(Engine& engine);
 
   /// One event, in window pixels of `letterbox`.
   void handle(const SDL_Event& event, const Letterbox& letterbox);
   /// Once a frame, after the events: the mouse's capture and text input.
   void update(SDL_Window* window);
+  /// For a key event; None while the game waits for a key to bind.
+  WindowKey windowKey(const SDL_Event& event) const;
   bool closeRequested() const { return closeRequested_; }
   bool focused() const { return focused_; }
   /// The pressed control, the focused field and the controller's focus, if they still live.

@@ -2,6 +2,7 @@
 
 #include "DesktopFixture.h"
 #include "platform/input/Input.h"
+#include "profile/KeyBindings.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -54,6 +55,29 @@ TEST_F(WindowKeysTest, F12WritesTheFrameToANewPictureEachTime) {
   ASSERT_TRUE(picture) << why;
   EXPECT_EQ(std::pair(picture->width, picture->height), std::pair(kWidth, kHeight));
   EXPECT_EQ(files.front().extension(), ".png");
+}
+
+TEST_F(WindowKeysTest, KeysAreReadThroughTheBindingsTheSettingsMade) {
+  KeyBindings bindings;
+  ASSERT_TRUE(bindings.bind(*KeyBindings::actionOf("Fullscreen"), platform::KeyCode::F5));
+  ASSERT_TRUE(bindings.bind(*KeyBindings::actionOf("Reload"), platform::KeyCode::F));
+  platform::Input& input = game.engine.input();
+  input.setKeyMap(bindings.keyMap());
+  press(SDLK_F11);
+  EXPECT_FALSE(frontEnd->window().fullscreen()) << "F11's action moved to F5";
+  press(SDLK_F5);
+  EXPECT_TRUE(frontEnd->window().fullscreen());
+  press(SDLK_F5);
+  for (const SDL_Keycode key : {SDLK_f, SDLK_r}) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    SDL_PushEvent(&event);
+  }
+  frontEnd->frame();
+  input.beginFrame();
+  EXPECT_TRUE(input.keyDown(platform::KeyCode::R)) << "F reloads, as R did";
+  EXPECT_FALSE(input.keyHeld(platform::KeyCode::F));
 }
 
 }  // namespace
