@@ -31,7 +31,6 @@ class CurlHttpClient : public HttpClient {
 
  private:
   HttpSettings settings_;
-  bool curlReady_;
 };
 
 }  // namespace platform
