@@ -162,6 +162,12 @@ CurlHttpClient::CurlHttpClient(HttpSettings settings) : settings_(settings) {
   CurlLibrary::openInBackground();
 }
 
+CurlHttpClient::~CurlHttpClient() {
+  // The process must not exit while libcurl initialises on the other thread: the TLS library's exit
+  // handlers would tear down what it is still building.
+  CurlLibrary::get();
+}
+
 HttpResponse CurlHttpClient::get(const std::string& url) {
   return fetch(url, settings_);
 }

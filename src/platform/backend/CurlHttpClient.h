@@ -25,6 +25,7 @@ struct HttpSettings {
 class CurlHttpClient : public HttpClient {
  public:
   explicit CurlHttpClient(HttpSettings settings = {});
+  ~CurlHttpClient() override;
 
   HttpResponse get(const std::string& url) override;
   std::future<HttpResponse> startGet(const std::string& url) override;
