@@ -25,7 +25,13 @@ std::string describe(const std::filesystem::path& file, const std::string& name)
   return line.str();
 }
 
-std::string fingerprintOf(const std::filesystem::path& data) {
+std::filesystem::path ownExecutable() {
+  std::error_code error;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::filesystem::path() : self;
+}
+
+std::string fingerprintOf(const std::filesystem::path& data, const std::filesystem::path& executable) {
   std::vector<std::string> lines;
   std::error_code error;
   for (auto it = std::filesystem::recursive_directory_iterator(data, error);
@@ -39,9 +45,8 @@ std::string fingerprintOf(const std::filesystem::path& data) {
   // The order a directory lists its files in is no part of what they are.
   std::sort(lines.begin(), lines.end());
   // Another build of the game may hold the data to other rules.
-  const std::string executable = describe(std::filesystem::read_symlink("/proc/self/exe", error), "executable");
-  if (error || executable.empty()) return {};
-  std::string all = executable;
+  std::string all = executable.empty() ? std::string() : describe(executable, "executable");
+  if (all.empty()) return {};
   for (const std::string& line : lines) all += line;
   return all;
 }
@@ -56,10 +61,13 @@ std::string hexHash(const std::string& text) {
 
 DataStamp::DataStamp(const std::filesystem::path& data, std::filesystem::path folder) {
   if (folder.empty()) return;
-  fingerprint_ = fingerprintOf(data);
+  const std::filesystem::path executable = ownExecutable();
+  fingerprint_ = fingerprintOf(data, executable);
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(data, error);
-  file_ = std::move(folder) / ("data-check-" + hexHash((error ? data : absolute).string()));
+  // One stamp per data folder and executable: the window's and the headless one take turns on a folder.
+  file_ = std::move(folder) /
+          ("data-check-" + hexHash((error ? data : absolute).string() + '\n' + executable.string()));
 }
 
 bool DataStamp::matches() const {
