@@ -6,9 +6,11 @@
 
 #include "content/DataCheck.h"
 #include "content/GameSetup.h"
+#include "platform/assets/DataStamp.h"
 #include "platform/backend/CurlHttpClient.h"
 #include "platform/backend/desktop/WallFrameClock.h"
 #include "platform/core/Engine.h"
+#include "platform/device/UserFolders.h"
 #include "platform/log/DebugLog.h"
 #include "platform/store/PreferenceStore.h"
 
@@ -60,8 +62,13 @@ void printEvent(const platform::TraceEvent& event) {
 }
 
 bool shippedDataIsSound(platform::Engine& engine) {
+  // Building every scene is most of a start: files that passed before, unchanged, pass again.
+  const std::filesystem::path cache = platform::UserFolders::cache();
+  const platform::DataStamp stamp(engine.assets().root(), cache.empty() ? cache : cache / "squadfire");
+  if (stamp.matches()) return true;
   const std::vector<std::string> faults = content::checkShippedData(engine);
   for (const std::string& fault : faults) std::cerr << "squadfire: broken game data: " << fault << '\n';
+  if (faults.empty()) stamp.record();
   return faults.empty();
 }
 

@@ -1,5 +1,6 @@
 # The headless executable must not need the window's libraries (SDL2, its mixer and text, fontconfig,
-# GL, libpng): a headless run would load them all at start. The window's executable needs SDL2, which
+# GL, libpng) nor libcurl, which is opened when a request is made: a headless run would load them all,
+# and what they pull in, at start. The window's executable needs SDL2, which
 # shows that the check reads what it looks for.
 function(needed_libraries executable out)
   execute_process(COMMAND readelf -d ${executable} OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
@@ -11,7 +12,7 @@ function(needed_libraries executable out)
 endfunction()
 
 needed_libraries(${HEADLESS} headless)
-foreach(library SDL2 SDL2_ttf SDL2_mixer fontconfig GL GLESv2 EGL png16)
+foreach(library SDL2 SDL2_ttf SDL2_mixer fontconfig GL GLESv2 EGL png16 curl)
   if(headless MATCHES "\\[lib${library}[-.]")
     message(FATAL_ERROR "${HEADLESS} needs lib${library}: ${headless}")
   endif()

@@ -55,7 +55,7 @@ if(NOT out STREQUAL "com.kesto.squadfire ${VERSION}\n")
   message(FATAL_ERROR "--version printed \"${out}\"")
 endif()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env XDG_STATE_HOME=${WORKDIR}/state
+  COMMAND ${CMAKE_COMMAND} -E env XDG_STATE_HOME=${WORKDIR}/state XDG_CACHE_HOME=${WORKDIR}/cache
           "${game}" --headless --scene MainMenu --seconds 1 --trace --profile "${WORKDIR}/profile.db"
           --config-server http://127.0.0.1:1/
   WORKING_DIRECTORY "${WORKDIR}/elsewhere"

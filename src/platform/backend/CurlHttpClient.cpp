@@ -1,6 +1,5 @@
 #include "platform/backend/CurlHttpClient.h"
 
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <future>
@@ -11,6 +10,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/UrlPolicy.h"
 
 namespace platform {
@@ -19,13 +19,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-
-bool initialiseCurlOnce() {
-  // curl_global_init is not thread-safe itself; the static makes it run once. There is deliberately no
-  // cleanup: another thread may still be inside a request while the process exits.
-  static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  return ready;
-}
 
 HttpResponse transportError(std::string error) {
   return {HttpResponse::Outcome::TransportError, 0, {}, std::move(error)};
@@ -72,11 +65,11 @@ std::size_t collectStatusLine(char* data, std::size_t size, std::size_t count, v
   return size * count;
 }
 
-bool configure(CURL* curl, const std::string& url, const HttpSettings& settings, milliseconds budget,
-               Exchange& exchange) {
+bool configure(const CurlLibrary& lib, CURL* curl, const std::string& url, const HttpSettings& settings,
+               milliseconds budget, Exchange& exchange) {
   bool configured = true;
   const auto set = [&](CURLoption option, auto value) {
-    configured = configured && curl_easy_setopt(curl, option, value) == CURLE_OK;
+    configured = configured && lib.easy_setopt(curl, option, value) == CURLE_OK;
   };
   set(CURLOPT_URL, url.c_str());
   set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -105,11 +98,11 @@ std::string withoutElapsedTime(std::string text) {
   return std::regex_replace(text, elapsed, "");
 }
 
-std::string failureText(CURLcode code, const Exchange& exchange) {
+std::string failureText(const CurlLibrary& lib, CURLcode code, const Exchange& exchange) {
   if (exchange.bodyTooLarge) {
     return "response too large: more than " + std::to_string(exchange.maxBodyBytes) + " bytes";
   }
-  return withoutElapsedTime(exchange.curlError[0] != '\0' ? exchange.curlError : curl_easy_strerror(code));
+  return withoutElapsedTime(exchange.curlError[0] != '\0' ? exchange.curlError : lib.easy_strerror(code));
 }
 
 HttpResponse answer(long status, Exchange& exchange) {
@@ -124,23 +117,26 @@ struct Hop {
   std::string redirectTarget;  // empty unless the server redirected
 };
 
-Hop requestOnce(const std::string& url, const HttpSettings& settings, milliseconds budget) {
-  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+Hop requestOnce(const CurlLibrary& lib, const std::string& url, const HttpSettings& settings,
+                milliseconds budget) {
+  const std::unique_ptr<CURL, decltype(lib.easy_cleanup)> curl(lib.easy_init(), lib.easy_cleanup);
   Exchange exchange(settings.maxBodyBytes);
-  if (!curl || !configure(curl.get(), url, settings, budget, exchange)) {
+  if (!curl || !configure(lib, curl.get(), url, settings, budget, exchange)) {
     return {transportError("could not set up an HTTP request"), {}};
   }
-  const CURLcode code = curl_easy_perform(curl.get());
-  if (code != CURLE_OK) return {transportError(failureText(code, exchange)), {}};
+  const CURLcode code = lib.easy_perform(curl.get());
+  if (code != CURLE_OK) return {transportError(failureText(lib, code, exchange)), {}};
   long status = 0;
   char* location = nullptr;
-  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
-  curl_easy_getinfo(curl.get(), CURLINFO_REDIRECT_URL, &location);
+  lib.easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+  lib.easy_getinfo(curl.get(), CURLINFO_REDIRECT_URL, &location);
   return {answer(status, exchange), location ? location : ""};
 }
 
-HttpResponse fetch(const std::string& url, const HttpSettings& settings, bool curlReady) {
-  if (!curlReady) return transportError("libcurl could not be initialised");
+HttpResponse fetch(const std::string& url, const HttpSettings& settings) {
+  std::string unavailable;
+  const CurlLibrary* lib = CurlLibrary::get(&unavailable);
+  if (!lib) return transportError(unavailable);
   if (auto problem = settingsProblem(settings)) return transportError(*problem);
   if (auto refusal = urlRefusal(url)) return transportError(*refusal);
 
@@ -149,7 +145,7 @@ HttpResponse fetch(const std::string& url, const HttpSettings& settings, bool cu
   for (int redirects = 0;; ++redirects) {
     const auto budget = std::chrono::duration_cast<milliseconds>(deadline - Clock::now());
     if (budget <= milliseconds::zero()) return transportError("timed out while following redirects");
-    Hop hop = requestOnce(current, settings, budget);
+    Hop hop = requestOnce(*lib, current, settings, budget);
     if (hop.redirectTarget.empty()) return std::move(hop.response);
     if (redirects == settings.maxRedirects) {
       return transportError("more than " + std::to_string(settings.maxRedirects) + " redirects");
@@ -161,17 +157,25 @@ HttpResponse fetch(const std::string& url, const HttpSettings& settings, bool cu
 
 }  // namespace
 
-CurlHttpClient::CurlHttpClient(HttpSettings settings)
-    : settings_(settings), curlReady_(initialiseCurlOnce()) {}
+CurlHttpClient::CurlHttpClient(HttpSettings settings) : settings_(settings) {
+  // The game's first requests come soon after: the library is opened meanwhile, beside the start.
+  CurlLibrary::openInBackground();
+}
+
+CurlHttpClient::~CurlHttpClient() {
+  // The process must not exit while libcurl initialises on the other thread: the TLS library's exit
+  // handlers would tear down what it is still building.
+  CurlLibrary::get();
+}
 
 HttpResponse CurlHttpClient::get(const std::string& url) {
-  return fetch(url, settings_, curlReady_);
+  return fetch(url, settings_);
 }
 
 std::future<HttpResponse> CurlHttpClient::startGet(const std::string& url) {
   try {
     // By value: the request must not depend on this client staying alive.
-    return std::async(std::launch::async, fetch, url, settings_, curlReady_);
+    return std::async(std::launch::async, fetch, url, settings_);
   } catch (const std::system_error&) {
     std::promise<HttpResponse> failed;
     failed.set_value(transportError("could not start a thread for an HTTP request"));

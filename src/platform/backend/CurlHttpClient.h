@@ -25,13 +25,13 @@ struct HttpSettings {
 class CurlHttpClient : public HttpClient {
  public:
   explicit CurlHttpClient(HttpSettings settings = {});
+  ~CurlHttpClient() override;
 
   HttpResponse get(const std::string& url) override;
   std::future<HttpResponse> startGet(const std::string& url) override;
 
  private:
   HttpSettings settings_;
-  bool curlReady_;
 };
 
 }  // namespace platform

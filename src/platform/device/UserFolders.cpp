@@ -24,4 +24,8 @@ std::filesystem::path UserFolders::state() {
   return fromEnvironment("XDG_STATE_HOME", ".local/state");
 }
 
+std::filesystem::path UserFolders::cache() {
+  return fromEnvironment("XDG_CACHE_HOME", ".cache");
+}
+
 }  // namespace platform

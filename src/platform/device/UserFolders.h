@@ -10,6 +10,8 @@ struct UserFolders {
   static std::filesystem::path data();
   /// $XDG_STATE_HOME, else ~/.local/state: what a run leaves behind for later reading (logs).
   static std::filesystem::path state();
+  /// $XDG_CACHE_HOME, else ~/.cache: what a run may lose at any time and only redo (the data check).
+  static std::filesystem::path cache();
 };
 
 }  // namespace platform

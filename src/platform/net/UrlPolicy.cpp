@@ -1,11 +1,12 @@
 #include "platform/net/UrlPolicy.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
+
+#include "platform/net/CurlLibrary.h"
 
 namespace platform {
 
@@ -17,21 +18,24 @@ struct UrlParts {
   std::string malformation{};  // why the text is no URL; empty when it is one
 };
 
-std::string urlPart(CURLU* url, CURLUPart part) {
+std::string urlPart(const CurlLibrary& curl, CURLU* url, CURLUPart part) {
   char* value = nullptr;
-  if (curl_url_get(url, part, &value, 0) != CURLUE_OK) return {};
+  if (curl.url_get(url, part, &value, 0) != CURLUE_OK) return {};
   std::string copy(value);
-  curl_free(value);
+  curl.free(value);
   return copy;
 }
 
 // Parsed by libcurl itself so that the host checked here is the host the request would go to.
 UrlParts splitUrl(const std::string& text) {
-  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), curl_url_cleanup);
+  std::string unavailable;
+  const CurlLibrary* curl = CurlLibrary::get(&unavailable);
+  if (!curl) return {.malformation = unavailable};
+  const std::unique_ptr<CURLU, decltype(curl->url_cleanup)> url(curl->url(), curl->url_cleanup);
   if (!url) return {.malformation = "out of memory while parsing a URL"};
-  const CURLUcode code = curl_url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME);
-  if (code != CURLUE_OK) return {.malformation = std::string("malformed URL: ") + curl_url_strerror(code)};
-  return {.scheme = urlPart(url.get(), CURLUPART_SCHEME), .host = urlPart(url.get(), CURLUPART_HOST)};
+  const CURLUcode code = curl->url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME);
+  if (code != CURLUE_OK) return {.malformation = std::string("malformed URL: ") + curl->url_strerror(code)};
+  return {.scheme = urlPart(*curl, url.get(), CURLUPART_SCHEME), .host = urlPart(*curl, url.get(), CURLUPART_HOST)};
 }
 
 std::string lowerCase(std::string text) {
