@@ -139,6 +139,7 @@ void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const Scene
   if (!view->thirdPerson) drawHeldWeapon(fight, *view, now);
   drawAgents(engine, look, *view, fight, now);
   drawPickups(engine, now);
+  noteBlasts(fight, now);
   drawProjectiles(engine, now);
   drawSolids(engine, look, view->eye);
   // See-through things last, over what stands behind them; seen from inside too (a zone one stands in).
@@ -227,13 +228,9 @@ void WorldRenderer::drawMarkers(Engine& engine, const SceneLook& look) {
   }
 }
 
-void WorldRenderer::noteBlasts(Engine& engine, float now) {
-  // A step's events stay readable until the next step, so the same blast may be seen on two frames.
-  for (const kit::ExplosionEvent& blast : engine.service<kit::ShooterKit>().world().events().explosions) {
-    const std::uint64_t key = blast.projectile.key();
-    if (std::none_of(blasts_.begin(), blasts_.end(), [&](const Blast& b) { return b.projectile == key; }))
-      blasts_.push_back({key, blast.point, blast.radius, now});
-  }
+void WorldRenderer::noteBlasts(const FightFeedback& fight, float now) {
+  for (const kit::ExplosionEvent& blast : fight.newBlasts())
+    blasts_.push_back({blast.point, blast.radius, now});
   std::erase_if(blasts_, [&](const Blast& b) { return now - b.start > kBlastSeconds * 4; });
 }
 
@@ -259,7 +256,6 @@ void WorldRenderer::drawProjectiles(Engine& engine, float now) {
     // Every few frames a puff of smoke stays behind: the missile's trail.
     if (engine.time().frameCount() % 3 == 0) smoke_.push_back({p.position - along * 0.5f, now, 0.2f});
   });
-  noteBlasts(engine, now);
 }
 
 void WorldRenderer::drawFlashes(float now) {
