@@ -145,4 +145,16 @@ TEST_F(DesktopPlayTest, MouseAndKeysTakeThePlayerFromTheMenuThroughALevelToTheNe
       "1\n");
 }
 
+TEST_F(DesktopPlayTest, TheTeamScreenShowsTheChosenTeamMateLarge) {
+  ASSERT_EQ(game.engine.loadSceneNow(0), "");
+  run("pref set OnlyOnce int 1\nwait 9\nexpect scene MainMenu\n");
+  clickOn("MainMenuPanel/TeamBtn");
+  // The middle of the large picture, where the team-mate's face is, and the screen's ground beside it.
+  const glm::vec2 face{600, 470}, ground{1000, 470};
+  const platform::desktop::Picture first = frontEnd->capture();
+  EXPECT_FALSE(near(pixel(first, face), pixel(first, ground), 0.1f));
+  clickOn("Thumbnails/Member2");
+  EXPECT_FALSE(near(pixel(frontEnd->capture(), {600, 330}), pixel(first, {600, 330}), 0.1f));
+}
+
 }  // namespace
