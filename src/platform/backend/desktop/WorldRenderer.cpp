@@ -97,21 +97,26 @@ WorldRenderer::~WorldRenderer() = default;
 void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const SceneLook& look,
                          const std::optional<WorldView>& view, const FightFeedback& fight) {
   gl_.Disable(GL_SCISSOR_TEST);
-  gl_.Viewport(0, 0, letterbox.windowWidth(), letterbox.windowHeight());
-  gl_.ClearColor(0, 0, 0, 1);
-  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const float scale = letterbox.scale();
   const GLint x = static_cast<GLint>(std::lround(letterbox.origin().x));
   const GLint y = static_cast<GLint>(std::lround(static_cast<float>(letterbox.windowHeight()) -
                                                  letterbox.origin().y - Letterbox::kCanvasHeight * scale));
   const auto width = static_cast<GLsizei>(std::lround(Letterbox::kCanvasWidth * scale));
   const auto height = static_cast<GLsizei>(std::lround(Letterbox::kCanvasHeight * scale));
+  const glm::vec3 sky = view ? look.sky : glm::vec3(0.05f, 0.06f, 0.08f);
+  // A software rasteriser pays for every pixel a clear writes: with no bars (the window in the canvas's
+  // shape) one clear of sky and depth does; bars are cleared black first.
+  const bool bars = x > 0 || y > 0 || width < letterbox.windowWidth() || height < letterbox.windowHeight();
+  gl_.Viewport(0, 0, letterbox.windowWidth(), letterbox.windowHeight());
+  if (bars) {
+    gl_.ClearColor(0, 0, 0, 1);
+    gl_.Clear(GL_COLOR_BUFFER_BIT);
+  }
   gl_.Viewport(x, y, width, height);
   gl_.Enable(GL_SCISSOR_TEST);
   gl_.Scissor(x, y, width, height);
-  const glm::vec3 sky = view ? look.sky : glm::vec3(0.05f, 0.06f, 0.08f);
   gl_.ClearColor(sky.r, sky.g, sky.b, 1);
-  gl_.Clear(GL_COLOR_BUFFER_BIT);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl_.Disable(GL_SCISSOR_TEST);
   if (!view) return;
 
