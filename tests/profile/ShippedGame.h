@@ -2,6 +2,7 @@
 
 #include "content/GameSetup.h"
 #include "platform/core/Engine.h"
+#include "platform/time/SimulatedFrameClock.h"
 #include "profile/FreshProfile.h"
 #include "support/FakeHttpClient.h"
 
@@ -10,9 +11,12 @@ namespace testing_support {
 /// The game as it ships: an engine set up by the game on the shipped files, over a new profile.
 class ShippedGame {
  public:
-  explicit ShippedGame(platform::DeviceInfo device = {}, std::uint32_t seed = 1)
+  explicit ShippedGame(platform::DeviceInfo device = {}, std::uint32_t seed = 1, double framesPerSecond = 60)
       : engine(platform::EngineSettings{
-            .seed = seed, .assets = platform::Assets(SQUADFIRE_ASSETS_DIR), .device = std::move(device)}) {
+            .clock = std::make_unique<platform::SimulatedFrameClock>(framesPerSecond),
+            .seed = seed,
+            .assets = platform::Assets(SQUADFIRE_ASSETS_DIR),
+            .device = std::move(device)}) {
     content::setUpGame(engine);
     serveShippedConfiguration();
   }

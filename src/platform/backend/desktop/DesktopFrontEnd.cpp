@@ -60,6 +60,7 @@ DesktopFrontEnd::DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> 
       hud_(quads_, text_),
       input_(engine) {
   looks_ = SceneLooks::parse(engine.assets().readText("SceneLooks").value_or("{}"));
+  engine.service<DesktopFrameHook>().setStep([this] { fight_.collect(engine_); });
   // Every play still reaches the trace, as in a headless run.
   engine.audio().setPlayHook([this](const char* kind, const std::string& clip) {
     engine_.trace().emit(kind, clip);
@@ -69,6 +70,7 @@ DesktopFrontEnd::DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> 
 
 DesktopFrontEnd::~DesktopFrontEnd() {
   engine_.service<DesktopFrameHook>().set(nullptr);
+  engine_.service<DesktopFrameHook>().setStep(nullptr);
   engine_.audio().setPlayHook(
       [&engine = engine_](const char* kind, const std::string& clip) { engine.trace().emit(kind, clip); });
 }

@@ -17,29 +17,7 @@ namespace {
 constexpr float kKeepSeconds = 1.5f;    // hurts and tracers older than this are let go
 constexpr float kTracerReach = 120.0f;  // m, as far as a tracer is drawn when nothing stops it
 
-bool sameDamage(const kit::DamageEvent& a, const kit::DamageEvent& b) {
-  return a.target == b.target && a.source == b.source && a.amount == b.amount && a.headshot == b.headshot &&
-         a.hitPointsLeft == b.hitPointsLeft;
-}
-
-bool sameDeath(const kit::DeathEvent& a, const kit::DeathEvent& b) {
-  return a.agent == b.agent && a.killer == b.killer;
-}
-
-bool sameBlast(const kit::ExplosionEvent& a, const kit::ExplosionEvent& b) {
-  return a.projectile == b.projectile;
-}
-
 constexpr float kStride = 1.7f;  // m between two footfalls
-
-/// A step's events stay readable until the next step, and a frame may see no step: a hand-out equal
-/// to the one seen last frame is the same one.
-template <class Event, class Same>
-bool seenBefore(const std::vector<Event>& now, std::vector<Event>& seen, Same same) {
-  const bool equal = now.size() == seen.size() && std::equal(now.begin(), now.end(), seen.begin(), same);
-  seen = now;
-  return equal;
-}
 
 }  // namespace
 
@@ -58,6 +36,16 @@ float FightFeedback::diedAt(std::uint64_t agent) const {
   return found == agentDied_.end() ? kNever : found->second;
 }
 
+void FightFeedback::collect(Engine& engine) {
+  // Off a fight the kit may not even exist; a level's first steps before its first frame go unseen.
+  if (!playing_) return;
+  const kit::WorldEvents& events = engine.service<kit::ShooterKit>().world().events();
+  const auto keep = [](auto& into, const auto& from) { into.insert(into.end(), from.begin(), from.end()); };
+  keep(stepEvents_.damage, events.damage);
+  keep(stepEvents_.deaths, events.deaths);
+  keep(stepEvents_.explosions, events.explosions);
+}
+
 void FightFeedback::clear() {
   playing_ = false;
   weapon_.reset();
@@ -66,6 +54,7 @@ void FightFeedback::clear() {
   newBlasts_.clear();
   newNpcShots_.clear();
   newSteps_ = 0;
+  stepEvents_.clear();
 }
 
 void FightFeedback::update(Engine& engine, const WorldView& view, float now) {
@@ -160,29 +149,26 @@ void FightFeedback::readWeapon(Engine& engine, const WorldView& view, float now)
 
 void FightFeedback::readEvents(Engine& engine, float now) {
   kit::ShooterKit& kit = engine.service<kit::ShooterKit>();
-  const kit::WorldEvents& events = kit.world().events();
   const kit::AgentId me = kit.player()->agentId();
-  if (!seenBefore(events.damage, damageSeen_, sameDamage))
-    for (const kit::DamageEvent& damage : events.damage) {
-      agentHurt_[damage.target.key()] = now;
-      if (damage.source == me && damage.target != me) {
-        lastHit_ = now;
-        lastHitKind_ = damage.headshot ? HitKind::Head : HitKind::Body;
-      }
-      const kit::Agent* source = kit.world().findAgent(damage.source);
-      // One's own blast has no direction worth pointing at.
-      if (damage.target == me && source && damage.source != me) hurts_.push_back({source->chest(), now});
+  for (const kit::DamageEvent& damage : stepEvents_.damage) {
+    agentHurt_[damage.target.key()] = now;
+    if (damage.source == me && damage.target != me) {
+      lastHit_ = now;
+      lastHitKind_ = damage.headshot ? HitKind::Head : HitKind::Body;
     }
-  if (!seenBefore(events.explosions, blastsSeen_, sameBlast))
-    for (const kit::ExplosionEvent& blast : events.explosions) newBlasts_.push_back(blast.point);
-  if (!seenBefore(events.deaths, deathsSeen_, sameDeath))
-    for (const kit::DeathEvent& death : events.deaths) {
-      agentDied_[death.agent.key()] = now;
-      if (death.killer == me && death.agent != me) {
-        lastHit_ = now;
-        lastHitKind_ = HitKind::Kill;
-      }
+    const kit::Agent* source = kit.world().findAgent(damage.source);
+    // One's own blast has no direction worth pointing at.
+    if (damage.target == me && source && damage.source != me) hurts_.push_back({source->chest(), now});
+  }
+  newBlasts_ = stepEvents_.explosions;
+  for (const kit::DeathEvent& death : stepEvents_.deaths) {
+    agentDied_[death.agent.key()] = now;
+    if (death.killer == me && death.agent != me) {
+      lastHit_ = now;
+      lastHitKind_ = HitKind::Kill;
     }
+  }
+  stepEvents_.clear();
   // Past a flinch and a fall an agent needs no record: the maps stay the size of the moment.
   const auto stale = [&](const auto& entry) { return now - entry.second > 5 * kKeepSeconds; };
   std::erase_if(agentHurt_, stale);

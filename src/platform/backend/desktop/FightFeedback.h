@@ -40,6 +40,9 @@ class FightFeedback {
 
   static constexpr float kNever = -1e9f;
 
+  /// Keeps the hits, deaths and blasts the kit's last step handed out, until the next frame reads them:
+  /// a slow frame runs several steps, and the kit shows only the last one's. Once a fixed step.
+  void collect(Engine& engine);
   /// Reads this frame's state; `now` is real time.
   void update(Engine& engine, const WorldView& view, float now);
   /// No fight in sight this frame (a menu, a scene being loaded).
@@ -56,7 +59,7 @@ class FightFeedback {
   const std::vector<Hurt>& hurts() const { return hurts_; }
   const std::vector<Tracer>& tracers() const { return tracers_; }
   /// What began in this frame, for its sounds: blasts, NPCs' shots (where from), the player's footfalls.
-  const std::vector<glm::vec3>& newBlasts() const { return newBlasts_; }
+  const std::vector<kit::ExplosionEvent>& newBlasts() const { return newBlasts_; }
   const std::vector<glm::vec3>& newNpcShots() const { return newNpcShots_; }
   int newSteps() const { return newSteps_; }
   glm::vec3 eye() const { return eye_; }
@@ -82,11 +85,10 @@ class FightFeedback {
   HitKind lastHitKind_ = HitKind::Body;
   std::vector<Hurt> hurts_;
   std::vector<Tracer> tracers_;
-  std::vector<kit::DamageEvent> damageSeen_;
-  std::vector<kit::DeathEvent> deathsSeen_;
+  kit::WorldEvents stepEvents_;  ///< the steps' since the last frame (only hits, deaths and blasts)
   std::map<std::uint64_t, float> agentHurt_, agentDied_;
-  std::vector<kit::ExplosionEvent> blastsSeen_;
-  std::vector<glm::vec3> newBlasts_, newNpcShots_;
+  std::vector<kit::ExplosionEvent> newBlasts_;
+  std::vector<glm::vec3> newNpcShots_;
   struct NpcShots {
     int count = 0;      ///< the NPC's shot counter last frame
     float at = kNever;  ///< when it last went up

@@ -43,7 +43,8 @@ void FightSounds::update(const FightFeedback& fight, DesktopAudio& audio) {
   const bool reloading = fight.weapon() && fight.weapon()->reloadShare >= 0;
   if (reloading && !reloading_) audio.effect("reload_click", 0.6f);
   reloading_ = reloading;
-  for (const glm::vec3& blast : fight.newBlasts()) audio.effect("blast_boom", nearness(fight.eye(), blast));
+  for (const kit::ExplosionEvent& blast : fight.newBlasts())
+    audio.effect("blast_boom", nearness(fight.eye(), blast.point));
   for (const glm::vec3& shot : fight.newNpcShots())
     audio.effect("shot_rifle", 0.5f * nearness(fight.eye(), shot));
   for (int step = 0; step < fight.newSteps(); ++step) audio.effect("footstep", 0.35f);

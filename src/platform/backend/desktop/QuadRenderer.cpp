@@ -48,7 +48,8 @@ QuadRenderer::QuadRenderer(const GlApi& gl, bool es)
   gl_.VertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
   gl_.BindVertexArray(0);
   white_ = makeTexture(1, false);
-  disc_ = makeTexture(64, true);
+  // Large enough for a portrait's head to keep a crisp rim.
+  disc_ = makeTexture(256, true);
 }
 
 QuadRenderer::~QuadRenderer() {
@@ -66,7 +67,7 @@ GLuint QuadRenderer::makeTexture(int size, bool disc) {
       for (int x = 0; x < size; ++x) {
         const float distance =
             std::hypot(static_cast<float>(x) - middle, static_cast<float>(y) - middle) / middle;
-        const float alpha = std::clamp((1.0f - distance) * 8.0f, 0.0f, 1.0f);
+        const float alpha = std::clamp((1.0f - distance) * middle * 0.5f, 0.0f, 1.0f);  // a 2-texel rim
         pixels[static_cast<std::size_t>(y * size + x) * 4 + 3] = static_cast<std::uint8_t>(alpha * 255);
       }
   }

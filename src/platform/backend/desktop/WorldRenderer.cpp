@@ -97,21 +97,26 @@ WorldRenderer::~WorldRenderer() = default;
 void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const SceneLook& look,
                          const std::optional<WorldView>& view, const FightFeedback& fight) {
   gl_.Disable(GL_SCISSOR_TEST);
-  gl_.Viewport(0, 0, letterbox.windowWidth(), letterbox.windowHeight());
-  gl_.ClearColor(0, 0, 0, 1);
-  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   const float scale = letterbox.scale();
   const GLint x = static_cast<GLint>(std::lround(letterbox.origin().x));
   const GLint y = static_cast<GLint>(std::lround(static_cast<float>(letterbox.windowHeight()) -
                                                  letterbox.origin().y - Letterbox::kCanvasHeight * scale));
   const auto width = static_cast<GLsizei>(std::lround(Letterbox::kCanvasWidth * scale));
   const auto height = static_cast<GLsizei>(std::lround(Letterbox::kCanvasHeight * scale));
+  const glm::vec3 sky = view ? look.sky : glm::vec3(0.05f, 0.06f, 0.08f);
+  // A software rasteriser pays for every pixel a clear writes: with no bars (the window in the canvas's
+  // shape) one clear of sky and depth does; bars are cleared black first.
+  const bool bars = x > 0 || y > 0 || width < letterbox.windowWidth() || height < letterbox.windowHeight();
+  gl_.Viewport(0, 0, letterbox.windowWidth(), letterbox.windowHeight());
+  if (bars) {
+    gl_.ClearColor(0, 0, 0, 1);
+    gl_.Clear(GL_COLOR_BUFFER_BIT);
+  }
   gl_.Viewport(x, y, width, height);
   gl_.Enable(GL_SCISSOR_TEST);
   gl_.Scissor(x, y, width, height);
-  const glm::vec3 sky = view ? look.sky : glm::vec3(0.05f, 0.06f, 0.08f);
   gl_.ClearColor(sky.r, sky.g, sky.b, 1);
-  gl_.Clear(GL_COLOR_BUFFER_BIT);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   gl_.Disable(GL_SCISSOR_TEST);
   if (!view) return;
 
@@ -139,6 +144,7 @@ void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const Scene
   if (!view->thirdPerson) drawHeldWeapon(fight, *view, now);
   drawAgents(engine, look, *view, fight, now);
   drawPickups(engine, now);
+  noteBlasts(fight, now);
   drawProjectiles(engine, now);
   drawSolids(engine, look, view->eye);
   // See-through things last, over what stands behind them; seen from inside too (a zone one stands in).
@@ -227,13 +233,9 @@ void WorldRenderer::drawMarkers(Engine& engine, const SceneLook& look) {
   }
 }
 
-void WorldRenderer::noteBlasts(Engine& engine, float now) {
-  // A step's events stay readable until the next step, so the same blast may be seen on two frames.
-  for (const kit::ExplosionEvent& blast : engine.service<kit::ShooterKit>().world().events().explosions) {
-    const std::uint64_t key = blast.projectile.key();
-    if (std::none_of(blasts_.begin(), blasts_.end(), [&](const Blast& b) { return b.projectile == key; }))
-      blasts_.push_back({key, blast.point, blast.radius, now});
-  }
+void WorldRenderer::noteBlasts(const FightFeedback& fight, float now) {
+  for (const kit::ExplosionEvent& blast : fight.newBlasts())
+    blasts_.push_back({blast.point, blast.radius, now});
   std::erase_if(blasts_, [&](const Blast& b) { return now - b.start > kBlastSeconds * 4; });
 }
 
@@ -259,7 +261,6 @@ void WorldRenderer::drawProjectiles(Engine& engine, float now) {
     // Every few frames a puff of smoke stays behind: the missile's trail.
     if (engine.time().frameCount() % 3 == 0) smoke_.push_back({p.position - along * 0.5f, now, 0.2f});
   });
-  noteBlasts(engine, now);
 }
 
 void WorldRenderer::drawFlashes(float now) {

@@ -38,7 +38,7 @@ class WorldRenderer {
             const std::optional<WorldView>& view, const FightFeedback& fight);
 
  private:
-  void noteBlasts(Engine& engine, float now);
+  void noteBlasts(const FightFeedback& fight, float now);
 
   // A muzzle flash, the player's and the soldiers' alike (drawn in both of this class's source files).
   static constexpr float kFlashSeconds = 0.06f;
@@ -83,7 +83,6 @@ class WorldRenderer {
   GLint viewProjection_ = -1, model_ = -1, normalMatrix_ = -1, color_ = -1, emissive_ = -1, alpha_ = -1;
   GLint eye_ = -1, fogColor_ = -1, fogStart_ = -1, fogEnd_ = -1, light_ = -1, nearLayer_ = -1;
   struct Blast {
-    std::uint64_t projectile;
     glm::vec3 point;
     float radius;
     float start;  ///< real time, s

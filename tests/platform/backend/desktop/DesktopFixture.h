@@ -22,6 +22,9 @@ class DesktopFixture : public ::testing::Test {
   static constexpr int kWidth = 1280;
   static constexpr int kHeight = 720;
 
+  /// The simulated clock at `framesPerSecond`: below 50 a frame runs several fixed steps.
+  explicit DesktopFixture(double framesPerSecond = 60) : game({}, 1, framesPerSecond) {}
+
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -1,5 +1,7 @@
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "DesktopFixture.h"
 #include "autoplay/ScreenView.h"
 #include "gameplay/player/GameStat.h"
@@ -7,6 +9,7 @@
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/ui/UiDrawList.h"
+#include "platform/ui/Widgets.h"
 
 namespace {
 
@@ -50,6 +53,45 @@ class DesktopPlayTest : public testing_support::DesktopFixture {
       event.key.keysym.sym = code;
       push(event);
       run("frames 2\n");
+    }
+  }
+
+  /// Each of the results' rows shows its label inside the panel, legible on the panel's ground, with a
+  /// number to its right on the same row.
+  void expectLabelledRows(const std::string& panelPath, std::initializer_list<const char*> labels) {
+    const auto items = platform::UiDrawList::collect(game.engine);
+    const platform::GameObject* panelObject = autoplay::ScreenView(game.engine).shown(panelPath);
+    ASSERT_NE(panelObject, nullptr) << panelPath;
+    const auto panel = platform::UiDrawList::drawnRect(items, *panelObject);
+    ASSERT_TRUE(panel);
+    const auto inside = [&](const platform::Rect& r) {
+      return r.x >= panel->x && r.y >= panel->y && r.x + r.width <= panel->x + panel->width &&
+             r.y + r.height <= panel->y + panel->height;
+    };
+    const auto textOf = [](const platform::UiDrawItem& item) {
+      const auto* text = dynamic_cast<const platform::Text*>(item.widget);
+      return text ? text->text : std::string();
+    };
+    const platform::desktop::Picture shown = frontEnd->capture();
+    const platform::Color ground = pixel(shown, {panel->x + 8, panel->y + panel->height - 8});
+    for (const char* label : labels) {
+      const auto drawn = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+        return textOf(item) == label && inside(item.rect);
+      });
+      ASSERT_NE(drawn, items.end()) << label << " is not drawn inside the panel";
+      const platform::Rect& row = drawn->rect;
+      int inked = 0;
+      for (float y = row.y; y < row.y + row.height; y += 2)
+        for (float x = row.x; x < row.x + row.width; x += 2)
+          inked += near(pixel(shown, {x, y}), ground, 0.2f) ? 0 : 1;
+      EXPECT_GT(inked, 20) << label << " cannot be read on the panel";
+      const bool valued = std::any_of(items.begin(), items.end(), [&](const auto& item) {
+        const std::string value = textOf(item);
+        const float middle = item.rect.y + item.rect.height / 2;
+        return !value.empty() && std::all_of(value.begin(), value.end(), ::isdigit) && inside(item.rect) &&
+               item.rect.x >= row.x + row.width - 1 && middle > row.y && middle < row.y + row.height;
+      });
+      EXPECT_TRUE(valued) << label << " has no number on its row";
     }
   }
 
@@ -97,9 +139,22 @@ TEST_F(DesktopPlayTest, MouseAndKeysTakeThePlayerFromTheMenuThroughALevelToTheNe
       "expect enemies 0\nwait 7.5\nexpect active GameStat.giftPanel\n");
   clickOn("GiftPanelGroup/NoThanks");
   run("wait 3.5\nexpect active GameStat.StatsPanel\n");
+  expectLabelledRows("Hud/StatsPanel", {"Kills", "Headshots", "Time left", "Coin packs", "Total coins"});
   clickOn("CompletePanel/NextButton");
   run("wait 1\nexpect scene Chapter_1\nexpect active OnObjectives.ObjectivePanel\nexpect pref 0Level_Num "
       "1\n");
+}
+
+TEST_F(DesktopPlayTest, TheTeamScreenShowsTheChosenTeamMateLarge) {
+  ASSERT_EQ(game.engine.loadSceneNow(0), "");
+  run("pref set OnlyOnce int 1\nwait 9\nexpect scene MainMenu\n");
+  clickOn("MainMenuPanel/TeamBtn");
+  // The middle of the large picture, where the team-mate's face is, and the screen's ground beside it.
+  const glm::vec2 face{600, 470}, ground{1000, 470};
+  const platform::desktop::Picture first = frontEnd->capture();
+  EXPECT_FALSE(near(pixel(first, face), pixel(first, ground), 0.1f));
+  clickOn("Thumbnails/Member2");
+  EXPECT_FALSE(near(pixel(frontEnd->capture(), {600, 330}), pixel(first, {600, 330}), 0.1f));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <SDL2/SDL.h>
+
 #include <cmath>
 
 #include "DesktopFixture.h"
@@ -15,9 +17,11 @@ using platform::desktop::Picture;
 
 class FightViewTest : public testing_support::DesktopFixture {
  protected:
+  explicit FightViewTest(double framesPerSecond = 60) : DesktopFixture(framesPerSecond) {}
+
   void startFight() {
-    run("pref set SelectedEnvironment int 0\npref set 0Level_Num int 1\npref set 0Complete_Level int 2\n"
-        "load Chapter_1\nframes 3\nkit ai off\nwait 1\nclick #OkButton\nwait 1\n");
+    run("pref set TotalGernades int 3\npref set SelectedEnvironment int 0\npref set 0Level_Num int 1\n"
+        "pref set 0Complete_Level int 2\nload Chapter_1\nframes 3\nkit ai off\nwait 1\nclick #OkButton\nwait 1\n");
     frontEnd->attach(false);  // every frame drawn, as in play: hits are seen in the step they land
   }
 
@@ -110,6 +114,38 @@ TEST_F(FightViewTest, AHitMarkerShowsWhetherTheRoundHitTheBodyTheHeadOrKilled) {
     const Color seen = pixel(frontEnd->capture(), onMarker);
     EXPECT_TRUE(c.looks(seen)) << c.name << ": " << seen.r << ' ' << seen.g << ' ' << seen.b;
   }
+}
+
+/// A slow machine's frames: five fixed steps in each.
+class SlowFightViewTest : public FightViewTest {
+ protected:
+  SlowFightViewTest() : FightViewTest(10) {}
+};
+
+TEST_F(SlowFightViewTest, AGrenadesBlastIsSeenWhicheverStepOfItsFrameItCameIn) {
+  startFight();
+  const Picture before = frontEnd->capture();
+  for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = SDLK_g;
+    SDL_PushEvent(&event);
+    run("frames 1\n");
+  }
+  // Through the fuse and the fireball, frame by frame: the most fire seen ahead in one of them.
+  int most = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    run("frames 1\n");
+    const Picture shown = frontEnd->capture();
+    int fire = 0;
+    for (float y = 300; y < 800; y += 4)
+      for (float x = 560; x < 1360; x += 4) {
+        const Color c = pixel(shown, {x, y});
+        fire += c.r > 0.7f && c.r - c.b > 0.35f && !near(c, pixel(before, {x, y}), 0.1f) ? 1 : 0;
+      }
+    most = std::max(most, fire);
+  }
+  EXPECT_GT(most, 300) << most;
 }
 
 }  // namespace
