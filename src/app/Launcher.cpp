@@ -6,11 +6,16 @@
 
 #include "content/DataCheck.h"
 #include "content/GameSetup.h"
+#include "platform/assets/Assets.h"
 #include "platform/backend/CurlHttpClient.h"
 #include "platform/backend/desktop/WallFrameClock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
+#include "platform/core/LaunchOptions.h"
 #include "platform/log/DebugLog.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/time/SimulatedFrameClock.h"
+#include "platform/trace/Trace.h"
 
 namespace app {
 

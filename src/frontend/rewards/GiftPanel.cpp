@@ -4,6 +4,7 @@
 #include "gameplay/player/GameStat.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "profile/GameConfiguration.h"
 
 void GiftPanel::reflect(platform::TypeBuilder<GiftPanel>& type) {

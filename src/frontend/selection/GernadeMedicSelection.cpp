@@ -8,6 +8,7 @@
 #include "gameplay/player/TopBarGameplay.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
+#include "platform/time/Time.h"
 #include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
 

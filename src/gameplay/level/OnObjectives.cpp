@@ -6,6 +6,7 @@
 #include "gameplay/player/TopBarGameplay.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/time/Time.h"
 #include "sdk/ads/KestoAdsManager.h"
 #include "sdk/services/KestoSoundManager.h"
 

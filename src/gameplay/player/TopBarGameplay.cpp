@@ -7,6 +7,7 @@
 #include "frontend/menu/MainMenuController.h"
 #include "frontend/menu/SettingsPanel.h"
 #include "frontend/shop/CashBundlesScreen.h"
+#include "platform/device/Application.h"
 #include "platform/log/DebugLog.h"
 #include "profile/GameConfiguration.h"
 #include "sdk/services/KestoAnalyticsManager.h"

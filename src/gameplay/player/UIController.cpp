@@ -12,6 +12,7 @@
 #include "platform/kit/KitWeaponInventory.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
+#include "platform/time/Time.h"
 #include "sdk/ads/KestoAdsManager.h"
 #include "sdk/services/KestoSoundManager.h"
 

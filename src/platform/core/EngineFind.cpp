@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
 
 template <class Match>
 GameObject* Engine::firstLiveObject(Match match) const {
-  for (const Scene* scene : {&persistentScene_, static_cast<const Scene*>(activeScene_.get())})
+  for (const Scene* scene : {persistentScene_.get(), activeScene_.get()})
     for (GameObject* object : scene->objects())
       if (!object->isBeingDestroyed() && match(*object)) return object;
   return nullptr;
@@ -33,11 +35,11 @@ std::vector<GameObject*> Engine::findAllWithTag(std::string_view tag) const {
 }
 
 std::vector<Component*> Engine::findable(const TypeInfo& type) const {
-  std::vector<Component*> found = byType_.instancesOf(type);
+  std::vector<Component*> found = byType_->instancesOf(type);
   std::erase_if(found, [this](const Component* component) {
     const GameObject& object = component->gameObject();
     return component->isBeingDestroyed() || object.isBeingDestroyed() ||
-           (&object.scene() != &persistentScene_ && &object.scene() != activeScene_.get());
+           (&object.scene() != persistentScene_.get() && &object.scene() != activeScene_.get());
   });
   return found;
 }
@@ -46,8 +48,8 @@ bool Engine::foundBefore(const Component* a, const Component* b) const {
   // findObject's order: survivors first, then by object creation, then in the object's component order.
   const GameObject& first = a->gameObject();
   const GameObject& second = b->gameObject();
-  const bool firstSurvives = &first.scene() == &persistentScene_;
-  const bool secondSurvives = &second.scene() == &persistentScene_;
+  const bool firstSurvives = &first.scene() == persistentScene_.get();
+  const bool secondSurvives = &second.scene() == persistentScene_.get();
   if (firstSurvives != secondSurvives) return firstSurvives;
   if (first.serial() != second.serial()) return first.serial() < second.serial();
   return a->serial_ < b->serial_;

@@ -4,18 +4,24 @@
 #include <unordered_set>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentIndex.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HookList.h"
+#include "platform/log/DebugLog.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/DelayedCalls.h"
+#include "platform/time/RoutineRunner.h"
 
 namespace platform {
 
 void Engine::componentAdded(Component& component) {
   allComponents_.push_back(&component);
-  byType_.add(component);
+  byType_->add(component);
   const unsigned hooks = component.typeInfo().hooks;
-  if (hooks & kHookUpdate) updateList_.add(component);
-  if (hooks & kHookLateUpdate) lateUpdateList_.add(component);
-  if (hooks & kHookFixedUpdate) fixedUpdateList_.add(component);
-  if (hooks & kHookAnimatorIK) animatorIKList_.add(component);
+  if (hooks & kHookUpdate) updateList_->add(component);
+  if (hooks & kHookLateUpdate) lateUpdateList_->add(component);
+  if (hooks & kHookFixedUpdate) fixedUpdateList_->add(component);
+  if (hooks & kHookAnimatorIK) animatorIKList_->add(component);
 }
 
 void Engine::componentEnabled(Component& component) {
@@ -71,7 +77,7 @@ void Engine::deactivateTree(GameObject& root) {
       if (!component.enabledCalled_) continue;
       component.enabledCalled_ = false;
       parkDue_ = true;
-      routines_.stopAll(&component);
+      routines_->stopAll(&component);
       component.onDisable();
     }
     const auto& children = object->children_;
@@ -95,8 +101,8 @@ void Engine::markDestroyed(GameObject& root) {
     if (visit.nextChild == 0) {
       for (const auto& component : object.components_) {
         component->destroyPending_ = true;
-        routines_.stopAll(component.get());
-        delayedCalls_.cancel(component.get(), {});
+        routines_->stopAll(component.get());
+        delayedCalls_->cancel(component.get(), {});
       }
     }
     if (visit.nextChild < object.children_.size()) {
@@ -118,20 +124,20 @@ void Engine::destroy(GameObject& object) {
 void Engine::destroy(Component& component) {
   if (component.destroyPending_) return;
   component.destroyPending_ = true;
-  routines_.stopAll(&component);
-  delayedCalls_.cancel(&component, {});
+  routines_->stopAll(&component);
+  delayedCalls_->cancel(&component, {});
   componentDestroyQueue_.push_back(component.shared_from_this());
 }
 
 void Engine::dontDestroyOnLoad(GameObject& object) {
-  if (&object.scene() == &persistentScene_) return;
+  if (&object.scene() == persistentScene_.get()) return;
   if (object.parent()) {
     DebugLog::warning("only root objects survive scene loads; detaching '" + object.name() + "'");
     object.setParent(nullptr);
   }
   auto owned = object.scene().releaseRoot(object);
-  moveSubtreeTo(object, persistentScene_);
-  persistentScene_.adoptRoot(std::move(owned));
+  moveSubtreeTo(object, *persistentScene_);
+  persistentScene_->adoptRoot(std::move(owned));
 }
 
 void Engine::moveSubtreeTo(GameObject& root, Scene& scene) {

@@ -2,8 +2,12 @@
 
 #include <utility>
 
+#include "platform/assets/Assets.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/DebugLog.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/trace/Trace.h"
 
 namespace platform {
 
@@ -84,7 +88,7 @@ std::string Engine::loadSceneNow(int buildIndex) {
 
 std::unique_ptr<Scene> Engine::buildScene(const SceneEntry& entry, std::string& error) {
   auto scene = std::make_unique<Scene>(*this, entry.name, entry.buildIndex);
-  error = SceneLoader(*this).buildScene(*scene, assets_.scenePath(entry.name));
+  error = SceneLoader(*this).buildScene(*scene, assets_->scenePath(entry.name));
   if (error.empty()) return scene;
   // The engine lists the half-built components: sweep them before the scene goes.
   const auto roots = scene->roots();
@@ -136,7 +140,7 @@ void Engine::replaceActiveScene(std::unique_ptr<Scene> next) {
   if (commitHook_) commitHook_();
   destroyScene(*activeScene_);
   activeScene_ = std::move(next);
-  trace_.emit("scene", activeScene_->name());
+  trace_->emit("scene", activeScene_->name());
   // A copy: awake may create or move roots.
   const auto roots = activeScene_->roots();
   for (const auto& root : roots) {

@@ -6,6 +6,7 @@
 #include "frontend/shop/CashBundlesScreen.h"
 #include "gameplay/player/TopBarGameplay.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 
