@@ -8,6 +8,7 @@
 #include "ChapterFight.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/ShooterKit.h"
 

@@ -2,6 +2,7 @@
 
 #include "ChapterFight.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/kit/ShooterKit.h"
 
 // Run: ./build-release/bench/squadfire_bench --benchmark_filter=ChapterFrame

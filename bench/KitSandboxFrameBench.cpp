@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "FrameTiming.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitBoxSolid.h"
 #include "platform/kit/KitNpc.h"
@@ -15,6 +17,7 @@
 #include "platform/kit/KitTypes.h"
 #include "platform/kit/SeededRandom.h"
 #include "platform/kit/ShooterKit.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/SimulatedFrameClock.h"
 
 // Run: ./build-release/bench/squadfire_bench --benchmark_filter=KitSandboxFrame

@@ -9,6 +9,7 @@
 #include "gameplay/level/MyNPCWaveManager.h"
 #include "gameplay/level/OnObjectives.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/ShooterKit.h"

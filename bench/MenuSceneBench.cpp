@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 
 #include "content/GameSetup.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/store/PreferenceStore.h"
 

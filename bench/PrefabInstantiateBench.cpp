@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "support/TempDir.h"

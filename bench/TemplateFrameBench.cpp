@@ -5,6 +5,7 @@
 #include "FrameTiming.h"
 #include "gameplay/player/UIController.h"
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/kit/ShooterKit.h"
 #include "profile/ShippedGame.h"
 

@@ -6,6 +6,7 @@
 
 #include "ChapterFight.h"
 #include "platform/backend/desktop/DesktopFrontEnd.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/kit/ShooterKit.h"
 
 // Run: ./build-release/bench/squadfire_bench --benchmark_filter=WindowFrame

@@ -4,7 +4,9 @@
 
 #include "FuzzHarnesses.h"
 #include "content/GameSetup.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
 #include "profile/FreshProfile.h"
 #include "support/FakeHttpClient.h"
 #include "support/TempDir.h"

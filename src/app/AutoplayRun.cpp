@@ -11,6 +11,7 @@
 #include "app/Launcher.h"
 #include "autoplay/Autoplayer.h"
 #include "platform/core/Engine.h"
+#include "platform/time/Time.h"
 
 namespace app {
 

@@ -6,13 +6,18 @@
 
 #include "content/DataCheck.h"
 #include "content/GameSetup.h"
+#include "platform/assets/Assets.h"
 #include "platform/assets/DataStamp.h"
 #include "platform/backend/CurlHttpClient.h"
 #include "platform/backend/desktop/WallFrameClock.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
+#include "platform/core/LaunchOptions.h"
 #include "platform/device/UserFolders.h"
 #include "platform/log/DebugLog.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/time/SimulatedFrameClock.h"
+#include "platform/trace/Trace.h"
 
 namespace app {
 

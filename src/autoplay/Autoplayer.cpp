@@ -7,6 +7,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/ShooterKit.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
+#include "platform/trace/Trace.h"
 #include "platform/ui/Widgets.h"
 
 namespace autoplay {

@@ -8,11 +8,13 @@
 #include "autoplay/ScreenView.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/KitWeapon.h"
 #include "platform/kit/KitWeaponInventory.h"
 #include "platform/kit/ShooterKit.h"
+#include "platform/time/Time.h"
 #include "platform/touch/TouchControls.h"
 #include "platform/ui/Widgets.h"
 

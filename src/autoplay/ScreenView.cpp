@@ -2,6 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/Widgets.h"
 

@@ -7,6 +7,7 @@
 #include "platform/EngineTypes.h"
 #include "platform/StandInTypes.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Application.h"
 #include "platform/kit/KitTypes.h"
 #include "profile/ProfileTypes.h"
 #include "profile/start/SceneTable.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/input/KeyNames.h"
 #include "platform/log/DebugLog.h"
 #include "platform/store/PreferenceStore.h"

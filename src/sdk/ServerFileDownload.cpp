@@ -2,7 +2,10 @@
 
 #include <charconv>
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/device/Application.h"
 #include "platform/json/JsonReader.h"
 #include "sdk/ads/KestoAllPluginsDonotDestroy.h"
 #include "sdk/services/KestoLogsManager.h"

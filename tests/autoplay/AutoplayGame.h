@@ -6,7 +6,9 @@
 
 #include "autoplay/Autoplayer.h"
 #include "content/GameSetup.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/store/PreferenceStore.h"
 #include "profile/GameConfiguration.h"
 #include "support/FakeHttpClient.h"

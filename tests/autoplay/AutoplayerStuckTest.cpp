@@ -2,7 +2,11 @@
 
 #include "autoplay/Autoplayer.h"
 #include "platform/EngineTypes.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
+#include "platform/time/Time.h"
+#include "platform/trace/Trace.h"
 #include "support/Fixtures.h"
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include "autoplay/AutoplayGame.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/Scene.h"
+#include "platform/trace/Trace.h"
 
 namespace {
 

@@ -8,7 +8,9 @@
 
 #include "content/DataCheck.h"
 #include "content/GameSetup.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/store/TestFiles.h"
 #include "support/ChildProcess.h"
 

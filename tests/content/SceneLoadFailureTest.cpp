@@ -5,10 +5,13 @@
 
 #include "content/GameSetup.h"
 #include "frontend/menu/GenericPopup.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/TestFiles.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Widgets.h"
 #include "profile/FreshProfile.h"
 #include "support/FakeHttpClient.h"

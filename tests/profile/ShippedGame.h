@@ -1,8 +1,12 @@
 #pragma once
 
 #include "content/GameSetup.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/time/SimulatedFrameClock.h"
+#include "platform/time/Time.h"
 #include "profile/FreshProfile.h"
 #include "support/FakeHttpClient.h"
 

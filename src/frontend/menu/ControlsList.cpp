@@ -3,6 +3,7 @@
 #include "frontend/WidgetLayout.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/input/KeyNames.h"
 
 namespace {

@@ -3,6 +3,8 @@
 #include "frontend/PersistentInstance.h"
 #include "frontend/menu/CrossPromoIcons.h"
 #include "platform/log/DebugLog.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 #include "profile/GameConfiguration.h"
 #include "sdk/Guarded.h"
 

@@ -6,6 +6,9 @@
 #include "frontend/shop/CashBundlesScreen.h"
 #include "frontend/shop/TalentsManager.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Application.h"
+#include "platform/device/QualitySettings.h"
+#include "platform/input/Input.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
 

@@ -4,6 +4,7 @@
 #include "frontend/RewardedVideo.h"
 #include "frontend/menu/CrossPromoIcons.h"
 #include "frontend/menu/GenericPopup.h"
+#include "platform/device/Application.h"
 #include "platform/log/DebugLog.h"
 #include "profile/GameConfiguration.h"
 #include "sdk/Guarded.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/time/Time.h"
 #include "sdk/Guarded.h"
 #include "sdk/services/KestoSoundManager.h"
 

@@ -8,6 +8,7 @@
 #include "platform/device/DeviceClock.h"
 #include "platform/log/DebugLog.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/time/Time.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
 #include "sdk/services/KestoAnalyticsManager.h"

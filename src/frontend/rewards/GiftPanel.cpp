@@ -3,6 +3,7 @@
 #include "frontend/RewardedVideo.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "profile/GameConfiguration.h"
 
 void GiftPanel::reflect(platform::TypeBuilder<GiftPanel>& type) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/time/Time.h"
 
 void scriptToClose::reflect(platform::TypeBuilder<scriptToClose>& type) {
   type.field("timeMax", &scriptToClose::timeMax)

@@ -6,6 +6,7 @@
 #include "frontend/menu/TopBarGameplay.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
+#include "platform/time/Time.h"
 #include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
 #include "sdk/Guarded.h"

@@ -8,6 +8,7 @@
 #include "frontend/menu/MenuServices.h"
 #include "frontend/menu/TopBarGameplay.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/log/DebugLog.h"
 #include "profile/Counts.h"
 #include "profile/GameConfiguration.h"

@@ -7,6 +7,7 @@
 #include "frontend/menu/MainMenuController.h"
 #include "frontend/menu/MenuServices.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/log/DebugLog.h"
 #include "profile/Counts.h"
 #include "profile/GameConfiguration.h"

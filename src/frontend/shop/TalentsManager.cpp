@@ -7,6 +7,8 @@
 #include "frontend/menu/MenuServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/input/Input.h"
 #include "platform/log/DebugLog.h"
 #include "platform/store/PreferenceStore.h"
 #include "profile/GameConfiguration.h"

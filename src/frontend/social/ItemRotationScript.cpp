@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/time/Time.h"
 
 void ItemRotationScript::reflect(platform::TypeBuilder<ItemRotationScript>& type) {
   type.field("speed", &ItemRotationScript::speed);

@@ -7,6 +7,7 @@
 #include "frontend/WidgetLayout.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/store/PreferenceStore.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"

@@ -3,6 +3,7 @@
 #include "gameplay/player/PlayerPlacement.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/log/DebugLog.h"
 #include "platform/scene/Scene.h"

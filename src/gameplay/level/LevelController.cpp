@@ -9,6 +9,7 @@
 #include "platform/kit/KitNpcDamage.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
+#include "platform/time/Time.h"
 
 platform::Ref<LevelController> LevelController::instance_;
 

@@ -13,6 +13,7 @@
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 #include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
 #include "profile/PlayMode.h"

@@ -6,6 +6,7 @@
 #include "gameplay/player/GameStat.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/time/Time.h"
 #include "sdk/Guarded.h"
 #include "sdk/ads/KestoAdsManager.h"
 

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/time/Time.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
 #include "sdk/Guarded.h"

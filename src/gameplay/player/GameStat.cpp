@@ -15,6 +15,7 @@
 #include "platform/kit/KitRefs.h"
 #include "platform/kit/KitWeaponInventory.h"
 #include "platform/kit/ShooterKit.h"
+#include "platform/time/Time.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
 

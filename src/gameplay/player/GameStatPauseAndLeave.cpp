@@ -4,6 +4,7 @@
 #include "gameplay/player/GameStatServices.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
 
 using namespace game_stat;
 

@@ -5,6 +5,7 @@
 #include "gameplay/level/MyNPCWaveManager.h"
 #include "gameplay/player/GameStatServices.h"
 #include "platform/core/Engine.h"
+#include "platform/time/Time.h"
 #include "profile/PlayMode.h"
 
 using namespace game_stat;

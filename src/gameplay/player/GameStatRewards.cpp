@@ -7,6 +7,7 @@
 #include "gameplay/level/MyNPCWaveManager.h"
 #include "gameplay/player/GameStatServices.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
 #include "profile/Counts.h"
 
 using namespace game_stat;

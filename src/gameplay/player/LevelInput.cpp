@@ -9,6 +9,8 @@
 #include "gameplay/player/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
 #include "platform/kit/ShooterKit.h"
 #include "profile/GameConfiguration.h"
 #include "profile/KeyBindings.h"

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/ShooterKit.h"
+#include "platform/time/Time.h"
 
 void MissileFlight::reflect(platform::TypeBuilder<MissileFlight>& type) {
   type.field("speed", &MissileFlight::speed);

@@ -4,6 +4,7 @@
 #include "gameplay/player/UIController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/time/Time.h"
 
 namespace {
 

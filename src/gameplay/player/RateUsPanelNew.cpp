@@ -6,6 +6,7 @@
 #include "gameplay/player/GameStat.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/Application.h"
 #include "sdk/Guarded.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "platform/kit/KitWeaponInventory.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
+#include "platform/time/Time.h"
 #include "sdk/Guarded.h"
 
 platform::Ref<UIController> UIController::instance_;

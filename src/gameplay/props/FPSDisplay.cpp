@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Widgets.h"
 
 void FPSDisplay::reflect(platform::TypeBuilder<FPSDisplay>& type) {

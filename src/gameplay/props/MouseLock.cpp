@@ -2,6 +2,7 @@
 
 #include "gameplay/player/PlayerControl.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/touch/TouchControls.h"
 
 void MouseLock::reflect(platform::TypeBuilder<MouseLock>&) {}

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/time/Time.h"
 
 void Rotate::reflect(platform::TypeBuilder<Rotate>& type) {
   type.field("angle", &Rotate::angle);

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitBoxSolid.h"
 #include "platform/kit/KitPlayer.h"
+#include "platform/time/Time.h"
 
 void SlidingDoor::reflect(platform::TypeBuilder<SlidingDoor>& type) {
   type.field("openOffset", &SlidingDoor::openOffset)

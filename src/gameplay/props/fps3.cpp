@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Widgets.h"
 
 void fps3::reflect(platform::TypeBuilder<fps3>& type) {

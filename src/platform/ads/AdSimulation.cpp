@@ -1,9 +1,13 @@
 #include "platform/ads/AdSimulation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/core/LaunchOptions.h"
 #include "platform/log/DebugLog.h"
+#include "platform/time/Time.h"
+#include "platform/trace/Trace.h"
 
 namespace platform {
 namespace {

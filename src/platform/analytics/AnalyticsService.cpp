@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/LaunchOptions.h"
 #include "platform/log/DebugLog.h"
 #include "platform/log/LogFile.h"
+#include "platform/time/Time.h"
+#include "platform/trace/Trace.h"
 
 namespace platform {
 

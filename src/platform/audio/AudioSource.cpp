@@ -1,6 +1,8 @@
 #include "platform/audio/AudioSource.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/time/Time.h"
 
 namespace platform {
 

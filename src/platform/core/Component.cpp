@@ -2,6 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/time/DelayedCalls.h"
+#include "platform/time/RoutineRunner.h"
+#include "platform/time/Time.h"
 
 namespace platform {
 

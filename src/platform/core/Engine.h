@@ -1,42 +1,48 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
-#include "platform/assets/Assets.h"
-#include "platform/audio/AudioSystem.h"
-#include "platform/core/ComponentIndex.h"
 #include "platform/core/EngineService.h"
-#include "platform/core/EngineSettings.h"
-#include "platform/core/HookList.h"
-#include "platform/core/LaunchOptions.h"
-#include "platform/core/Random.h"
-#include "platform/core/TraceLogSink.h"
-#include "platform/device/Application.h"
-#include "platform/device/DeviceClock.h"
-#include "platform/device/DeviceInfo.h"
-#include "platform/device/QualitySettings.h"
-#include "platform/input/Input.h"
-#include "platform/net/HttpClient.h"
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/scene/Scene.h"
-#include "platform/time/DelayedCalls.h"
-#include "platform/time/RoutineRunner.h"
-#include "platform/time/Time.h"
-#include "platform/trace/Trace.h"
+#include "platform/core/Ref.h"
 
 namespace platform {
 
+// Declared only: a file includes the header of each part it uses (Input.h for the input record,
+// Trace.h for the trace, Time.h for the clocks...), so a change to one part rebuilds only its users.
+class Application;
+class Assets;
+class AudioSystem;
 class Component;
+class ComponentIndex;
+class DelayedCalls;
+class DeviceClock;
+class FrameClock;
 class GameObject;
+class HookList;
+class HttpClient;
+class Input;
+class LaunchOptions;
+class QualitySettings;
+class Random;
+class RoutineRunner;
+class Scene;
+class Time;
+class Trace;
+class TraceLogSink;
+class TypeInfo;
+struct DeviceInfo;
+struct EngineSettings;
+
+template <class T>
+const TypeInfo& typeInfoOf();
 
 /// The engine: scenes and their objects, the frame loop, clocks, delayed calls and routines, and the
 /// services components use (input, audio, device facts, shipped files, the trace).
@@ -95,7 +101,7 @@ class Engine {
   /// See step 3 of the frame order.
   static constexpr int kMaxFixedStepsPerFrame = 8;
 
-  Engine() : Engine(EngineSettings{}) {}
+  Engine();
   explicit Engine(EngineSettings settings);
   ~Engine();
   Engine(const Engine&) = delete;
@@ -104,20 +110,20 @@ class Engine {
   /// The running engine, for class-level accessors that search the loaded scenes; null when none.
   static Engine* current();
 
-  Time& time() { return time_; }
-  const Time& time() const { return time_; }
-  Random& random() { return random_; }
-  Input& input() { return input_; }
-  AudioSystem& audio() { return audio_; }
-  Application& application() { return application_; }
-  const DeviceInfo& device() const { return device_; }
-  void setDevice(DeviceInfo device) { device_ = std::move(device); }
-  QualitySettings& quality() { return quality_; }
-  DeviceClock& deviceClock() { return deviceClock_; }
-  Assets& assets() { return assets_; }
-  Trace& trace() { return trace_; }
+  Time& time() { return *time_; }
+  const Time& time() const { return *time_; }
+  Random& random() { return *random_; }
+  Input& input() { return *input_; }
+  AudioSystem& audio() { return *audio_; }
+  Application& application() { return *application_; }
+  const DeviceInfo& device() const { return *device_; }
+  void setDevice(DeviceInfo device);
+  QualitySettings& quality() { return *quality_; }
+  DeviceClock& deviceClock() { return *deviceClock_; }
+  Assets& assets() { return *assets_; }
+  Trace& trace() { return *trace_; }
   /// Options the application was started with (e.g. "config-server"), for services that honour them.
-  LaunchOptions& launchOptions() { return launchOptions_; }
+  LaunchOptions& launchOptions() { return *launchOptions_; }
   /// The blocking web requests of the game: the client given in the settings or installed here; until
   /// then a NoHttpClient, which fails every request saying that none is installed.
   HttpClient& http() { return *http_; }
@@ -130,12 +136,10 @@ class Engine {
   /// The engine's service of type T, created with `T(Engine&)` on first use.
   template <class T>
   T& service() {
-    auto& slot = services_[std::type_index(typeid(T))];
-    if (!slot) {
-      slot = std::make_unique<T>(*this);
-      serviceOrder_.push_back(slot.get());
-    }
-    return static_cast<T&>(*slot);
+    const std::size_t slot = serviceSlot<T>();
+    if (slot >= servicesByType_.size() || !servicesByType_[slot])
+      addService(slot, std::make_unique<T>(*this));
+    return static_cast<T&>(*servicesByType_[slot]);
   }
 
   // Scenes.
@@ -149,7 +153,7 @@ class Engine {
   std::string loadSceneNow(int buildIndex);
   Scene& activeScene() { return *activeScene_; }
   /// The objects marked to survive scene loads.
-  Scene& persistentScene() { return persistentScene_; }
+  Scene& persistentScene() { return *persistentScene_; }
   int sceneIndexOf(std::string_view name) const;
   /// The scene table's names, in the order they were registered.
   std::vector<std::string> sceneNames() const;
@@ -212,7 +216,7 @@ class Engine {
 
   // Counts, for tests and diagnostics.
   std::size_t componentCount() const { return allComponents_.size(); }
-  std::size_t pendingDelayedCalls() const { return delayedCalls_.pending(); }
+  std::size_t pendingDelayedCalls() const;
 
  private:
   // Objects, components and scenes drive the lifecycle through the members below; nothing else may.
@@ -221,8 +225,8 @@ class Engine {
   friend class Scene;
 
   std::uint64_t nextSerial() { return nextSerial_++; }
-  DelayedCalls& delayedCalls() { return delayedCalls_; }
-  RoutineRunner& routines() { return routines_; }
+  DelayedCalls& delayedCalls() { return *delayedCalls_; }
+  RoutineRunner& routines() { return *routines_; }
   void componentAdded(Component& component);
   void componentEnabled(Component& component);
   /// Runs awake/onEnable on the subtree's components that have become active.
@@ -252,7 +256,7 @@ class Engine {
   static void deliver(const Contact& contact, Component& component, GameObject& other);
   /// The hook lists that take part in (un)parking, in no particular order.
   std::array<HookList*, 4> hookLists() {
-    return {&updateList_, &lateUpdateList_, &fixedUpdateList_, &animatorIKList_};
+    return {updateList_.get(), lateUpdateList_.get(), fixedUpdateList_.get(), animatorIKList_.get()};
   }
   void endOfFrame();
   void sweep();
@@ -275,28 +279,39 @@ class Engine {
   bool foundBefore(const Component* a, const Component* b) const;
   std::optional<std::size_t> sceneByName(std::string_view name) const;
   std::optional<std::size_t> sceneByIndex(int buildIndex) const;
+  /// Each service type's place in servicesByType_, the same in every engine, handed out on first use:
+  /// finding a service is an index, not a lookup by type.
+  template <class T>
+  static std::size_t serviceSlot() {
+    static const std::size_t slot = nextServiceSlot();
+    return slot;
+  }
+  static std::size_t nextServiceSlot();
+  void addService(std::size_t slot, std::unique_ptr<EngineService> service);
 
   std::unique_ptr<FrameClock> clock_;
-  Time time_;
-  Random random_;
-  Input input_;
-  AudioSystem audio_;
-  Application application_;
-  DeviceInfo device_;
-  QualitySettings quality_;
-  DeviceClock deviceClock_;
-  Assets assets_;
-  Trace trace_;
-  LaunchOptions launchOptions_;
+  std::unique_ptr<Time> time_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<Input> input_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<Application> application_;
+  std::unique_ptr<DeviceInfo> device_;
+  std::unique_ptr<QualitySettings> quality_;
+  std::unique_ptr<DeviceClock> deviceClock_;
+  std::unique_ptr<Assets> assets_;
+  std::unique_ptr<Trace> trace_;
+  std::unique_ptr<LaunchOptions> launchOptions_;
   std::unique_ptr<HttpClient> http_;
-  std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
-  std::vector<EngineService*> serviceOrder_;
-  TraceLogSink logSink_;
+  /// In the order they were first used: the order of their turns in a frame.
+  std::vector<std::unique_ptr<EngineService>> services_;
+  /// By serviceSlot; null where this engine has not used that type.
+  std::vector<EngineService*> servicesByType_;
+  std::unique_ptr<TraceLogSink> logSink_;
   std::function<void()> commitHook_;
   std::function<void(const std::string&, const std::string&)> sceneLoadFailedHook_;
 
   std::uint64_t nextSerial_ = 1;
-  Scene persistentScene_;
+  std::unique_ptr<Scene> persistentScene_;
   std::unique_ptr<Scene> activeScene_;
   std::vector<SceneEntry> sceneTable_;
   /// By position in the table, which may grow while the request waits.
@@ -304,19 +319,19 @@ class Engine {
 
   std::vector<Component*> allComponents_;
   std::vector<Component*> pendingStart_;
-  ComponentIndex byType_;
-  HookList updateList_{1u << 0};
-  HookList lateUpdateList_{1u << 1};
-  HookList fixedUpdateList_{1u << 2};
-  HookList animatorIKList_{1u << 3};
+  std::unique_ptr<ComponentIndex> byType_;
+  std::unique_ptr<HookList> updateList_;
+  std::unique_ptr<HookList> lateUpdateList_;
+  std::unique_ptr<HookList> fixedUpdateList_;
+  std::unique_ptr<HookList> animatorIKList_;
   /// A component went inactive this frame: the hook lists park it at the frame's end.
   bool parkDue_ = false;
   std::vector<std::shared_ptr<GameObject>> destroyQueue_;
   std::vector<std::shared_ptr<Component>> componentDestroyQueue_;
   std::vector<Contact> contacts_;
   double fixedAccumulator_ = 0;
-  DelayedCalls delayedCalls_;
-  RoutineRunner routines_;
+  std::unique_ptr<DelayedCalls> delayedCalls_;
+  std::unique_ptr<RoutineRunner> routines_;
   bool hasQuit_ = false;
   /// True during a frame, a broadcast or a teardown, when the scene must not be replaced under the loops
   /// walking it: loads then wait for the frame's end.

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
 

@@ -2,7 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/Application.h"
 #include "platform/log/DebugLog.h"
+#include "platform/trace/Trace.h"
 #include "platform/ui/Widgets.h"
 
 namespace platform {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/ShooterKit.h"

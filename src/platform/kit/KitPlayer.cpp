@@ -6,9 +6,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
 #include "platform/kit/KitRefs.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
+#include "platform/time/Time.h"
 #include "platform/touch/TouchControls.h"
 
 namespace platform::kit {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/KitTrigger.h"
+#include "platform/trace/Trace.h"
 
 namespace platform::kit {
 

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"
 #include "platform/native/JavaClassRegistry.h"
+#include "platform/trace/Trace.h"
 
 namespace platform {
 namespace {

@@ -2,10 +2,14 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/scenario/ScenarioPreferences.h"
 #include "platform/scenario/ScenarioValues.h"
 #include "platform/scenario/TargetResolver.h"
+#include "platform/scene/Scene.h"
 #include "platform/text/NumberText.h"
+#include "platform/time/Time.h"
+#include "platform/trace/Trace.h"
 
 namespace platform {
 

@@ -5,12 +5,15 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/DeviceClock.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scenario/ScenarioPlayerInput.h"
 #include "platform/scenario/ScenarioPreferences.h"
 #include "platform/scenario/ScenarioValues.h"
 #include "platform/text/NumberText.h"
+#include "platform/time/Time.h"
 #include "platform/touch/TouchControls.h"
+#include "platform/trace/Trace.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/Widgets.h"
 

@@ -8,6 +8,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/input/KeyCode.h"
 #include "platform/scenario/ScenarioValues.h"
 #include "platform/scenario/TargetResolver.h"
 #include "platform/text/NumberText.h"

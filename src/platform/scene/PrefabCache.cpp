@@ -1,5 +1,6 @@
 #include "platform/scene/PrefabCache.h"
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/SceneLoader.h"
 

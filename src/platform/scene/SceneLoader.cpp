@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/PrefabCache.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneFileCache.h"
 
 namespace platform {

@@ -1,6 +1,8 @@
 #include "platform/touch/TouchControls.h"
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
 
 namespace platform {
 

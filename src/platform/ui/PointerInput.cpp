@@ -4,6 +4,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/trace/Trace.h"
 #include "platform/ui/PressEvents.h"
 #include "platform/ui/Widgets.h"
 

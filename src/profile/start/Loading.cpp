@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/log/DebugLog.h"
 
 void Loading::reflect(platform::TypeBuilder<Loading>& type) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/Application.h"
 #include "platform/log/DebugLog.h"
 #include "platform/store/PreferenceStore.h"
 #include "profile/ProfileKeys.h"

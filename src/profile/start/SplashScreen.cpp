@@ -1,6 +1,8 @@
 #include "profile/start/SplashScreen.h"
 
 #include "platform/core/Engine.h"
+#include "platform/device/DeviceInfo.h"
+#include "platform/device/QualitySettings.h"
 #include "platform/log/DebugLog.h"
 #include "platform/store/PreferenceStore.h"
 #include "profile/KeyBindings.h"

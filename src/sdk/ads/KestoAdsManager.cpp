@@ -1,5 +1,6 @@
 #include "sdk/ads/KestoAdsManager.h"
 
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflect/Value.h"

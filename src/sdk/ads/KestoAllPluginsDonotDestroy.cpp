@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LaunchOptions.h"
 #include "sdk/SdkInstance.h"
 #include "sdk/ads/KestoUtils.h"
 #include "sdk/services/KestoLogsManager.h"

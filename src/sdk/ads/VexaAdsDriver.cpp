@@ -1,4 +1,5 @@
 // The ads manager's Vexa Ads driver: set-up, requests, shows and the network's reports.
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 #include "sdk/ads/KestoAdsManager.h"
 

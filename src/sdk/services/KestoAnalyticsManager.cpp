@@ -4,6 +4,7 @@
 
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Application.h"
 #include "sdk/SdkInstance.h"
 #include "sdk/ServerFileDownload.h"
 #include "sdk/ads/KestoAllPluginsDonotDestroy.h"

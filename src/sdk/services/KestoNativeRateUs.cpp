@@ -1,6 +1,7 @@
 #include "sdk/services/KestoNativeRateUs.h"
 
 #include "platform/core/Engine.h"
+#include "platform/device/Application.h"
 
 void KestoNativeRateUs::openNativeRateUs() {
   platform::Engine* engine = platform::Engine::current();

@@ -6,6 +6,7 @@
 #include "frontend/menu/TopBarGameplay.h"
 #include "frontend/shop/CashBundlesScreen.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

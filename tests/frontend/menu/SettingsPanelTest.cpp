@@ -5,7 +5,9 @@
 #include "frontend/menu/SettingsPanel.h"
 #include "frontend/menu/TopBarGameplay.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/QualitySettings.h"
 #include "platform/render/Animator.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "frontend/ScreenGame.h"
 #include "frontend/rewards/CoinAnimate.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Widgets.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "frontend/ScreenGame.h"
 #include "frontend/rewards/DailyRewards.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/DeviceClock.h"
 #include "platform/log/DebugLog.h"
 #include "platform/ui/Widgets.h"
 

@@ -7,6 +7,7 @@
 #include "frontend/social/ItemRotationScript.h"
 #include "frontend/social/ScriptToClose.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "gameplay/player/LookAtEnemy.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/ShooterKit.h"
+#include "platform/scene/Scene.h"
 
 namespace {
 

@@ -18,7 +18,9 @@
 #include "gameplay/props/Rotate.h"
 #include "gameplay/props/fps3.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/input/Input.h"
 #include "platform/kit/KitTrigger.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Widgets.h"
 #include "sdk/services/KestoSoundManager.h"
 

@@ -2,6 +2,8 @@
 
 #include "platform/ads/AdSimulation.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LaunchOptions.h"
+#include "platform/time/Time.h"
 #include "support/TraceLines.h"
 
 namespace platform {

@@ -3,6 +3,7 @@
 #include "platform/ads/AdSimulation.h"
 #include "platform/ads/AdmobSdk.h"
 #include "platform/core/Engine.h"
+#include "platform/log/DebugLog.h"
 #include "support/TraceLines.h"
 
 namespace platform {

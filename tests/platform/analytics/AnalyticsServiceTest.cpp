@@ -6,6 +6,8 @@
 
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LaunchOptions.h"
+#include "platform/log/DebugLog.h"
 #include "support/TempDir.h"
 #include "support/TraceLines.h"
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineService.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
 namespace {
@@ -62,6 +64,39 @@ TEST(EngineServiceTest, AServiceStepsAfterFixedUpdateAndItsContactsReachComponen
   EXPECT_EQ(lines, (std::vector<std::string>{"body:fixedUpdate", "physics:fixedStep", "triggerEnter:zone",
                                              "triggerStay:zone", "triggerExit:zone", "collisionEnter:zone",
                                              "collisionStay:zone", "collisionExit:zone"}));
+}
+
+/// Services that write their turns down, one of which makes another while it is being made.
+template <int N>
+class Turn : public EngineService {
+ public:
+  explicit Turn(Engine&) {}
+  void onInput() override { journal->push_back("turn" + std::to_string(N)); }
+};
+class Maker : public EngineService {
+ public:
+  explicit Maker(Engine& engine) : made(engine.service<Turn<9>>()) {}
+  void onInput() override { journal->push_back("maker"); }
+  Turn<9>& made;
+};
+
+TEST(EngineServiceTest, EachEngineHasItsOwnServicesTakingTurnsInTheOrderItFirstUsedThem) {
+  std::vector<std::string> lines;
+  journal = &lines;
+  Engine first;
+  Engine second;
+  Turn<1>& firstOne = first.service<Turn<1>>();
+  first.service<Turn<2>>();
+  second.service<Turn<2>>();
+  Maker& maker = second.service<Maker>();
+  Turn<1>& secondOne = second.service<Turn<1>>();
+  EXPECT_NE(&firstOne, &secondOne);
+  EXPECT_EQ(&first.service<Turn<1>>(), &firstOne);
+  EXPECT_EQ(&second.service<Turn<9>>(), &maker.made);
+  first.runFrame();
+  second.runFrame();
+  journal = nullptr;
+  EXPECT_EQ(lines, (std::vector<std::string>{"turn1", "turn2", "turn2", "turn9", "maker", "turn1"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflect/TypeInfo.h"
+#include "platform/scene/Scene.h"
 #include "support/Probe.h"
 
 namespace platform {

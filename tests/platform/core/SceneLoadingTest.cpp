@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/EngineTypes.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/DebugLog.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/Scene.h"
+#include "platform/trace/Trace.h"
 #include "support/Probe.h"
 #include "support/TempDir.h"
 

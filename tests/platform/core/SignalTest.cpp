@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Signal.h"
+#include "platform/scene/Scene.h"
 #include "support/Probe.h"
 
 namespace platform {

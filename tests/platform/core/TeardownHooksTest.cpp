@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/Scene.h"
 #include "support/Probe.h"
 #include "support/TempDir.h"
 

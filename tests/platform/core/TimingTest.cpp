@@ -6,7 +6,13 @@
 #include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/log/DebugLog.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/FrameClock.h"
+#include "platform/time/Time.h"
 #include "support/Probe.h"
 
 namespace platform {

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/StandInTypes.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/EngineTypes.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/crosspromo/CrossPromoClientController.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Widgets.h"
 #include "support/TempDir.h"
 #include "support/TraceLines.h"

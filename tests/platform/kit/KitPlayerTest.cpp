@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/input/Input.h"
 #include "platform/kit/KitRig.h"
 #include "platform/touch/TouchControls.h"
 

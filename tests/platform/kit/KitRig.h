@@ -3,13 +3,16 @@
 #include <functional>
 #include <string>
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitBoxSolid.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/KitTypes.h"
 #include "platform/kit/ShooterKit.h"
+#include "platform/scene/Scene.h"
 
 namespace platform::kit::testing {
 

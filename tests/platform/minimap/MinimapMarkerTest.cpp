@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/minimap/MinimapMarker.h"
+#include "platform/scene/Scene.h"
 
 namespace platform {
 namespace {

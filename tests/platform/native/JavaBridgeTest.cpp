@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/log/DebugLog.h"
 #include "platform/native/AndroidJavaClass.h"
 #include "platform/native/AndroidJavaObject.h"
 #include "platform/native/JavaClassRegistry.h"

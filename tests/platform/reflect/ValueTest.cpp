@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/UiEvent.h"
 #include "support/Probe.h"
 

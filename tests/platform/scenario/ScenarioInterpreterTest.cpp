@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "platform/EngineTypes.h"
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
+#include "platform/device/Application.h"
+#include "platform/device/DeviceClock.h"
+#include "platform/input/Input.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scenario/ScenarioInterpreter.h"
 #include "platform/store/PreferenceStore.h"
+#include "platform/time/SimulatedFrameClock.h"
+#include "platform/time/Time.h"
 #include "platform/touch/TouchControls.h"
+#include "platform/trace/Trace.h"
 #include "platform/ui/Widgets.h"
 #include "support/Fixtures.h"
 

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scenario/TargetResolver.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Widgets.h"
 
 namespace platform {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/DebugLog.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/PrefabPool.h"
 #include "support/Probe.h"

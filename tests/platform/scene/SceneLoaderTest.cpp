@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/EngineTypes.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
+#include "platform/log/DebugLog.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Widgets.h"
 #include "support/Probe.h"
 #include "support/TempDir.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/touch/TouchControls.h"
 
 namespace platform {

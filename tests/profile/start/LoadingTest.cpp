@@ -3,8 +3,11 @@
 #include <set>
 
 #include "platform/core/Engine.h"
+#include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/log/DebugLog.h"
+#include "platform/scene/Scene.h"
 #include "profile/start/Loading.h"
 
 namespace {

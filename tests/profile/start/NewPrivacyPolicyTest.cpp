@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/device/Application.h"
 #include "platform/log/DebugLog.h"
 #include "platform/ui/Widgets.h"
 #include "profile/ShippedGame.h"

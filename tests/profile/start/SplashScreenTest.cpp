@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/device/QualitySettings.h"
 #include "platform/log/DebugLog.h"
+#include "platform/scene/Scene.h"
 #include "profile/ShippedGame.h"
 #include "profile/start/SplashScreen.h"
 

@@ -2,6 +2,8 @@
 
 #include "platform/ads/AdSimulation.h"
 #include "platform/ads/AdmobSdk.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/trace/Trace.h"
 #include "sdk/MediationFiles.h"
 
 namespace {

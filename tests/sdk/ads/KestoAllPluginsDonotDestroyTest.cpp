@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/LaunchOptions.h"
 #include "sdk/SdkWorld.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "platform/ads/AdmobSdk.h"
 #include "platform/backend/CurlHttpClient.h"
+#include "platform/core/Random.h"
 #include "sdk/SdkWorld.h"
 #include "sdk/ads/AdMediationServerController.h"
 #include "support/ConfigServer.h"

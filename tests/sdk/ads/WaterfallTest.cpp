@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ads/AdSimulation.h"
+#include "platform/trace/Trace.h"
 #include "sdk/MediationFiles.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/backend/desktop/ClipSynth.h"
 #include "platform/core/Engine.h"
 #include "platform/log/DebugLog.h"

@@ -6,12 +6,19 @@
 #include <thread>
 #include <utility>
 
+#include "platform/assets/Assets.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/backend/desktop/DesktopFrameHook.h"
 #include "platform/backend/desktop/FontLocator.h"
 #include "platform/backend/desktop/ScreenshotName.h"
 #include "platform/backend/desktop/WorldView.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Application.h"
+#include "platform/device/QualitySettings.h"
 #include "platform/log/DebugLog.h"
+#include "platform/scene/Scene.h"
+#include "platform/time/Time.h"
+#include "platform/trace/Trace.h"
 
 namespace platform::desktop {
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/touch/TouchControls.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/Widgets.h"

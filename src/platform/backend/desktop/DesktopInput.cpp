@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/time/Time.h"
 #include "platform/touch/TouchControls.h"
 #include "platform/ui/PointerInput.h"
 

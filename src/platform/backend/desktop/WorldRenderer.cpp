@@ -16,6 +16,7 @@
 #include "platform/kit/KitTrigger.h"
 #include "platform/kit/KitWeaponPickup.h"
 #include "platform/kit/ShooterKit.h"
+#include "platform/time/Time.h"
 #include "platform/touch/TouchControls.h"
 
 namespace platform::desktop {

@@ -7,10 +7,12 @@
 #include "platform/backend/desktop/SpritePalette.h"
 #include "platform/backend/desktop/WorldView.h"
 #include "platform/core/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/kit/KitLookController.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/ShooterKit.h"
+#include "platform/scene/Scene.h"
 #include "platform/touch/TouchControls.h"
 #include "platform/ui/Widgets.h"
 

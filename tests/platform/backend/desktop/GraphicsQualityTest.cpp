@@ -1,5 +1,6 @@
 #include "DesktopFixture.h"
 #include "platform/core/Engine.h"
+#include "platform/device/QualitySettings.h"
 
 namespace {
 

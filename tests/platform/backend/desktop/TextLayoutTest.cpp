@@ -3,6 +3,7 @@
 
 #include "DesktopFixture.h"
 #include "platform/core/GameObject.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
