@@ -68,7 +68,10 @@ TEST(AutoplayKillLoop, NoKillTakesBackWhatABotHadAlreadyWon) {
   std::uniform_int_distribution<int> runMilliseconds(0, kLongestRunMilliseconds);
   Progress before;
   const int kills = killCount();
-  for (int round = 0; round < kills && !HasFailure(); ++round) {
+  // On a busy machine the first rounds may all end before a saved kill; more rounds follow then, so the
+  // loop still checks progress that exists.
+  const auto moreRoundsWanted = [&](int round) { return round < kills || (before.kills == 0 && round < 3 * kills); };
+  for (int round = 0; moreRoundsWanted(round) && !HasFailure(); ++round) {
     SCOPED_TRACE("kill " + std::to_string(round));
     const pid_t bot = startBot(folder.path(), round + 1);
     ASSERT_GT(bot, 0);
