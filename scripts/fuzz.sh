@@ -38,25 +38,29 @@ cmake --build "$build" -j4 --target "${targets[@]/#/fuzz_}"
 
 # Server files are read up to 1 MiB (the JSON reader's cap); so are scenes and scripts, which have none.
 max_len=1048576
+seed_max=64k
 # The harnesses write their files under the temporary folder: in memory, a run does not wait on the disk.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 fork_flags=()
 if [ "$fork" -gt 1 ]; then fork_flags=(-fork="$fork"); fi
 run_one() {
   local target="$1" out="$work/$1"
-  rm -rf "$out" && mkdir -p "$out/new" "$out/artifacts"
+  rm -rf "$out" && mkdir -p "$out/new" "$out/artifacts" "$out/seeds"
+  # Seeds past $seed_max are inputs kept for a limit (a mediation file of 12,000 placeholders): the
+  # replay test runs them, and fuzzing from them made most executions a copy of that one huge file.
+  find "$root/fuzz/corpus/$target" -type f -size -"$seed_max" -exec cp -t "$out/seeds" {} +
   local status=0 started=$SECONDS
-  # The first folder receives new inputs; the repository's corpus is only read.
-  "$build/fuzz/fuzz_$target" "$out/new" "$root/fuzz/corpus/$target" -dict="$root/fuzz/dict/$target.dict" \
+  # The first folder receives new inputs; the repository's corpus is only read, through the copied seeds.
+  "$build/fuzz/fuzz_$target" "$out/new" "$out/seeds" -dict="$root/fuzz/dict/$target.dict" \
     -max_len="$max_len" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
     "${fork_flags[@]}" -artifact_prefix="$out/artifacts/" -close_fd_mask=1 >"$out/log" 2>&1 || status=$?
   local runs rate
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/log" | tail -1)
   rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$out/log" | tail -1)
   if [ "$fork" -gt 1 ]; then
-    # The forking driver prints no final stats: its last status line ("#RUNS: ... exec/s: N") has them.
+    # The forking driver prints no final stats: its last status line ("#RUNS: cov: ...") has the count.
     runs=$(sed -n 's/^#\([0-9]*\): cov.*/\1/p' "$out/log" | tail -1)
-    rate=$(sed -n 's/^#[0-9]*: cov.* exec\/s:\{0,1\} \([0-9]*\).*/\1/p' "$out/log" | tail -1)
+    rate=$(( ${runs:-0} / (SECONDS - started > 0 ? SECONDS - started : 1) ))
   fi
   local coverage
   coverage=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$out/log" | tail -1)
