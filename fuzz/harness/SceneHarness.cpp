@@ -21,21 +21,23 @@ constexpr int kSceneIndex = 1000;
 constexpr int kFrames = 3;
 
 /// A copy of the shipped files, made once per process, so that inputs can place the game's prefabs and
-/// load its scenes; each input is written over the same two files in it.
-const testing_support::TempDir& assetsCopy() {
+/// load its scenes; each input is written over the same two files in it. The game's types are
+/// registered then too: they belong to the process, as in the game, and took a fifth of each input.
+const testing_support::TempDir& gameFiles() {
   static const testing_support::TempDir folder;
-  static const bool copied = [] {
+  static const bool ready = [] {
     std::filesystem::copy(SQUADFIRE_ASSETS_DIR, folder.path(), std::filesystem::copy_options::recursive);
+    content::registerGameTypes();
     return true;
   }();
-  (void)copied;
+  (void)ready;
   return folder;
 }
 
 }  // namespace
 
 int fuzzOne(const std::uint8_t* data, std::size_t size) {
-  const auto& assets = assetsCopy();
+  const auto& assets = gameFiles();
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   // The same bytes as both kinds of file: a scene may place the prefab, which may place itself.
   assets.write(std::string("scenes/") + kScene + ".json", bytes);
@@ -44,7 +46,7 @@ int fuzzOne(const std::uint8_t* data, std::size_t size) {
   // Every input starts as a new installation, so that a run does not depend on the inputs before it.
   testing_support::FreshProfile profile;
   platform::Engine engine(platform::EngineSettings{.assets = platform::Assets(assets.path())});
-  content::setUpGame(engine);
+  content::setUpEngine(engine);
   // No address answers: the SDK's downloads fail at once and fall back to the shipped files.
   engine.setHttpClient(std::make_unique<testing_support::FakeHttpClient>());
   engine.registerScene(kScene, kSceneIndex);

@@ -1,7 +1,5 @@
 #include "SdkRun.h"
 
-#include "platform/assets/Assets.h"
-
 namespace fuzz_sdk {
 
 namespace {
@@ -14,16 +12,12 @@ using platform::AdSimulation;
 constexpr auto& kPlacements = platform::EnumNames<PlaceholderName>::kMembers;
 constexpr KestoAnalyticsEvent kLastEvent = KestoAnalyticsEvent::OnApplicationQuit;
 
-std::string shipped(const char* name) {
-  return platform::Assets(SQUADFIRE_ASSETS_DIR).readText(name).value_or("");
-}
-
 }  // namespace
 
 SdkRun::SdkRun(const std::string& mediationFile, const std::string& analyticsFile)
-    : ads_([&]() -> KestoAdsManager& {
-        world_.ship("AdsData", shipped("AdsData"));
-        world_.ship("AnalyticsData", shipped("AnalyticsData"));
+    // The shipped files are read where they are: copying them for each input made a run wait on the disk.
+    : world_(SQUADFIRE_ASSETS_DIR),
+      ads_([&]() -> KestoAdsManager& {
         auto& http = world_.fakeHttp();
         http.answerOk("AdsMediation/", mediationFile);
         http.answerOk("KestoAnalytics/", analyticsFile);
@@ -39,15 +33,18 @@ SdkRun::SdkRun(const std::string& mediationFile, const std::string& analyticsFil
   world_.frames(2);
 }
 
-std::string SdkRun::everyPlacementFile() {
-  std::string every;
-  for (const auto& [name, value] : kPlacements) {
-    if (!every.empty()) every += ", ";
-    every += "\"" + std::string(name) + R"(": {"Network": ["KestoAds", "Admob", "Vexa"]})";
-  }
-  return testing_support::mediationFile({.interstitials = every,
-                                         .rewarded = every,
-                                         .banner = R"({"Enabled": true, "Network": ["Vexa", "Admob"]})"});
+const std::string& SdkRun::everyPlacementFile() {
+  static const std::string file = [] {
+    std::string every;
+    for (const auto& [name, value] : kPlacements) {
+      if (!every.empty()) every += ", ";
+      every += "\"" + std::string(name) + R"(": {"Network": ["KestoAds", "Admob", "Vexa"]})";
+    }
+    return testing_support::mediationFile({.interstitials = every,
+                                           .rewarded = every,
+                                           .banner = R"({"Enabled": true, "Network": ["Vexa", "Admob"]})"});
+  }();
+  return file;
 }
 
 void SdkRun::showEveryPlacement() {

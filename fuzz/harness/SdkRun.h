@@ -14,8 +14,8 @@ class SdkRun {
  public:
   SdkRun(const std::string& mediationFile, const std::string& analyticsFile);
 
-  /// A well-formed mediation file that lists every placement with every network.
-  static std::string everyPlacementFile();
+  /// A well-formed mediation file that lists every placement with every network (built once).
+  static const std::string& everyPlacementFile();
 
   /// Every placement, the unknown one included, asks for an interstitial, then for a rewarded video;
   /// whatever shows is ended at once.

@@ -30,8 +30,7 @@ void returnToTheMenu(platform::Engine& engine, const std::string& scene) {
 
 }  // namespace
 
-void setUpGame(platform::Engine& engine) {
-  engine.application().setIdentity(kPackageIdentifier, kVersion);
+void registerGameTypes() {
   platform::registerEngineTypes();
   platform::registerStandInTypes();
   platform::kit::registerKitTypes();
@@ -40,9 +39,18 @@ void setUpGame(platform::Engine& engine) {
   registerScreenTypes();
   registerMenuTypes();
   registerGameplayTypes();
+}
+
+void setUpEngine(platform::Engine& engine) {
+  engine.application().setIdentity(kPackageIdentifier, kVersion);
   registerSceneTable(engine);
   engine.setSceneLoadFailedHook(
       [&engine](const std::string& scene, const std::string&) { returnToTheMenu(engine, scene); });
+}
+
+void setUpGame(platform::Engine& engine) {
+  registerGameTypes();
+  setUpEngine(engine);
 }
 
 }  // namespace content
