@@ -1,9 +1,6 @@
 #include "platform/scene/SceneLoader.h"
 
 #include <algorithm>
-#include <cfloat>
-#include <climits>
-#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -14,329 +11,18 @@
 #include "platform/scene/PrefabCache.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneFileCache.h"
+#include "platform/scene/TreeBuilder.h"
 
 namespace platform {
 
+using sceneload::LoadError;
+using sceneload::TreeBuilder;
+
 namespace {
-
-/// Thrown inside the loader only, caught at its entry points, to unwind with one message.
-struct LoadError {
-  std::string message;
-};
-
-struct PendingFields {
-  GameObject* object;
-  Component* component;
-  JsonNode fields;
-};
-
-/// Where a value sits, for error messages; built into text only when something fails.
-struct FieldSite {
-  const GameObject* object;
-  const Component* component;
-  std::string_view field;
-};
 
 std::string pathOf(const GameObject* object) {
   return object ? object->path() : "(root)";
 }
-
-std::string shown(const JsonNode& json) {
-  return json.exists() ? json.text().value_or("null") : "nothing";
-}
-
-class TreeBuilder {
- public:
-  TreeBuilder(Engine& engine, Scene& scene, std::string fileName, std::vector<std::string>& prefabChain)
-      : engine_(engine), scene_(scene), fileName_(std::move(fileName)), prefabChain_(prefabChain) {}
-
-  /// `depth` counts the objects above this one, prefab copies included.
-  GameObject& buildObject(const JsonNode& data, GameObject* parent, int depth) {
-    if (!data.isObject()) fail(parent, "an object entry is not a JSON object");
-    if (depth >= SceneLoader::kMaxObjectDepth)
-      fail(parent, "objects nested deeper than " + std::to_string(SceneLoader::kMaxObjectDepth) + " levels");
-    if (data.has("prefab")) return buildPrefabInstance(data, parent, depth);
-    requireKnownMembers(data, {"name", "tag", "active", "position", "rotation", "scale", "components", "children"},
-                        parent, "an object entry");
-    GameObject& object = scene_.createObject(std::string(text(data, "name", parent)), parent);
-    object.beginConstruction();
-    if (data.has("tag")) object.setTag(std::string(text(data, "tag", &object)));
-    if (data.has("active")) object.setActive(flag(data, "active", &object));
-    placeFrom(data, object);
-    if (const JsonNode components = data.member("components"); components.exists())
-      addComponents(object, components);
-    if (const JsonNode children = data.member("children"); children.exists()) {
-      if (!children.isArray()) fail(&object, "\"children\" must be a list");
-      for (std::size_t i = 0; i < children.size(); ++i) buildObject(children.at(i), &object, depth + 1);
-    }
-    return object;
-  }
-
-  void setAllFields() {
-    for (const PendingFields& pending : pending_)
-      setFields(*pending.object, *pending.component, pending.fields);
-  }
-
-  void setPrefabRoot(GameObject* root) { prefabRoot_ = root; }
-
-  /// A member the format does not know is a typing error ("childern"), not something to skip.
-  void requireKnownMembers(const JsonNode& data, std::initializer_list<std::string_view> known,
-                           const GameObject* object, std::string_view what) const {
-    for (std::size_t i = 0; i < data.size(); ++i) {
-      const std::string_view name = data.nameAt(i);
-      if (std::find(known.begin(), known.end(), name) == known.end())
-        fail(object, std::string(what) + " has an unknown member \"" + std::string(name) + "\"");
-    }
-  }
-
-  [[noreturn]] void fail(const GameObject* object, const std::string& message) const {
-    throw LoadError{fileName_ + ": " + placement_ + "object '" + pathOf(object) + "': " + message};
-  }
-  [[noreturn]] void fail(const FieldSite& site, const std::string& message) const {
-    fail(site.object, "component '" + std::string(site.component->typeName()) + "': field '" +
-                          std::string(site.field) + "': " + message);
-  }
-
- private:
-  /// {"prefab": name, "name"?, "active"?, "position"?/"rotation"?/"scale"?, "overrides"?}: a copy of the
-  /// prefab at this place, its own references resolved inside it; the placement's transform replaces
-  /// the prefab root's, and its overrides are set over the prefab's field values.
-  GameObject& buildPrefabInstance(const JsonNode& data, GameObject* parent, int depth) {
-    requireKnownMembers(data, {"prefab", "name", "active", "position", "rotation", "scale", "overrides"},
-                        parent, "a prefab placement");
-    const std::string prefabName(text(data, "prefab", parent));
-    const bool cycle = std::find(prefabChain_.begin(), prefabChain_.end(), prefabName) != prefabChain_.end();
-    prefabChain_.push_back(prefabName);
-    if (cycle) fail(parent, "prefab cycle: " + chainText());
-    const PrefabCache::Entry& prefab = engine_.service<PrefabCache>().find(prefabName);
-    if (!prefab.document) fail(parent, "prefab \"" + prefabName + "\": " + prefab.error);
-    TreeBuilder inner(engine_, scene_, prefab.fileName, prefabChain_);
-    GameObject& root = inner.buildObject(prefab.document->root().member("object"), parent, depth);
-    inner.setPrefabRoot(&root);
-    inner.setAllFields();
-    prefabChain_.pop_back();
-    if (data.has("name")) root.setName(std::string(text(data, "name", parent)));
-    if (data.has("active")) root.setActive(flag(data, "active", parent));
-    placeFrom(data, root);
-    if (const JsonNode overrides = data.member("overrides"); overrides.exists())
-      applyOverrides(overrides, root, prefabName);
-    return root;
-  }
-
-  /// [{"object"?: path inside the copy ("" or "." the root), "component": type, "fields": {...}}]: set
-  /// after the copy's own fields, before anything of it runs; values resolve as the prefab's own do.
-  void applyOverrides(const JsonNode& list, GameObject& root, const std::string& prefabName) {
-    // Errors name this file and the placement; paths and references stay inside the copy.
-    const std::string outerPlacement =
-        std::exchange(placement_, "prefab placement '" + root.path() + "' (\"" + prefabName + "\"): ");
-    GameObject* const outerRoot = std::exchange(prefabRoot_, &root);
-    if (!list.isArray()) fail(&root, "\"overrides\" must be a list");
-    for (std::size_t i = 0; i < list.size(); ++i) applyOverride(list.at(i), root);
-    prefabRoot_ = outerRoot;
-    placement_ = outerPlacement;
-  }
-
-  void applyOverride(const JsonNode& entry, GameObject& root) {
-    if (!entry.isObject()) fail(&root, "an override is not a JSON object");
-    requireKnownMembers(entry, {"object", "component", "fields"}, &root, "an override");
-    const std::string_view path = entry.has("object") ? text(entry, "object", &root) : std::string_view{};
-    GameObject* object = path.empty() || path == "." ? &root : root.findChild(path);
-    if (!object) fail(&root, "an override names no object '" + std::string(path) + "' of the prefab");
-    const std::string_view typeName = text(entry, "component", object);
-    const TypeInfo* type = TypeRegistry::global().find(typeName);
-    Component* component = type ? object->getComponent(*type) : nullptr;
-    if (!component)
-      fail(object, "an override names component '" + std::string(typeName) + "', not on this object");
-    const JsonNode fields = entry.member("fields");
-    if (!fields.isObject())
-      fail(object, "\"fields\" of an override of '" + std::string(typeName) + "' must be an object");
-    setFields(*object, *component, fields);
-  }
-
-  void setFields(GameObject& object, Component& component, const JsonNode& fields) {
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      const FieldSite site{&object, &component, fields.nameAt(i)};
-      const FieldInfo* field = component.typeInfo().field(site.field);
-      if (!field)
-        fail(site.object, "component '" + std::string(component.typeName()) + "' has no field '" +
-                              std::string(site.field) + "'");
-      const Value value = toValue(fields.valueAt(i), field->kind, field->elementKind, field->isEvent, site);
-      if (std::string error = field->set(component, value); !error.empty()) fail(site, error);
-    }
-  }
-
-  void placeFrom(const JsonNode& data, GameObject& object) {
-    if (const JsonNode position = data.member("position"); position.exists())
-      object.transform().setLocalPosition(vector3(position, &object, "position"));
-    if (const JsonNode rotation = data.member("rotation"); rotation.exists())
-      object.transform().setLocalEulerAngles(vector3(rotation, &object, "rotation"));
-    if (const JsonNode scale = data.member("scale"); scale.exists())
-      object.transform().setLocalScale(vector3(scale, &object, "scale"));
-  }
-
-  std::string chainText() const {
-    std::string chain;
-    for (const std::string& name : prefabChain_) chain += (chain.empty() ? "" : " -> ") + name;
-    return chain;
-  }
-
-  void addComponents(GameObject& object, const JsonNode& list) {
-    if (!list.isArray()) fail(&object, "\"components\" must be a list");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      const JsonNode entry = list.at(i);
-      if (!entry.isObject()) fail(&object, "a component entry is not a JSON object");
-      requireKnownMembers(entry, {"type", "enabled", "fields"}, &object, "a component entry");
-      const std::string_view typeName = text(entry, "type", &object);
-      const TypeInfo* type = TypeRegistry::global().find(typeName);
-      if (!type) fail(&object, "unknown component type '" + std::string(typeName) + "'");
-      if (!type->create) fail(&object, "component type '" + std::string(typeName) + "' cannot be created");
-      Component* component = object.addComponent(*type);
-      if (entry.has("enabled")) component->setEnabled(flag(entry, "enabled", &object));
-      if (const JsonNode fields = entry.member("fields"); fields.exists()) {
-        if (!fields.isObject())
-          fail(&object, "\"fields\" of '" + std::string(typeName) + "' must be an object");
-        pending_.push_back({&object, component, fields});
-      }
-    }
-  }
-
-  std::string_view text(const JsonNode& data, const char* key, const GameObject* at) const {
-    const auto value = data.member(key).stringValue();
-    if (!value) fail(at, std::string("\"") + key + "\" must be a text");
-    return *value;
-  }
-
-  bool flag(const JsonNode& data, const char* key, const GameObject* at) const {
-    const auto value = data.member(key).boolValue();
-    if (!value) fail(at, std::string("\"") + key + "\" must be true or false");
-    return *value;
-  }
-
-  glm::vec3 vector3(const JsonNode& data, const GameObject* at, const char* what) const {
-    if (!data.isArray() || data.size() != 3 || !data.at(0).isNumber() || !data.at(1).isNumber() ||
-        !data.at(2).isNumber())
-      fail(at, std::string("\"") + what + "\" must be three numbers");
-    const auto coordinate = [&](std::size_t i) {
-      const auto value = floatOf(data.at(i));
-      if (!value) fail(at, std::string("\"") + what + "\": " + outOfRange(data.at(i), "a float"));
-      return *value;
-    };
-    return {coordinate(0), coordinate(1), coordinate(2)};
-  }
-
-  /// A float field takes finite numbers within a float's range only: 1e39 is an error, not infinity.
-  static std::optional<float> floatOf(const JsonNode& json) {
-    const auto number = json.numberValue();
-    if (!number || !std::isfinite(*number) || std::fabs(*number) > FLT_MAX) return std::nullopt;
-    return static_cast<float>(*number);
-  }
-
-  static std::optional<int> intOf(const JsonNode& json) {
-    const auto number = json.int64Value();
-    if (!number || *number < INT_MIN || *number > INT_MAX) return std::nullopt;
-    return static_cast<int>(*number);
-  }
-
-  static std::string outOfRange(const JsonNode& json, const char* kind) {
-    return "the number " + shown(json) + " is out of range for " + kind;
-  }
-
-  GameObject* resolve(std::string_view path, const FieldSite& site) const {
-    GameObject* found = nullptr;
-    if (prefabRoot_)
-      found = path == "." ? prefabRoot_ : prefabRoot_->findChild(path);
-    else
-      found = scene_.findPath(path);
-    if (!found) fail(site, "no object '" + std::string(path) + "'");
-    return found;
-  }
-
-  Value toValue(const JsonNode& json, Value::Kind kind, Value::Kind elementKind, bool isEvent,
-                const FieldSite& site) const {
-    if (json.isNull()) return {};
-    if (isEvent) return bindings(json, site);
-    switch (kind) {
-      case Value::Kind::Bool:
-        if (json.isBool()) return *json.boolValue();
-        break;
-      case Value::Kind::Int:
-        if (json.isInteger()) {
-          if (const auto value = intOf(json)) return *value;
-          fail(site, outOfRange(json, "an int (-2147483648 to 2147483647)"));
-        }
-        if (json.isString()) return std::string(*json.stringValue());  // an enumeration member's name
-        break;
-      case Value::Kind::Float:
-        if (json.isNumber()) {
-          if (const auto value = floatOf(json)) return *value;
-          fail(site, outOfRange(json, "a float"));
-        }
-        break;
-      case Value::Kind::Text:
-        if (json.isString()) return std::string(*json.stringValue());
-        break;
-      case Value::Kind::Object:
-      case Value::Kind::Component:
-        if (json.isString()) return resolve(*json.stringValue(), site);
-        break;
-      case Value::Kind::List:
-        if (json.isArray()) {
-          std::vector<Value> list;
-          list.reserve(json.size());
-          for (std::size_t i = 0; i < json.size(); ++i)
-            list.push_back(toValue(json.at(i), elementKind, Value::Kind::None, false, site));
-          return list;
-        }
-        break;
-      case Value::Kind::None:
-      case Value::Kind::Binding: break;  // events are read by bindings() above
-    }
-    fail(site, "expected " + std::string(valueKindName(kind)) + ", found " + shown(json));
-  }
-
-  Value bindings(const JsonNode& json, const FieldSite& site) const {
-    if (!json.isArray()) fail(site, "expected a list of bindings");
-    std::vector<Value> list;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-      const JsonNode entry = json.at(i);
-      if (!entry.isObject()) fail(site, "a binding must be an object");
-      std::vector<Value> arguments;
-      if (const JsonNode args = entry.member("args"); args.exists()) {
-        if (!args.isArray()) fail(site, "\"args\" must be a list");
-        for (std::size_t a = 0; a < args.size(); ++a) arguments.push_back(plainValue(args.at(a), site));
-      }
-      list.push_back(
-          BindingRecord{.target = resolve(text(entry, "target", site.object), site)->shared_from_this(),
-                        .component = std::string(text(entry, "component", site.object)),
-                        .operation = std::string(text(entry, "operation", site.object)),
-                        .args = std::move(arguments),
-                        .passValue = entry.member("passValue").boolValue().value_or(false)});
-    }
-    return list;
-  }
-
-  Value plainValue(const JsonNode& json, const FieldSite& site) const {
-    if (json.isBool()) return *json.boolValue();
-    if (json.isInteger()) {
-      if (const auto value = intOf(json)) return *value;
-      fail(site, "an argument: " + outOfRange(json, "an int"));
-    }
-    if (json.isNumber()) {
-      if (const auto value = floatOf(json)) return *value;
-      fail(site, "an argument: " + outOfRange(json, "a float"));
-    }
-    if (json.isString()) return std::string(*json.stringValue());
-    fail(site, "an argument must be a bool, number or text");
-  }
-
-  Engine& engine_;
-  Scene& scene_;
-  std::string fileName_;
-  std::vector<std::string>& prefabChain_;
-  GameObject* prefabRoot_ = nullptr;
-  std::string placement_;  ///< the placement whose overrides are being set, for error messages
-  std::vector<PendingFields> pending_;
-};
 
 /// Children of `root` leave construction; the walk keeps its own stack, whatever the tree's depth.
 void finishConstruction(GameObject& root) {
@@ -350,6 +36,163 @@ void finishConstruction(GameObject& root) {
 }
 
 }  // namespace
+
+namespace sceneload {
+
+GameObject& TreeBuilder::buildObject(const JsonNode& data, GameObject* parent, int depth) {
+  if (!data.isObject()) fail(parent, "an object entry is not a JSON object");
+  if (depth >= SceneLoader::kMaxObjectDepth)
+    fail(parent, "objects nested deeper than " + std::to_string(SceneLoader::kMaxObjectDepth) + " levels");
+  if (data.has("prefab")) return buildPrefabInstance(data, parent, depth);
+  requireKnownMembers(data,
+                      {"name", "tag", "active", "position", "rotation", "scale", "components", "children"},
+                      parent, "an object entry");
+  GameObject& object = scene_.createObject(std::string(text(data, "name", parent)), parent);
+  object.beginConstruction();
+  if (data.has("tag")) object.setTag(std::string(text(data, "tag", &object)));
+  if (data.has("active")) object.setActive(flag(data, "active", &object));
+  placeFrom(data, object);
+  if (const JsonNode components = data.member("components"); components.exists())
+    addComponents(object, components);
+  if (const JsonNode children = data.member("children"); children.exists()) {
+    if (!children.isArray()) fail(&object, "\"children\" must be a list");
+    for (std::size_t i = 0; i < children.size(); ++i) buildObject(children.at(i), &object, depth + 1);
+  }
+  return object;
+}
+
+void TreeBuilder::setAllFields() {
+  for (const PendingFields& pending : pending_)
+    setFields(*pending.object, *pending.component, pending.fields);
+}
+
+void TreeBuilder::requireKnownMembers(const JsonNode& data, std::initializer_list<std::string_view> known,
+                                      const GameObject* object, std::string_view what) const {
+  for (std::size_t i = 0; i < data.size(); ++i) {
+    const std::string_view name = data.nameAt(i);
+    if (std::find(known.begin(), known.end(), name) == known.end())
+      fail(object, std::string(what) + " has an unknown member \"" + std::string(name) + "\"");
+  }
+}
+
+[[noreturn]] void TreeBuilder::fail(const GameObject* object, const std::string& message) const {
+  throw LoadError{fileName_ + ": " + placement_ + "object '" + pathOf(object) + "': " + message};
+}
+[[noreturn]] void TreeBuilder::fail(const FieldSite& site, const std::string& message) const {
+  fail(site.object, "component '" + std::string(site.component->typeName()) + "': field '" +
+                        std::string(site.field) + "': " + message);
+}
+
+GameObject& TreeBuilder::buildPrefabInstance(const JsonNode& data, GameObject* parent, int depth) {
+  requireKnownMembers(data, {"prefab", "name", "active", "position", "rotation", "scale", "overrides"},
+                      parent, "a prefab placement");
+  const std::string prefabName(text(data, "prefab", parent));
+  const bool cycle = std::find(prefabChain_.begin(), prefabChain_.end(), prefabName) != prefabChain_.end();
+  prefabChain_.push_back(prefabName);
+  if (cycle) fail(parent, "prefab cycle: " + chainText());
+  const PrefabCache::Entry& prefab = engine_.service<PrefabCache>().find(prefabName);
+  if (!prefab.document) fail(parent, "prefab \"" + prefabName + "\": " + prefab.error);
+  TreeBuilder inner(engine_, scene_, prefab.fileName, prefabChain_);
+  GameObject& root = inner.buildObject(prefab.document->root().member("object"), parent, depth);
+  inner.setPrefabRoot(&root);
+  inner.setAllFields();
+  prefabChain_.pop_back();
+  if (data.has("name")) root.setName(std::string(text(data, "name", parent)));
+  if (data.has("active")) root.setActive(flag(data, "active", parent));
+  placeFrom(data, root);
+  if (const JsonNode overrides = data.member("overrides"); overrides.exists())
+    applyOverrides(overrides, root, prefabName);
+  return root;
+}
+
+void TreeBuilder::applyOverrides(const JsonNode& list, GameObject& root, const std::string& prefabName) {
+  // Errors name this file and the placement; paths and references stay inside the copy.
+  const std::string outerPlacement =
+      std::exchange(placement_, "prefab placement '" + root.path() + "' (\"" + prefabName + "\"): ");
+  GameObject* const outerRoot = std::exchange(prefabRoot_, &root);
+  if (!list.isArray()) fail(&root, "\"overrides\" must be a list");
+  for (std::size_t i = 0; i < list.size(); ++i) applyOverride(list.at(i), root);
+  prefabRoot_ = outerRoot;
+  placement_ = outerPlacement;
+}
+
+void TreeBuilder::applyOverride(const JsonNode& entry, GameObject& root) {
+  if (!entry.isObject()) fail(&root, "an override is not a JSON object");
+  requireKnownMembers(entry, {"object", "component", "fields"}, &root, "an override");
+  const std::string_view path = entry.has("object") ? text(entry, "object", &root) : std::string_view{};
+  GameObject* object = path.empty() || path == "." ? &root : root.findChild(path);
+  if (!object) fail(&root, "an override names no object '" + std::string(path) + "' of the prefab");
+  const std::string_view typeName = text(entry, "component", object);
+  const TypeInfo* type = TypeRegistry::global().find(typeName);
+  Component* component = type ? object->getComponent(*type) : nullptr;
+  if (!component)
+    fail(object, "an override names component '" + std::string(typeName) + "', not on this object");
+  const JsonNode fields = entry.member("fields");
+  if (!fields.isObject())
+    fail(object, "\"fields\" of an override of '" + std::string(typeName) + "' must be an object");
+  setFields(*object, *component, fields);
+}
+
+void TreeBuilder::placeFrom(const JsonNode& data, GameObject& object) {
+  if (const JsonNode position = data.member("position"); position.exists())
+    object.transform().setLocalPosition(vector3(position, &object, "position"));
+  if (const JsonNode rotation = data.member("rotation"); rotation.exists())
+    object.transform().setLocalEulerAngles(vector3(rotation, &object, "rotation"));
+  if (const JsonNode scale = data.member("scale"); scale.exists())
+    object.transform().setLocalScale(vector3(scale, &object, "scale"));
+}
+
+std::string TreeBuilder::chainText() const {
+  std::string chain;
+  for (const std::string& name : prefabChain_) chain += (chain.empty() ? "" : " -> ") + name;
+  return chain;
+}
+
+void TreeBuilder::addComponents(GameObject& object, const JsonNode& list) {
+  if (!list.isArray()) fail(&object, "\"components\" must be a list");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const JsonNode entry = list.at(i);
+    if (!entry.isObject()) fail(&object, "a component entry is not a JSON object");
+    requireKnownMembers(entry, {"type", "enabled", "fields"}, &object, "a component entry");
+    const std::string_view typeName = text(entry, "type", &object);
+    const TypeInfo* type = TypeRegistry::global().find(typeName);
+    if (!type) fail(&object, "unknown component type '" + std::string(typeName) + "'");
+    if (!type->create) fail(&object, "component type '" + std::string(typeName) + "' cannot be created");
+    Component* component = object.addComponent(*type);
+    if (entry.has("enabled")) component->setEnabled(flag(entry, "enabled", &object));
+    if (const JsonNode fields = entry.member("fields"); fields.exists()) {
+      if (!fields.isObject())
+        fail(&object, "\"fields\" of '" + std::string(typeName) + "' must be an object");
+      pending_.push_back({&object, component, fields});
+    }
+  }
+}
+
+std::string_view TreeBuilder::text(const JsonNode& data, const char* key, const GameObject* at) const {
+  const auto value = data.member(key).stringValue();
+  if (!value) fail(at, std::string("\"") + key + "\" must be a text");
+  return *value;
+}
+
+bool TreeBuilder::flag(const JsonNode& data, const char* key, const GameObject* at) const {
+  const auto value = data.member(key).boolValue();
+  if (!value) fail(at, std::string("\"") + key + "\" must be true or false");
+  return *value;
+}
+
+glm::vec3 TreeBuilder::vector3(const JsonNode& data, const GameObject* at, const char* what) const {
+  if (!data.isArray() || data.size() != 3 || !data.at(0).isNumber() || !data.at(1).isNumber() ||
+      !data.at(2).isNumber())
+    fail(at, std::string("\"") + what + "\" must be three numbers");
+  const auto coordinate = [&](std::size_t i) {
+    const auto value = floatOf(data.at(i));
+    if (!value) fail(at, std::string("\"") + what + "\": " + outOfRange(data.at(i), "a float"));
+    return *value;
+  };
+  return {coordinate(0), coordinate(1), coordinate(2)};
+}
+
+}  // namespace sceneload
 
 JsonParseResult SceneLoader::readFile(const std::filesystem::path& file) {
   const auto text = Assets::readFile(file);
