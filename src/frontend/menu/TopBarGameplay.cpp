@@ -8,8 +8,6 @@
 #include "platform/log/DebugLog.h"
 #include "profile/GameConfiguration.h"
 #include "sdk/Guarded.h"
-#include "sdk/ads/KestoAdsManager.h"
-#include "sdk/services/KestoAnalyticsManager.h"
 
 namespace {
 
@@ -95,9 +93,8 @@ void TopBarGameplay::RefreshTotalCoinsTxt() {
 
 void TopBarGameplay::OpenSettingPanel() {
   settingsAsked.emit();
-  if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->ShowInterstitial(PlaceholderName::SettingsBtn);
-  if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
-    analytics->LogEvent(KestoAnalyticsEvent::SettingsBtn);
+  guarded::showInterstitial(PlaceholderName::SettingsBtn);
+  guarded::logEvent(KestoAnalyticsEvent::SettingsBtn);
 }
 
 void TopBarGameplay::RewardedVideoCoins() {

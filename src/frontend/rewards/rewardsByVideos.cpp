@@ -6,7 +6,6 @@
 #include "platform/store/PreferenceStore.h"
 #include "profile/ProfileKeys.h"
 #include "sdk/Guarded.h"
-#include "sdk/services/KestoAnalyticsManager.h"
 
 namespace {
 
@@ -57,8 +56,7 @@ void rewardsByVideos::functionVideo(int offer) {
     if (!store().HasKey(ProfileKeys::kVideoPanelClaimed)) grant(0);
     return;
   }
-  if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
-    analytics->LogEvent("watch_video_for_cash_bundle");
+  guarded::logEvent("watch_video_for_cash_bundle");
   showRewardedVideo(*this, PlaceholderName::RewardedLocation1,
                     [offer](rewardsByVideos& panel) { panel.grant(offer); });
 }

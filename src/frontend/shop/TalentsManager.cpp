@@ -14,7 +14,6 @@
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
 #include "sdk/Guarded.h"
-#include "sdk/services/KestoAnalyticsManager.h"
 
 namespace {
 
@@ -197,9 +196,7 @@ void TalentsManager::CheckUnlockItems(int talent) {
   store().SetInt(ProfileKeys::talentUnlockedKey(talent), 1);
   store().SetInt(ProfileKeys::talentLevelKey(talent), level);
   drawCard(*item, level);
-  if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
-    analytics->LogEvent("Talents_" + std::to_string(talent) + " _level_" + std::to_string(level) +
-                        "_unlocked");
+  guarded::logEvent("Talents_" + std::to_string(talent) + " _level_" + std::to_string(level) + "_unlocked");
 }
 
 void TalentsManager::UnlockedPopupEnable() {

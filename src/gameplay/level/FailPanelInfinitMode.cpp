@@ -4,7 +4,7 @@
 #include "gameplay/player/CustomCharacterController.h"
 #include "platform/core/Engine.h"
 #include "profile/GameConfiguration.h"
-#include "sdk/services/KestoAnalyticsManager.h"
+#include "sdk/Guarded.h"
 
 namespace {
 
@@ -13,10 +13,8 @@ constexpr const char* kPreviousKills = "PreviousEnemyKills";
 constexpr const char* kPreviousFlags = "PreviousFlagCaptured";
 
 void logResults(int kills, int flags) {
-  KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance();
-  if (!analytics) return;
-  analytics->LogEvent("Infinite Mode Level Total Flags Captured: " + std::to_string(flags));
-  analytics->LogEvent("Infinite Mode Level Total Enemies Killed: " + std::to_string(kills));
+  guarded::logEvent("Infinite Mode Level Total Flags Captured: " + std::to_string(flags));
+  guarded::logEvent("Infinite Mode Level Total Enemies Killed: " + std::to_string(kills));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
 #include "sdk/Guarded.h"
-#include "sdk/ads/KestoAdsManager.h"
 
 void OnObjectives::reflect(platform::TypeBuilder<OnObjectives>& type) {
   type.field("ObjectivePanel", &OnObjectives::ObjectivePanel)
@@ -36,7 +35,7 @@ void OnObjectives::OkButtonWork() {
   if (ObjectivePanel) ObjectivePanel->setActive(false);
   engine().time().setTimeScale(1.0f);
   if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->objectivesAccepted();
-  if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->showBanner();
+  guarded::showBanner();
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->HideTopBar();
   if (GameStat* stat = GameStat::instance()) stat->CheckTalents();
   CrossPromoIcons::HideIcons();

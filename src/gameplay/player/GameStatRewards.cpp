@@ -35,7 +35,7 @@ void GameStat::storeProgress() {
   if (n > c) return;
   if (n == c && (levels == 0 || c < levels)) GameConfiguration::SetIntegerKeyValue(unlockKey, counts::add(c, 1));
   if (levels == 0 || n < levels) GameConfiguration::SetIntegerKeyValue(levelKey, n);
-  analytics("Episode-" + std::to_string(e + 1) + "-level-" + std::to_string(n) + "-complete");
+  logEvent("Episode-" + std::to_string(e + 1) + "-level-" + std::to_string(n) + "-complete");
 }
 
 void GameStat::restoreOwnGun() {
