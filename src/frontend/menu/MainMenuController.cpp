@@ -150,7 +150,7 @@ void MainMenuController::awake() {
   TopBarGameplay::moreGamesAsked.connect(*this, [this] { OnMoreGamesBtnClick(); });
   // The profile screen edits the name over the main page, which shows it.
   GameConfiguration::playerNameChanged.connect(*this, [this](const std::string& name) {
-    if (playerNameText) playerNameText->text = name;
+    guarded::setText(playerNameText, name);
   });
   menu::setActive(watchVideoBtn, false);
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
@@ -192,7 +192,7 @@ void MainMenuController::onEnable() {
 }
 
 void MainMenuController::start() {
-  if (playerNameText) playerNameText->text = GameConfiguration::GetPlayerName();
+  guarded::setText(playerNameText, GameConfiguration::GetPlayerName());
 }
 
 void MainMenuController::update() {

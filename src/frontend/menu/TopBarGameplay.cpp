@@ -88,7 +88,7 @@ void TopBarGameplay::HideExitBtn() {
 }
 
 void TopBarGameplay::RefreshTotalCoinsTxt() {
-  if (_TextCoinsTOtal) _TextCoinsTOtal->text = std::to_string(GameConfiguration::getTotalCash());
+  guarded::setText(_TextCoinsTOtal, std::to_string(GameConfiguration::getTotalCash()));
 }
 
 void TopBarGameplay::OpenSettingPanel() {

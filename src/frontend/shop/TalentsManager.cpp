@@ -211,11 +211,11 @@ void TalentsManager::UnlockedPopupEnable() {
       setText(popupMsg, item->itemsUnlockedMsg);
       setText(popupItem, item->itemsPopupName);
     }
-  if (unlockedPopup) unlockedPopup->setActive(true);
+  guarded::setActive(unlockedPopup, true);
 }
 
 void TalentsManager::UnlockedPopupDisable() {
-  if (unlockedPopup) unlockedPopup->setActive(false);
+  guarded::setActive(unlockedPopup, false);
 }
 
 void TalentsManager::BackToMainMenu() {

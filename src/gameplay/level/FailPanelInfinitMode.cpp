@@ -62,11 +62,10 @@ void FailPanelInfinitMode::start() {
 }
 
 void FailPanelInfinitMode::UpdateText() {
-  if (previousEnemyKillsText)
-    previousEnemyKillsText->text = std::to_string(GameConfiguration::GetIntegerKeyValue(kPreviousKills, 0));
-  if (currentEnemyKillsText) currentEnemyKillsText->text = std::to_string(currentEnemyKills);
-  if (previousFlagsCapturedText)
-    previousFlagsCapturedText->text =
-        std::to_string(GameConfiguration::GetIntegerKeyValue(kPreviousFlags, 0));
-  if (currentFlagsCapturedText) currentFlagsCapturedText->text = std::to_string(currentFlagCaptured);
+  guarded::setText(previousEnemyKillsText,
+                   std::to_string(GameConfiguration::GetIntegerKeyValue(kPreviousKills, 0)));
+  guarded::setText(currentEnemyKillsText, std::to_string(currentEnemyKills));
+  guarded::setText(previousFlagsCapturedText,
+                   std::to_string(GameConfiguration::GetIntegerKeyValue(kPreviousFlags, 0)));
+  guarded::setText(currentFlagsCapturedText, std::to_string(currentFlagCaptured));
 }

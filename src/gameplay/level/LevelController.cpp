@@ -10,6 +10,7 @@
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
 #include "platform/time/Time.h"
+#include "sdk/Guarded.h"
 
 platform::Ref<LevelController> LevelController::instance_;
 
@@ -56,7 +57,7 @@ void LevelController::awake() {
 // The objective's OK: a level with a cut scene plays it first, and the HUD's fade ends it.
 void LevelController::begin(UIController& hud) {
   if (hasCutScene) {
-    if (cutSceneObj) cutSceneObj->setActive(true);
+    guarded::setActive(cutSceneObj, true);
     hud.invoke("StartHidingScene", UIController::kCutSceneSeconds);
     return;
   }
@@ -80,7 +81,7 @@ void LevelController::Init() {
   if (!hud) return;
   hud->SHowEnemyCountObj(levelType != LevelType::WaveMode);
   hud->EnemyCountUpdate(totalNumOfEnemies);
-  if (hud->TimePanel) hud->TimePanel->setActive(timeLimited_);
+  guarded::setActive(hud->TimePanel, timeLimited_);
   if (timeLimited_ && hud->timeTxt) hud->timeTxt->text = clockText(timeForTHisLevel);
 }
 
@@ -92,7 +93,7 @@ void LevelController::UpdateEnemyCount() {
   if (totalNumOfEnemies > 0) return;
   switch (levelType) {
     case LevelType::DestinationMode:
-      if (DestinationPoint) DestinationPoint->setActive(true);
+      guarded::setActive(DestinationPoint, true);
       break;
     case LevelType::SimpleMode:
       platform::DebugLog::info("Level Complete");

@@ -24,7 +24,7 @@ void OnObjectives::start() {
 
 void OnObjectives::MyFun() {
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->ShowTopBar();
-  if (ObjectivePanel) ObjectivePanel->setActive(true);
+  guarded::setActive(ObjectivePanel, true);
   engine().time().setTimeScale(0.0f);
 }
 
@@ -32,7 +32,7 @@ void OnObjectives::MyFun() {
 void OnObjectives::OkButtonWork() {
   guarded::clickSound();
   startRoutine(startSounds());
-  if (ObjectivePanel) ObjectivePanel->setActive(false);
+  guarded::setActive(ObjectivePanel, false);
   engine().time().setTimeScale(1.0f);
   if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->objectivesAccepted();
   guarded::showBanner();

@@ -119,7 +119,7 @@ void CustomCharacterController::update() {
 }
 
 void CustomCharacterController::showMedicKits() {
-  if (medicKitText) medicKitText->text = std::to_string(totalMedicKitsAvailable);
+  guarded::setText(medicKitText, std::to_string(totalMedicKitsAvailable));
 }
 
 void CustomCharacterController::onTriggerEnter(platform::GameObject& other) {

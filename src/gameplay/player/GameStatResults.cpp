@@ -52,8 +52,8 @@ void GameStat::CheckConditions() {
       break;
     case 4:
       LevelCompletePanelActive();
-      if (tryWeaponImage) tryWeaponImage->gameObject().setActive(false);
-      if (watchVideoImage) watchVideoImage->gameObject().setActive(true);
+      setActive(tryWeaponImage, false);
+      setActive(watchVideoImage, true);
       if (tryWeaponBtn) {
         tryWeaponBtn->interactable = true;
         tryWeaponBtn->gameObject().setActive(true);
