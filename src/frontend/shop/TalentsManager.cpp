@@ -117,7 +117,7 @@ void TalentsManager::drawPrice() {
 }
 
 void TalentsManager::drawCard(const ItemsList& item, int level) const {
-  if (item.itemsLockedImages) item.itemsLockedImages->gameObject().setActive(false);
+  guarded::setActive(item.itemsLockedImages, false);
   setText(item.itemsUnlockedText, item.itemsUnlockedNames);
   setText(item.itemsLvlText, "Lvl " + std::to_string(level));
 }
@@ -146,7 +146,7 @@ void TalentsManager::UnlockOrUpgradeItems() {
 void TalentsManager::setHighlight(int talent, bool shown) const {
   if (talent < 0 || talent >= static_cast<int>(itemsList.size())) return;
   const ItemsList* item = itemsList[static_cast<std::size_t>(talent)].get();
-  if (item && item->highlightImages) item->highlightImages->gameObject().setActive(shown);
+  if (item) guarded::setActive(item->highlightImages, shown);
 }
 
 platform::Routine TalentsManager::roulette() {

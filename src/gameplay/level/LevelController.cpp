@@ -50,7 +50,7 @@ void LevelController::awake() {
     if (this == instance()) begin(hud);
   });
   UIController::cutSceneOver.connect(*this, [this] {
-    if (this == instance() && hasCutScene && cutSceneObj) cutSceneObj->setActive(false);
+    if (this == instance() && hasCutScene) guarded::setActive(cutSceneObj, false);
   });
 }
 
@@ -61,7 +61,7 @@ void LevelController::begin(UIController& hud) {
     hud.invoke("StartHidingScene", UIController::kCutSceneSeconds);
     return;
   }
-  if (levelType == LevelType::WaveMode && WaveManagerObj) WaveManagerObj->setActive(true);
+  if (levelType == LevelType::WaveMode) guarded::setActive(WaveManagerObj, true);
   hud.ShowPlayerCOntrols(true);
 }
 
@@ -82,7 +82,7 @@ void LevelController::Init() {
   hud->SHowEnemyCountObj(levelType != LevelType::WaveMode);
   hud->EnemyCountUpdate(totalNumOfEnemies);
   guarded::setActive(hud->TimePanel, timeLimited_);
-  if (timeLimited_ && hud->timeTxt) hud->timeTxt->text = clockText(timeForTHisLevel);
+  if (timeLimited_) guarded::setText(hud->timeTxt, clockText(timeForTHisLevel));
 }
 
 void LevelController::UpdateEnemyCount() {
@@ -107,7 +107,7 @@ void LevelController::UpdateTimeForThisLevel() {
   if (timeForTHisLevel > kTimeOut) {
     timeForTHisLevel -= static_cast<float>(engine().time().fixedDeltaTime());
     UIController* hud = UIController::instance();
-    if (hud && hud->timeTxt) hud->timeTxt->text = clockText(timeForTHisLevel);
+    if (hud) guarded::setText(hud->timeTxt, clockText(timeForTHisLevel));
     return;
   }
   timedOut.emit();

@@ -162,7 +162,7 @@ void CustomCharacterController::SwitchUnlockedWeapons(int gunIndex) {
   }
   if (playerWeapons) playerWeapons->SelectWeapon(gunIndex);
   guarded::clickSound();
-  if (fpSPlayer && playerBars) playerBars->setActive(true);
+  if (fpSPlayer) guarded::setActive(playerBars, true);
 }
 
 void CustomCharacterController::RefillPlayerHealth() {
