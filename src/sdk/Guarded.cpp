@@ -42,8 +42,20 @@ void logEvent(KestoAnalyticsEvent event, int number) {
     analytics->LogEvent(event, number);
 }
 
+void logEvent(const std::string& name) {
+  if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance()) analytics->LogEvent(name);
+}
+
 void showInterstitial(PlaceholderName placement) {
   if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->ShowInterstitial(placement);
+}
+
+void showBanner() {
+  if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->showBanner();
+}
+
+void hideBanner() {
+  if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->hideBanner();
 }
 
 void setText(const platform::Ref<platform::Text>& label, const std::string& text) {

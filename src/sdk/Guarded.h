@@ -24,7 +24,11 @@ bool soundManagerRunning();
 
 void logEvent(KestoAnalyticsEvent event);
 void logEvent(KestoAnalyticsEvent event, int number);
+/// An event named by the game rather than the SDK's vocabulary.
+void logEvent(const std::string& name);
 void showInterstitial(PlaceholderName placement);
+void showBanner();
+void hideBanner();
 
 void setText(const platform::Ref<platform::Text>& label, const std::string& text);
 /// An object going away (marked for destruction) is left as it is.

@@ -39,7 +39,7 @@ void GenericPopup::awake() {
 
 void GenericPopup::SetMessageText(const std::string& type, const std::string& msg) {
   CrossPromoIcons::HideIcons();
-  if (genericPopup) genericPopup->setActive(true);
+  guarded::setActive(genericPopup, true);
   const bool success = type == kSuccess;
   if (messageText) {
     messageText->text = (success ? "You Have Been Awarded With \n" : "Failed \n") + msg;
@@ -53,7 +53,7 @@ void GenericPopup::SetMessageText(const std::string& type, const std::string& ms
 
 void GenericPopup::DelayForPopupDisable() {
   platform::DebugLog::info("Pop up Disable");
-  if (genericPopup) genericPopup->setActive(false);
+  guarded::setActive(genericPopup, false);
 }
 
 void GenericPopup::CheckCurrentScene() {

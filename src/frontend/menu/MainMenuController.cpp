@@ -17,7 +17,7 @@
 #include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
 #include "profile/start/SceneTable.h"
-#include "sdk/ads/KestoAdsManager.h"
+#include "sdk/Guarded.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ void MainMenuController::setScreenFlags(int mainMenu, int itemSelection, int gam
 void MainMenuController::awake() {
   engine().input().setCursorLocked(false);
   engine().input().setCursorVisible(true);
-  if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->hideBanner();
+  guarded::hideBanner();
   engine().time().setTimeScale(1.0f);
   instance = std::static_pointer_cast<MainMenuController>(shared_from_this());
   CrossPromoIcons::HideIcons();
@@ -150,7 +150,7 @@ void MainMenuController::awake() {
   TopBarGameplay::moreGamesAsked.connect(*this, [this] { OnMoreGamesBtnClick(); });
   // The profile screen edits the name over the main page, which shows it.
   GameConfiguration::playerNameChanged.connect(*this, [this](const std::string& name) {
-    if (playerNameText) playerNameText->text = name;
+    guarded::setText(playerNameText, name);
   });
   menu::setActive(watchVideoBtn, false);
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
@@ -192,7 +192,7 @@ void MainMenuController::onEnable() {
 }
 
 void MainMenuController::start() {
-  if (playerNameText) playerNameText->text = GameConfiguration::GetPlayerName();
+  guarded::setText(playerNameText, GameConfiguration::GetPlayerName());
 }
 
 void MainMenuController::update() {

@@ -116,7 +116,7 @@ void SettingsPanel::Show() {
 }
 
 void SettingsPanel::Hide() {
-  if (_UIRoot) _UIRoot->setActive(false);
+  guarded::setActive(_UIRoot, false);
   CrossPromoIcons::RestoreCrossPromoIcons();
 }
 
@@ -133,13 +133,13 @@ void SettingsPanel::SetValues() {
 void SettingsPanel::setCamerasActive(bool active) const {
   if (otherCams.empty()) return;
   for (const auto& camera : otherCams)
-    if (camera) camera->gameObject().setActive(active);
+    guarded::setActive(camera, active);
   camerasOff = !active;
 }
 
 void SettingsPanel::drawSwitch(bool on, const platform::Ref<platform::Text>& label,
                                const platform::Ref<platform::Image>& image) const {
-  if (label) label->text = on ? "ON" : "OFF";
+  guarded::setText(label, on ? "ON" : "OFF");
   if (image) image->sprite = on ? onSprite : offSprite;
 }
 
@@ -210,14 +210,14 @@ void SettingsPanel::drawVolume(std::string_view key, const platform::Ref<platfor
                                const platform::Ref<platform::Text>& label) {
   const float volume = storedVolume(key);
   if (slider) slider->setValueWithoutNotify(volume);
-  if (label) label->text = percent(volume);
+  guarded::setText(label, percent(volume));
 }
 
 void SettingsPanel::storeVolume(std::string_view key, const platform::Ref<platform::Slider>& slider,
                                 const platform::Ref<platform::Text>& label) {
   if (!slider) return;
   GameConfiguration::SetFloatKeyValue(std::string(key), slider->value);
-  if (label) label->text = percent(slider->value);
+  guarded::setText(label, percent(slider->value));
 }
 
 void SettingsPanel::OnInvertYBtnClick() {

@@ -8,8 +8,6 @@
 #include "platform/log/DebugLog.h"
 #include "profile/GameConfiguration.h"
 #include "sdk/Guarded.h"
-#include "sdk/ads/KestoAdsManager.h"
-#include "sdk/services/KestoAnalyticsManager.h"
 
 namespace {
 
@@ -90,14 +88,13 @@ void TopBarGameplay::HideExitBtn() {
 }
 
 void TopBarGameplay::RefreshTotalCoinsTxt() {
-  if (_TextCoinsTOtal) _TextCoinsTOtal->text = std::to_string(GameConfiguration::getTotalCash());
+  guarded::setText(_TextCoinsTOtal, std::to_string(GameConfiguration::getTotalCash()));
 }
 
 void TopBarGameplay::OpenSettingPanel() {
   settingsAsked.emit();
-  if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->ShowInterstitial(PlaceholderName::SettingsBtn);
-  if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
-    analytics->LogEvent(KestoAnalyticsEvent::SettingsBtn);
+  guarded::showInterstitial(PlaceholderName::SettingsBtn);
+  guarded::logEvent(KestoAnalyticsEvent::SettingsBtn);
 }
 
 void TopBarGameplay::RewardedVideoCoins() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "sdk/Guarded.h"
 
 namespace {
 
@@ -25,14 +26,14 @@ void DailyRewardUI::reflect(platform::TypeBuilder<DailyRewardUI>& type) {
 }
 
 void DailyRewardUI::Refresh() {
-  if (textDay) textDay->text = "Day " + std::to_string(day);
+  guarded::setText(textDay, "Day " + std::to_string(day));
   if (const Reward* entry = reward.get()) {
-    if (textReward) textReward->text = std::to_string(entry->reward) + " " + entry->unit;
+    guarded::setText(textReward, std::to_string(entry->reward) + " " + entry->unit);
     if (imageReward) imageReward->sprite = entry->sprite;
   }
   if (imageRewardBackground)
     imageRewardBackground->color = state == DailyRewardState::UNCLAIMED_AVAILABLE ? kAvailable
                                    : state == DailyRewardState::CLAIMED           ? kClaimed
                                                                                   : kWaiting;
-  if (claimedMark) claimedMark->setActive(state == DailyRewardState::CLAIMED);
+  guarded::setActive(claimedMark, state == DailyRewardState::CLAIMED);
 }

@@ -11,7 +11,7 @@
 #include "platform/time/Time.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
-#include "sdk/services/KestoAnalyticsManager.h"
+#include "sdk/Guarded.h"
 
 namespace {
 
@@ -135,8 +135,7 @@ void DailyRewards::DunmirRewards(const std::string& key, int amount) {
     store().SetInt(key, held + amount);
     platform::DebugLog::info("Dunmir: " + key + " " + std::to_string(held) + " + " + std::to_string(amount));
   }
-  if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
-    analytics->LogEvent("DailyReward_Day_" + std::to_string(DunmirRewardDay));
+  guarded::logEvent("DailyReward_Day_" + std::to_string(DunmirRewardDay));
 }
 
 Reward* DailyRewards::GetReward(int day) const {

@@ -47,7 +47,7 @@ std::string DailyRewardsInterface::formatWait(int seconds) {
 
 void DailyRewardsInterface::start() {
   buildCards();
-  if (panelDebug) panelDebug->setActive(isDebug);
+  guarded::setActive(panelDebug, isDebug);
   if (DailyRewards* schedule = dailyRewards.get())
     subscription_ = schedule->subscribe([this](int day) { OnClaimPrize(day); });
   UpdateUI();
@@ -118,7 +118,7 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
   const DailyRewards* schedule = dailyRewards.get();
   const Reward* entry = schedule ? schedule->GetReward(day) : nullptr;
   if (!entry) return;
-  if (panelReward) panelReward->setActive(true);
+  guarded::setActive(panelReward, true);
   if (imageReward) imageReward->sprite = entry->sprite;
   const std::string amount = std::to_string(entry->reward);
   if (entry->reward >= 1) {
@@ -130,7 +130,7 @@ void DailyRewardsInterface::OnClaimPrize(int day) {
 }
 
 void DailyRewardsInterface::CloseRewardPanel() {
-  if (panelReward) panelReward->setActive(false);
+  guarded::setActive(panelReward, false);
   CrossPromoIcons::ShowIcons(ScreeName::MainMenu);
 }
 

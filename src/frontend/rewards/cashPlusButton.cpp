@@ -7,6 +7,7 @@
 #include "frontend/RewardedVideo.h"
 #include "platform/core/GameObject.h"
 #include "profile/GameConfiguration.h"
+#include "sdk/Guarded.h"
 #include "sdk/services/KestoSoundManager.h"
 
 namespace {
@@ -78,10 +79,10 @@ platform::Routine cashPlusButton::rollTo(int start) {
   for (int k = 0; k < kAnimationSteps; ++k) {
     const int total = GameConfiguration::getTotalCash();
     const double t = static_cast<double>(k) / kAnimationSteps;
-    if (cashText) cashText->text = labelFor(static_cast<int>(start + (total - start) * t));
+    guarded::setText(cashText, labelFor(static_cast<int>(start + (total - start) * t)));
     co_await platform::WaitSeconds(kAnimationStepSeconds);
   }
-  if (cashText) cashText->text = labelFor(GameConfiguration::getTotalCash());
+  guarded::setText(cashText, labelFor(GameConfiguration::getTotalCash()));
   co_await platform::WaitSeconds(kAnimationHoldSeconds);
   rolling_ = false;
 }
@@ -99,5 +100,5 @@ void cashPlusButton::zWatchVideo() {
 }
 
 void cashPlusButton::panelOff() {
-  if (popup_confirmation) popup_confirmation->setActive(false);
+  guarded::setActive(popup_confirmation, false);
 }

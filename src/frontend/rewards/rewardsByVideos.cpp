@@ -6,7 +6,6 @@
 #include "platform/store/PreferenceStore.h"
 #include "profile/ProfileKeys.h"
 #include "sdk/Guarded.h"
-#include "sdk/services/KestoAnalyticsManager.h"
 
 namespace {
 
@@ -46,10 +45,10 @@ int rewardsByVideos::largeVideoCounter() const {
 void rewardsByVideos::Draw() {
   arrayIntVids = {1, largeVideoCounter(), 0};
   const bool claimed = store().HasKey(ProfileKeys::kVideoPanelClaimed);
-  if (!texts_.empty() && texts_[0]) texts_[0]->text = claimed ? "CLAIMED" : "CLAIM";
+  if (!texts_.empty()) guarded::setText(texts_[0], claimed ? "CLAIMED" : "CLAIM");
   if (claimed && !buttons.empty() && buttons[0]) buttons[0]->interactable = false;
-  if (texts_.size() > 1 && texts_[1])
-    texts_[1]->text = "WATCH " + std::to_string(largeVideoCounter()) + " VIDEOS";
+  if (texts_.size() > 1)
+    guarded::setText(texts_[1], "WATCH " + std::to_string(largeVideoCounter()) + " VIDEOS");
 }
 
 void rewardsByVideos::functionVideo(int offer) {
@@ -57,8 +56,7 @@ void rewardsByVideos::functionVideo(int offer) {
     if (!store().HasKey(ProfileKeys::kVideoPanelClaimed)) grant(0);
     return;
   }
-  if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
-    analytics->LogEvent("watch_video_for_cash_bundle");
+  guarded::logEvent("watch_video_for_cash_bundle");
   showRewardedVideo(*this, PlaceholderName::RewardedLocation1,
                     [offer](rewardsByVideos& panel) { panel.grant(offer); });
 }
@@ -84,7 +82,7 @@ void rewardsByVideos::addCoins(int amount) {
 }
 
 void rewardsByVideos::confirm(const std::string& message) {
-  if (dimmingLayer) dimmingLayer->setActive(false);
-  if (confirmationPanel) confirmationPanel->setActive(true);
-  if (confirmationText) confirmationText->text = message;
+  guarded::setActive(dimmingLayer, false);
+  guarded::setActive(confirmationPanel, true);
+  guarded::setText(confirmationText, message);
 }

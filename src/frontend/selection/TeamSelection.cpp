@@ -8,7 +8,6 @@
 #include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
 #include "sdk/Guarded.h"
-#include "sdk/services/KestoAnalyticsManager.h"
 
 namespace {
 
@@ -157,7 +156,6 @@ void TeamSelection::OnPurchaseBtnClick() {
   if (cash < entry->memberPrice) return;
   GameConfiguration::setTotalCash(counts::subtract(cash, entry->memberPrice));
   GameConfiguration::SetIntegerKeyValue(entry->memberName, 1);
-  if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
-    analytics->LogEvent(purchaseEvent(counter));
+  guarded::logEvent(purchaseEvent(counter));
   InitItem();
 }

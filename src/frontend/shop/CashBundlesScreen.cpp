@@ -6,6 +6,7 @@
 #include "frontend/menu/GenericPopup.h"
 #include "frontend/menu/TopBarGameplay.h"
 #include "profile/GameConfiguration.h"
+#include "sdk/Guarded.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void CashBundlesScreen::start() {
 
 void CashBundlesScreen::ShowCashBundleScreen() {
   CrossPromoIcons::HideIcons();
-  if (_UIRoot) _UIRoot->setActive(true);
+  guarded::setActive(_UIRoot, true);
   TopBarGameplay* bar = TopBarGameplay::Instance();
   if (!bar) return;
   gameObject().setSiblingIndex(bar->gameObject().siblingIndex() - 1);
@@ -59,7 +60,7 @@ void CashBundlesScreen::ShowCashBundleScreen() {
 }
 
 void CashBundlesScreen::HideCashBundleScreen() {
-  if (_UIRoot) _UIRoot->setActive(false);
+  guarded::setActive(_UIRoot, false);
   if (GameConfiguration::GetIntegerKeyValue(GameConfiguration::IsMainMenu, 0) == 1)
     if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->WatchVideoBtnStatus(true);
   CrossPromoIcons::RestoreCrossPromoIcons();

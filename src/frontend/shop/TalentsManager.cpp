@@ -14,7 +14,6 @@
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
 #include "sdk/Guarded.h"
-#include "sdk/services/KestoAnalyticsManager.h"
 
 namespace {
 
@@ -118,7 +117,7 @@ void TalentsManager::drawPrice() {
 }
 
 void TalentsManager::drawCard(const ItemsList& item, int level) const {
-  if (item.itemsLockedImages) item.itemsLockedImages->gameObject().setActive(false);
+  guarded::setActive(item.itemsLockedImages, false);
   setText(item.itemsUnlockedText, item.itemsUnlockedNames);
   setText(item.itemsLvlText, "Lvl " + std::to_string(level));
 }
@@ -147,7 +146,7 @@ void TalentsManager::UnlockOrUpgradeItems() {
 void TalentsManager::setHighlight(int talent, bool shown) const {
   if (talent < 0 || talent >= static_cast<int>(itemsList.size())) return;
   const ItemsList* item = itemsList[static_cast<std::size_t>(talent)].get();
-  if (item && item->highlightImages) item->highlightImages->gameObject().setActive(shown);
+  if (item) guarded::setActive(item->highlightImages, shown);
 }
 
 platform::Routine TalentsManager::roulette() {
@@ -197,9 +196,7 @@ void TalentsManager::CheckUnlockItems(int talent) {
   store().SetInt(ProfileKeys::talentUnlockedKey(talent), 1);
   store().SetInt(ProfileKeys::talentLevelKey(talent), level);
   drawCard(*item, level);
-  if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
-    analytics->LogEvent("Talents_" + std::to_string(talent) + " _level_" + std::to_string(level) +
-                        "_unlocked");
+  guarded::logEvent("Talents_" + std::to_string(talent) + " _level_" + std::to_string(level) + "_unlocked");
 }
 
 void TalentsManager::UnlockedPopupEnable() {
@@ -214,11 +211,11 @@ void TalentsManager::UnlockedPopupEnable() {
       setText(popupMsg, item->itemsUnlockedMsg);
       setText(popupItem, item->itemsPopupName);
     }
-  if (unlockedPopup) unlockedPopup->setActive(true);
+  guarded::setActive(unlockedPopup, true);
 }
 
 void TalentsManager::UnlockedPopupDisable() {
-  if (unlockedPopup) unlockedPopup->setActive(false);
+  guarded::setActive(unlockedPopup, false);
 }
 
 void TalentsManager::BackToMainMenu() {

@@ -11,6 +11,7 @@
 #include "platform/store/PreferenceStore.h"
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
+#include "sdk/Guarded.h"
 
 void RankingManager::reflect(platform::TypeBuilder<RankingManager>& type) {
   type.field("itemList", &RankingManager::itemList)
@@ -110,9 +111,9 @@ void SampleItem::reflect(platform::TypeBuilder<SampleItem>& type) {
 
 void SampleItem::SetUp(const RankingStanding& standing, int rank, RankingManager& owner) {
   rankingManager = std::static_pointer_cast<RankingManager>(owner.shared_from_this());
-  if (rankLabel) rankLabel->text = std::to_string(rank);
-  if (nameLabel) nameLabel->text = standing.name;
-  if (pointsLabel) pointsLabel->text = std::to_string(standing.points);
+  guarded::setText(rankLabel, std::to_string(rank));
+  guarded::setText(nameLabel, standing.name);
+  guarded::setText(pointsLabel, std::to_string(standing.points));
   if (!standing.entry) return;
   item = std::static_pointer_cast<Item>(standing.entry->shared_from_this());
   if (iconImage) iconImage->sprite = standing.entry->playerIcon;

@@ -1,6 +1,7 @@
 #include "frontend/social/ScriptToClose.h"
 
 #include "platform/core/GameObject.h"
+#include "sdk/Guarded.h"
 
 void ScriptToClose::reflect(platform::TypeBuilder<ScriptToClose>& type) {
   type.field("panel", &ScriptToClose::panel)
@@ -19,7 +20,7 @@ platform::Routine ScriptToClose::closeLater() {
 
 void ScriptToClose::close() {
   if (offpanel) {
-    if (panel) panel->setActive(false);
+    guarded::setActive(panel, false);
     return;
   }
   if (platform::GameObject* parent = gameObject().parent()) {

@@ -101,15 +101,14 @@ void EnemyCounter::showKillsToGo(int remaining, int target) {
 }
 
 void EnemyCounter::drawCampaignCount() {
-  if (RemainingText)
-    RemainingText->text = std::to_string(RemainingEnemies) + " / " + std::to_string(totalEnemies);
+  guarded::setText(RemainingText, std::to_string(RemainingEnemies) + " / " + std::to_string(totalEnemies));
 }
 
 void EnemyCounter::update() {
   if (GameConfiguration::isGrenadeMediBuy) {
     totalGernade = GameConfiguration::GetIntegerKeyValue(GameConfiguration::KEY_GRENADE, 0);
     if (gernadeWeaaponBehaviour) gernadeWeaaponBehaviour->ammo = totalGernade;
-    if (gernadeLeftText) gernadeLeftText->text = std::to_string(totalGernade);
+    guarded::setText(gernadeLeftText, std::to_string(totalGernade));
     platform::DebugLog::info(" Yes Its Purchased");
     GameConfiguration::isGrenadeMediBuy = false;
   }
@@ -134,7 +133,7 @@ void EnemyCounter::adoptPlayerGrenade() {
 void EnemyCounter::ShowGernadeMedicKitPanel() {
   if (!gernadeWeaaponBehaviour) return;
   const int stock = gernadeWeaaponBehaviour->ammo;
-  if (gernadeLeftText) gernadeLeftText->text = std::to_string(stock);
+  guarded::setText(gernadeLeftText, std::to_string(stock));
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_GRENADE, stock);
   totalGernade = stock;
   if (!touch_) touch_ = platform::kit::refTo(engine().findFirst<platform::KitTouchControls>());
@@ -147,10 +146,10 @@ void EnemyCounter::IsInfiniteMode() {
     case PlayMode::Campaign: drawCampaignCount(); break;
     case PlayMode::Endless:
       if (RemainingEnemies == 0) {
-        if (captureFlagInicator) captureFlagInicator->setActive(true);
+        guarded::setActive(captureFlagInicator, true);
         if (isDisableFlagIndicator) DisbaleFlagIndicator();
       }
-      if (RemainingText) RemainingText->text = std::to_string(RemainingEnemies);
+      guarded::setText(RemainingText, std::to_string(RemainingEnemies));
       break;
     case PlayMode::Neither: break;
   }

@@ -4,7 +4,7 @@
 #include "gameplay/player/CustomCharacterController.h"
 #include "platform/core/Engine.h"
 #include "profile/GameConfiguration.h"
-#include "sdk/services/KestoAnalyticsManager.h"
+#include "sdk/Guarded.h"
 
 namespace {
 
@@ -13,10 +13,8 @@ constexpr const char* kPreviousKills = "PreviousEnemyKills";
 constexpr const char* kPreviousFlags = "PreviousFlagCaptured";
 
 void logResults(int kills, int flags) {
-  KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance();
-  if (!analytics) return;
-  analytics->LogEvent("Infinite Mode Level Total Flags Captured: " + std::to_string(flags));
-  analytics->LogEvent("Infinite Mode Level Total Enemies Killed: " + std::to_string(kills));
+  guarded::logEvent("Infinite Mode Level Total Flags Captured: " + std::to_string(flags));
+  guarded::logEvent("Infinite Mode Level Total Enemies Killed: " + std::to_string(kills));
 }
 
 }  // namespace
@@ -64,11 +62,10 @@ void FailPanelInfinitMode::start() {
 }
 
 void FailPanelInfinitMode::UpdateText() {
-  if (previousEnemyKillsText)
-    previousEnemyKillsText->text = std::to_string(GameConfiguration::GetIntegerKeyValue(kPreviousKills, 0));
-  if (currentEnemyKillsText) currentEnemyKillsText->text = std::to_string(currentEnemyKills);
-  if (previousFlagsCapturedText)
-    previousFlagsCapturedText->text =
-        std::to_string(GameConfiguration::GetIntegerKeyValue(kPreviousFlags, 0));
-  if (currentFlagsCapturedText) currentFlagsCapturedText->text = std::to_string(currentFlagCaptured);
+  guarded::setText(previousEnemyKillsText,
+                   std::to_string(GameConfiguration::GetIntegerKeyValue(kPreviousKills, 0)));
+  guarded::setText(currentEnemyKillsText, std::to_string(currentEnemyKills));
+  guarded::setText(previousFlagsCapturedText,
+                   std::to_string(GameConfiguration::GetIntegerKeyValue(kPreviousFlags, 0)));
+  guarded::setText(currentFlagsCapturedText, std::to_string(currentFlagCaptured));
 }

@@ -10,6 +10,7 @@
 #include "platform/kit/ShooterKit.h"
 #include "platform/log/DebugLog.h"
 #include "platform/time/Time.h"
+#include "sdk/Guarded.h"
 
 platform::Ref<LevelController> LevelController::instance_;
 
@@ -49,18 +50,18 @@ void LevelController::awake() {
     if (this == instance()) begin(hud);
   });
   UIController::cutSceneOver.connect(*this, [this] {
-    if (this == instance() && hasCutScene && cutSceneObj) cutSceneObj->setActive(false);
+    if (this == instance() && hasCutScene) guarded::setActive(cutSceneObj, false);
   });
 }
 
 // The objective's OK: a level with a cut scene plays it first, and the HUD's fade ends it.
 void LevelController::begin(UIController& hud) {
   if (hasCutScene) {
-    if (cutSceneObj) cutSceneObj->setActive(true);
+    guarded::setActive(cutSceneObj, true);
     hud.invoke("StartHidingScene", UIController::kCutSceneSeconds);
     return;
   }
-  if (levelType == LevelType::WaveMode && WaveManagerObj) WaveManagerObj->setActive(true);
+  if (levelType == LevelType::WaveMode) guarded::setActive(WaveManagerObj, true);
   hud.ShowPlayerCOntrols(true);
 }
 
@@ -80,8 +81,8 @@ void LevelController::Init() {
   if (!hud) return;
   hud->SHowEnemyCountObj(levelType != LevelType::WaveMode);
   hud->EnemyCountUpdate(totalNumOfEnemies);
-  if (hud->TimePanel) hud->TimePanel->setActive(timeLimited_);
-  if (timeLimited_ && hud->timeTxt) hud->timeTxt->text = clockText(timeForTHisLevel);
+  guarded::setActive(hud->TimePanel, timeLimited_);
+  if (timeLimited_) guarded::setText(hud->timeTxt, clockText(timeForTHisLevel));
 }
 
 void LevelController::UpdateEnemyCount() {
@@ -92,7 +93,7 @@ void LevelController::UpdateEnemyCount() {
   if (totalNumOfEnemies > 0) return;
   switch (levelType) {
     case LevelType::DestinationMode:
-      if (DestinationPoint) DestinationPoint->setActive(true);
+      guarded::setActive(DestinationPoint, true);
       break;
     case LevelType::SimpleMode:
       platform::DebugLog::info("Level Complete");
@@ -106,7 +107,7 @@ void LevelController::UpdateTimeForThisLevel() {
   if (timeForTHisLevel > kTimeOut) {
     timeForTHisLevel -= static_cast<float>(engine().time().fixedDeltaTime());
     UIController* hud = UIController::instance();
-    if (hud && hud->timeTxt) hud->timeTxt->text = clockText(timeForTHisLevel);
+    if (hud) guarded::setText(hud->timeTxt, clockText(timeForTHisLevel));
     return;
   }
   timedOut.emit();

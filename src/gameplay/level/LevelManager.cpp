@@ -6,6 +6,7 @@
 #include "platform/log/DebugLog.h"
 #include "profile/Counts.h"
 #include "profile/GameConfiguration.h"
+#include "sdk/Guarded.h"
 
 platform::Ref<LevelManager> LevelManager::instance_;
 
@@ -66,7 +67,7 @@ void LevelManager::Initialize() {
   currLevelsCompleted = GameConfiguration::GetIntegerKeyValue(GameConfiguration::CompletedLevelsKey, 0);
   platform::DebugLog::info("thse are completed levels sor far : " + std::to_string(currLevelsCompleted));
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::SelectedLevelKey, currLevelsCompleted);
-  if (CashTxt) CashTxt->text = std::to_string(GameConfiguration::getTotalCash());
+  guarded::setText(CashTxt, std::to_string(GameConfiguration::getTotalCash()));
   for (const auto& button : Levels) {
     if (auto* image = button ? button->getComponent<platform::Image>() : nullptr) image->sprite = LockedImage;
     if (platform::GameObject* marker = childOf(button, 1)) marker->setActive(false);
@@ -121,7 +122,7 @@ void LevelManager::OnBackBtnCLick() {
   menu->ShowLevelSelection(false);
   // The list is a panel of its own over the main page: closing it brings the main page back.
   gameObject().setActive(false);
-  if (menu->MainMenuPanel) menu->MainMenuPanel->setActive(true);
+  guarded::setActive(menu->MainMenuPanel, true);
 }
 
 void LevelManager::UnlockNextLevel() {

@@ -19,7 +19,6 @@
 #include "profile/PlayMode.h"
 #include "profile/ProfileKeys.h"
 #include "sdk/Guarded.h"
-#include "sdk/services/KestoAnalyticsManager.h"
 
 using platform::GameObject;
 using platform::kit::KitNpc;
@@ -139,9 +138,8 @@ void MyNPCWaveManager::Initialization() {
   if (companionImage && currentTeamMemmber >= 0 &&
       currentTeamMemmber < static_cast<int>(teamMemberSprites.size()))
     companionImage->sprite = teamMemberSprites[static_cast<std::size_t>(currentTeamMemmber)];
-  if (KestoAnalyticsManager* analytics = KestoAnalyticsManager::Instance())
-    analytics->LogEvent("Episode-" + std::to_string(current_Environment_Number + 1) + "-level-" +
-                        std::to_string(current_Level_Number + 1) + "-play");
+  guarded::logEvent("Episode-" + std::to_string(current_Environment_Number + 1) + "-level-" +
+                    std::to_string(current_Level_Number + 1) + "-play");
 }
 
 void MyNPCWaveManager::PlayerInitialization() {

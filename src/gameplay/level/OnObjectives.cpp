@@ -8,7 +8,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/time/Time.h"
 #include "sdk/Guarded.h"
-#include "sdk/ads/KestoAdsManager.h"
 
 void OnObjectives::reflect(platform::TypeBuilder<OnObjectives>& type) {
   type.field("ObjectivePanel", &OnObjectives::ObjectivePanel)
@@ -25,7 +24,7 @@ void OnObjectives::start() {
 
 void OnObjectives::MyFun() {
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->ShowTopBar();
-  if (ObjectivePanel) ObjectivePanel->setActive(true);
+  guarded::setActive(ObjectivePanel, true);
   engine().time().setTimeScale(0.0f);
 }
 
@@ -33,10 +32,10 @@ void OnObjectives::MyFun() {
 void OnObjectives::OkButtonWork() {
   guarded::clickSound();
   startRoutine(startSounds());
-  if (ObjectivePanel) ObjectivePanel->setActive(false);
+  guarded::setActive(ObjectivePanel, false);
   engine().time().setTimeScale(1.0f);
   if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->objectivesAccepted();
-  if (KestoAdsManager* ads = KestoAdsManager::Instance()) ads->showBanner();
+  guarded::showBanner();
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->HideTopBar();
   if (GameStat* stat = GameStat::instance()) stat->CheckTalents();
   CrossPromoIcons::HideIcons();

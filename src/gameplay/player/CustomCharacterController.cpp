@@ -119,7 +119,7 @@ void CustomCharacterController::update() {
 }
 
 void CustomCharacterController::showMedicKits() {
-  if (medicKitText) medicKitText->text = std::to_string(totalMedicKitsAvailable);
+  guarded::setText(medicKitText, std::to_string(totalMedicKitsAvailable));
 }
 
 void CustomCharacterController::onTriggerEnter(platform::GameObject& other) {
@@ -162,7 +162,7 @@ void CustomCharacterController::SwitchUnlockedWeapons(int gunIndex) {
   }
   if (playerWeapons) playerWeapons->SelectWeapon(gunIndex);
   guarded::clickSound();
-  if (fpSPlayer && playerBars) playerBars->setActive(true);
+  if (fpSPlayer) guarded::setActive(playerBars, true);
 }
 
 void CustomCharacterController::RefillPlayerHealth() {

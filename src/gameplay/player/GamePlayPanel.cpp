@@ -144,7 +144,7 @@ void GamePlayPanel::OnMusicBtnClick() {
     return;
   }
   KestoSoundManager::setMusicValue(1);
-  if (musicOnOffText) musicOnOffText->text = "ON";
+  guarded::setText(musicOnOffText, "ON");
   if (sceneName == "MainMenu")
     guarded::playMusic("Music_MainMenu");
   else if (sceneName.find("Chapter") != std::string::npos)

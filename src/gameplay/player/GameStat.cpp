@@ -110,7 +110,7 @@ void GameStat::awake() {
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::IsItemSelection, 0);
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::IsGamePlay, 1);
   CrossPromoIcons::HideIcons();
-  if (tryWeaponBtn) tryWeaponBtn->gameObject().setActive(false);
+  setActive(tryWeaponBtn, false);
   platform::kit::KitSettings& settings = engine().service<platform::kit::ShooterKit>().settings();
   const int gun = profileInt(kSelectedGun, 0);
   if (gun != 0) settings.firstWeapon = gun;
@@ -140,7 +140,7 @@ void GameStat::start() {
   if (doubleRewardedVideoBtn) doubleRewardedVideoBtn->interactable = true;
   MyNPCWaveManager::outcomeDecided.connect(*this, [this](const LevelOutcome& outcome) { onOutcome(outcome); });
   MyNPCWaveManager::companionDown.connect(*this, [this](bool down) {
-    if (crossImage) crossImage->gameObject().setActive(down);
+    setActive(crossImage, down);
   });
   EnemyCounter::headshotCounted.connect(*this, [this] { onHeadshot(); });
 }

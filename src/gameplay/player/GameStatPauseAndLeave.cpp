@@ -16,7 +16,7 @@ void GameStat::PauseFun() {
   setActive(PausePanel, true);
   iconsFor(ScreeName::GamePlay);
   guarded::showInterstitial(PlaceholderName::PauseBtn);
-  banner(false);
+  hideBanner();
   engine().time().setTimeScale(0.0f);
 }
 
@@ -25,7 +25,7 @@ void GameStat::ResumeFun() {
   guarded::clickSound();
   setActive(PausePanel, false);
   CrossPromoIcons::HideIcons();
-  banner(true);
+  showBanner();
   engine().time().setTimeScale(1.0f);
 }
 

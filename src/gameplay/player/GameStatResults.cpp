@@ -26,12 +26,12 @@ void GameStat::onOutcome(const LevelOutcome& outcome) {
     guarded::playSound("iSR-Well_Done");
     payLevelReward();
     storeProgress();
-    banner(false);
+    hideBanner();
     CheckConditions();
     return;
   }
   FailDueTo = outcome.reason;
-  banner(false);
+  hideBanner();
   restoreOwnGun();
   invoke("Fail1", 2.5);
 }
@@ -52,8 +52,8 @@ void GameStat::CheckConditions() {
       break;
     case 4:
       LevelCompletePanelActive();
-      if (tryWeaponImage) tryWeaponImage->gameObject().setActive(false);
-      if (watchVideoImage) watchVideoImage->gameObject().setActive(true);
+      setActive(tryWeaponImage, false);
+      setActive(watchVideoImage, true);
       if (tryWeaponBtn) {
         tryWeaponBtn->interactable = true;
         tryWeaponBtn->gameObject().setActive(true);
@@ -102,14 +102,14 @@ void GameStat::Fail1() {
     case PlayMode::Campaign:
       setActive(FailPanel, true);
       startRoutine(showStatsLater());
-      analytics("Episode-" + std::to_string(environment() + 1) + "-level-" +
-                std::to_string(profileInt(ProfileKeys::levelNumKey(environment())) + 1) + "-failed-" +
-                FailDueTo);
+      logEvent("Episode-" + std::to_string(environment() + 1) + "-level-" +
+               std::to_string(profileInt(ProfileKeys::levelNumKey(environment())) + 1) + "-failed-" +
+               FailDueTo);
       break;
     case PlayMode::Endless:
       setActive(FailPanelInifiniteMode, true);
       startRoutine(showEndlessCountUpLater());
-      analytics("Infinite Mode Level Fail!!!");
+      logEvent("Infinite Mode Level Fail!!!");
       break;
     case PlayMode::Neither: break;
   }

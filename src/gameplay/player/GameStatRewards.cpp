@@ -35,7 +35,7 @@ void GameStat::storeProgress() {
   if (n > c) return;
   if (n == c && (levels == 0 || c < levels)) GameConfiguration::SetIntegerKeyValue(unlockKey, counts::add(c, 1));
   if (levels == 0 || n < levels) GameConfiguration::SetIntegerKeyValue(levelKey, n);
-  analytics("Episode-" + std::to_string(e + 1) + "-level-" + std::to_string(n) + "-complete");
+  logEvent("Episode-" + std::to_string(e + 1) + "-level-" + std::to_string(n) + "-complete");
 }
 
 void GameStat::restoreOwnGun() {
@@ -49,7 +49,7 @@ void GameStat::MoreCoins() {
   coinsLvl = profileInt(ProfileKeys::talentLevelKey(kCoinsTalent));
   if (coinsLvl >= 1 && coinsLvl <= 4) percentageCoins = 15 * coinsLvl;
   setActive(moreCoinsBtn, true);
-  if (moreCoinsText) moreCoinsText->text = "+" + std::to_string(percentageCoins) + "%";
+  guarded::setText(moreCoinsText, "+" + std::to_string(percentageCoins) + "%");
   if (MyNPCWaveManager* waves = MyNPCWaveManager::instance()) waves->AddMoreCoins(percentageCoins);
 }
 
@@ -69,7 +69,7 @@ void GameStat::WatchVideoForTryWeapon() {
 void GameStat::GaveTryWeapon(int index) {
   GameConfiguration::SetIntegerKeyValue(kSelectedGun, index);
   GameConfiguration::SetIntegerKeyValue(kTryWeapon, 1);
-  if (watchVideoImage) watchVideoImage->gameObject().setActive(false);
+  setActive(watchVideoImage, false);
   if (tryWeaponImage) {
     tryWeaponImage->gameObject().setActive(true);
     const int slot = index - kTalentFirstTrialWeapon;

@@ -13,8 +13,6 @@
 #include "profile/GameConfiguration.h"
 #include "profile/ProfileKeys.h"
 #include "sdk/Guarded.h"
-#include "sdk/ads/KestoAdsManager.h"
-#include "sdk/services/KestoAnalyticsManager.h"
 
 namespace game_stat {
 
@@ -25,7 +23,10 @@ inline constexpr int kCoinsTalent = 1;
 inline constexpr int kTalentFirstTrialWeapon = 6;
 inline constexpr int kTalentLastTrialWeapon = 9;
 
+using guarded::hideBanner;
+using guarded::logEvent;
 using guarded::setActive;
+using guarded::showBanner;
 
 inline int profileInt(const std::string& key, int fallback = 0) {
   return GameConfiguration::GetIntegerKeyValue(key, fallback);
@@ -33,14 +34,6 @@ inline int profileInt(const std::string& key, int fallback = 0) {
 
 inline int environment() {
   return profileInt(std::string(ProfileKeys::kSelectedEnvironment));
-}
-
-inline void banner(bool shown) {
-  if (KestoAdsManager* ads = KestoAdsManager::Instance()) shown ? ads->showBanner() : ads->hideBanner();
-}
-
-inline void analytics(const std::string& event) {
-  if (KestoAnalyticsManager* manager = KestoAnalyticsManager::Instance()) manager->LogEvent(event);
 }
 
 inline void iconsFor(ScreeName screen) {

@@ -112,14 +112,14 @@ void UIController::SHowEnemyCountObj(bool val) {
 }
 
 void UIController::EnemyCountUpdate(int count) {
-  if (enemyCountTxt) enemyCountTxt->text = std::to_string(count);
+  guarded::setText(enemyCountTxt, std::to_string(count));
 }
 
 // The objective freezes the level until it is accepted (OK brings the time back).
 void UIController::ShowObjectivePanel(std::string data) {
   engine().time().setTimeScale(0.0f);
   setActive(ObjectivePanel, true);
-  if (ObjectivesTxt) ObjectivesTxt->text = std::move(data);
+  guarded::setText(ObjectivesTxt, data);
 }
 
 void UIController::ShowHeadshotTxt() {
@@ -215,7 +215,7 @@ platform::Routine UIController::fadeOut() {
     const float alpha = std::clamp(static_cast<float>(1.0 - t * 0.5), 0.0f, 1.0f);
     setFaderAlpha(alpha);
     if (alpha <= 0.0f) {
-      if (FaderImg) FaderImg->gameObject().setActive(false);
+      setActive(FaderImg, false);
       stopAllRoutines();
       co_return;
     }
