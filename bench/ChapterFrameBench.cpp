@@ -16,9 +16,7 @@ namespace {
 struct Chapter {
   testing_support::ShippedGame game;
 
-  Chapter() {
-    startLastChapterFight(game);
-  }
+  Chapter() { startLastChapterFight(game); }
 };
 
 void BM_ChapterFrame(benchmark::State& state) {

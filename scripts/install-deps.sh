@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libgles-dev libfontconfig-dev libpng-dev fonts-dejavu-core
   libegl1 libgl1 libegl-mesa0 libgl1-mesa-dri
-  desktop-file-utils appstream man-db dpkg-dev file
+  desktop-file-utils appstream man-db dpkg-dev file clang-format-14
 )
 
 missing=()

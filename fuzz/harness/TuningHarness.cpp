@@ -14,8 +14,8 @@ namespace {
 
 // A table the launch check passes must hold only what the game can fire without exhausting anything.
 void checkAcceptedWeapons(const platform::kit::WeaponTable& table) {
-  for (int number = platform::kit::WeaponTable::kFirstNumber; number <= platform::kit::WeaponTable::kLastNumber;
-       ++number) {
+  for (int number = platform::kit::WeaponTable::kFirstNumber;
+       number <= platform::kit::WeaponTable::kLastNumber; ++number) {
     const platform::kit::WeaponTuning* weapon = table.find(number);
     FUZZ_CHECK(weapon != nullptr);
     FUZZ_CHECK(weapon->pellets >= 1 && weapon->pellets <= 64);

@@ -21,7 +21,6 @@ class AutoplayRun {
   int drive(platform::Engine& engine) const;
 
  private:
-
   LaunchSettings settings_;
 };
 

@@ -12,8 +12,7 @@ void bindWindowToGame(platform::desktop::DesktopFrontEnd& frontEnd) {
     const platform::PreferenceStore& profile = platform::PreferenceStore::current();
     return platform::desktop::DesktopFrontEnd::SoundSettings{
         KestoSoundManager::isSoundON(), KestoSoundManager::isMusicON(),
-        profile.GetFloat(ProfileKeys::kMasterVolume, 1),
-        profile.GetFloat(ProfileKeys::kMusicVolume, 1)};
+        profile.GetFloat(ProfileKeys::kMasterVolume, 1), profile.GetFloat(ProfileKeys::kMusicVolume, 1)};
   });
 }
 

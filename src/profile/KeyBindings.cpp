@@ -15,30 +15,22 @@ namespace {
 using platform::KeyCode;
 
 constexpr std::array<KeyAction, KeyBindings::kActions> kTable{{
-    {"MoveForward", "Walk forward", KeyCode::W},
-    {"MoveBack", "Walk back", KeyCode::S},
-    {"MoveLeft", "Step left", KeyCode::A},
-    {"MoveRight", "Step right", KeyCode::D},
-    {"ThrowGrenade", "Throw a grenade", KeyCode::G},
-    {"Reload", "Reload", KeyCode::R},
-    {"NextWeapon", "Next weapon", KeyCode::E},
-    {"PreviousWeapon", "Previous weapon", KeyCode::Q},
-    {"Weapon1", "Weapon 1", KeyCode::Digit1},
-    {"Weapon2", "Weapon 2", KeyCode::Digit2},
-    {"Weapon3", "Weapon 3", KeyCode::Digit3},
-    {"Weapon4", "Weapon 4", KeyCode::Digit4},
-    {"Weapon5", "Weapon 5", KeyCode::Digit5},
-    {"Weapon6", "Weapon 6", KeyCode::Digit6},
-    {"Weapon7", "Weapon 7", KeyCode::Digit7},
-    {"Weapon8", "Weapon 8", KeyCode::Digit8},
-    {"Weapon9", "Weapon 9", KeyCode::Digit9},
-    {"Fullscreen", "Full screen", KeyCode::F11},
+    {"MoveForward", "Walk forward", KeyCode::W},     {"MoveBack", "Walk back", KeyCode::S},
+    {"MoveLeft", "Step left", KeyCode::A},           {"MoveRight", "Step right", KeyCode::D},
+    {"ThrowGrenade", "Throw a grenade", KeyCode::G}, {"Reload", "Reload", KeyCode::R},
+    {"NextWeapon", "Next weapon", KeyCode::E},       {"PreviousWeapon", "Previous weapon", KeyCode::Q},
+    {"Weapon1", "Weapon 1", KeyCode::Digit1},        {"Weapon2", "Weapon 2", KeyCode::Digit2},
+    {"Weapon3", "Weapon 3", KeyCode::Digit3},        {"Weapon4", "Weapon 4", KeyCode::Digit4},
+    {"Weapon5", "Weapon 5", KeyCode::Digit5},        {"Weapon6", "Weapon 6", KeyCode::Digit6},
+    {"Weapon7", "Weapon 7", KeyCode::Digit7},        {"Weapon8", "Weapon 8", KeyCode::Digit8},
+    {"Weapon9", "Weapon 9", KeyCode::Digit9},        {"Fullscreen", "Full screen", KeyCode::F11},
     {"Screenshot", "Screenshot", KeyCode::F12},
 }};
 
 void warn(const KeyAction& action, std::string_view why) {
   platform::DebugLog::warning("key bindings: " + std::string(action.label) + " " + std::string(why) +
-                              ", so it is on its default key " + std::string(platform::keyName(action.defaultKey)));
+                              ", so it is on its default key " +
+                              std::string(platform::keyName(action.defaultKey)));
 }
 
 }  // namespace
@@ -59,7 +51,8 @@ bool KeyBindings::bindable(KeyCode key) {
 }
 
 KeyBindings::KeyBindings() {
-  std::transform(kTable.begin(), kTable.end(), keys_.begin(), [](const KeyAction& a) { return a.defaultKey; });
+  std::transform(kTable.begin(), kTable.end(), keys_.begin(),
+                 [](const KeyAction& a) { return a.defaultKey; });
 }
 
 KeyBindings KeyBindings::stored() {
@@ -123,6 +116,7 @@ void KeyBindings::store() const {
 platform::KeyMap KeyBindings::keyMap() const {
   platform::KeyMap map;
   for (const KeyAction& action : kTable) map.set(action.defaultKey, std::nullopt);
-  for (std::size_t action = 0; action < kTable.size(); ++action) map.set(keys_[action], kTable[action].defaultKey);
+  for (std::size_t action = 0; action < kTable.size(); ++action)
+    map.set(keys_[action], kTable[action].defaultKey);
   return map;
 }

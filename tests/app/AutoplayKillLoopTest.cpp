@@ -41,8 +41,9 @@ struct Progress {
     for (int e = 0; e < 6; ++e) progress.openLevels += store.GetInt(ProfileKeys::completeLevelKey(e));
     progress.kills = store.GetInt("Kills");
     progress.headshots = store.GetInt("Headshots");
-    for (const char* weapon : {"SMG3", "PLUSER", "BLASTER", "SNIPER", "SCRIFLE", "CARBINE", "CQ16", "M64C", "PDR",
-                               "AMRIFLE", "HMG", "MINIGUN", "SLUGGER", "SHOTGUN", "QK", "THUMPER", "BAZOOKA"})
+    for (const char* weapon :
+         {"SMG3", "PLUSER", "BLASTER", "SNIPER", "SCRIFLE", "CARBINE", "CQ16", "M64C", "PDR", "AMRIFLE",
+          "HMG", "MINIGUN", "SLUGGER", "SHOTGUN", "QK", "THUMPER", "BAZOOKA"})
       progress.weapons += store.GetInt(weapon) != 0 ? 1 : 0;
     return progress;
   }
@@ -57,7 +58,8 @@ pid_t startBot(const std::filesystem::path& folder, int seed) {
   if (chdir(folder.c_str()) != 0) std::_Exit(127);
   const std::string seedText = std::to_string(seed);
   execl(SQUADFIRE_RUNNER, SQUADFIRE_RUNNER, "--headless", "--autoplay", "--profile", "profile.db", "--levels",
-        "40", "--seed", seedText.c_str(), "--config-server", "http://127.0.0.1:9", static_cast<char*>(nullptr));
+        "40", "--seed", seedText.c_str(), "--config-server", "http://127.0.0.1:9",
+        static_cast<char*>(nullptr));
   std::_Exit(127);
 }
 
@@ -70,7 +72,9 @@ TEST(AutoplayKillLoop, NoKillTakesBackWhatABotHadAlreadyWon) {
   const int kills = killCount();
   // On a busy machine the first rounds may all end before a saved kill; more rounds follow then, so the
   // loop still checks progress that exists.
-  const auto moreRoundsWanted = [&](int round) { return round < kills || (before.kills == 0 && round < 3 * kills); };
+  const auto moreRoundsWanted = [&](int round) {
+    return round < kills || (before.kills == 0 && round < 3 * kills);
+  };
   for (int round = 0; moreRoundsWanted(round) && !HasFailure(); ++round) {
     SCOPED_TRACE("kill " + std::to_string(round));
     const pid_t bot = startBot(folder.path(), round + 1);

@@ -269,11 +269,11 @@ TEST(RunnerDeterminismTest, SameSeedSameTrace) {
   testing_support::TempDir dir;
   const auto script = dir.write("launch.scn", "wait 7.5\nexpect scene MainMenu\nprint Loading.TextforTips\n");
   auto runOnce = [&](const std::string& profile) {
-    return testing_support::runProcess(SQUADFIRE_RUNNER,
-                                       {"--headless", "--script", script.string(), "--profile",
-                                        (dir.path() / profile).string(), "--seed", "11", "--trace",
-                                        "--config-server", "http://127.0.0.1:1/"},
-                                       dir.path());
+    return testing_support::runProcess(
+        SQUADFIRE_RUNNER,
+        {"--headless", "--script", script.string(), "--profile", (dir.path() / profile).string(), "--seed",
+         "11", "--trace", "--config-server", "http://127.0.0.1:1/"},
+        dir.path());
   };
   const ProcessResult first = runOnce("a.db");
   const ProcessResult second = runOnce("b.db");

@@ -109,8 +109,8 @@ TEST_P(BrokenDataAtLaunch, RefusesToStartWithExitTwo) {
   std::error_code error;
   std::filesystem::create_hard_link(SQUADFIRE_RUNNER, runner, error);
   if (error) std::filesystem::copy_file(SQUADFIRE_RUNNER, runner);
-  const auto result =
-      testing_support::runProcess(runner.string(), {"--headless", "--profile", "p.db", "--seconds", "1"}, folder_.path());
+  const auto result = testing_support::runProcess(
+      runner.string(), {"--headless", "--profile", "p.db", "--seconds", "1"}, folder_.path());
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_THAT(result.err, HasSubstr("squadfire: broken game data: "));
   EXPECT_THAT(result.err, HasSubstr(GetParam().fault));

@@ -24,7 +24,8 @@ TEST(SceneLoadFailure, ReturnsToTheMenuWithTheMessagePopup) {
   const platform::TemporaryFolder folder;
   const auto assets = folder.path() / "assets";
   std::filesystem::copy(SQUADFIRE_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
-  platform::writeBytes(assets / "scenes" / "Chapter_1.json", R"({"objects": [{"name": "Broken", "childern": []}]})");
+  platform::writeBytes(assets / "scenes" / "Chapter_1.json",
+                       R"({"objects": [{"name": "Broken", "childern": []}]})");
 
   testing_support::FreshProfile profile;
   platform::Engine engine(platform::EngineSettings{.seed = 1, .assets = platform::Assets(assets)});

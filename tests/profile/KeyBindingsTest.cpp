@@ -34,14 +34,22 @@ TEST(KeyBindingsTest, StoredKeysAreTakenOrFallBackToTheDefaultWithAWarning) {
       {"the back key", {{"Reload", "Escape"}}, {{"Reload", KeyCode::R}}, 1},
       {"Tab", {{"Weapon1", "Tab"}}, {{"Weapon1", KeyCode::Digit1}}, 1},
       {"an arrow", {{"MoveForward", "Up"}}, {{"MoveForward", KeyCode::W}}, 1},
-      {"two moved onto one key", {{"Reload", "F"}, {"NextWeapon", "F"}},
-       {{"Reload", KeyCode::R}, {"NextWeapon", KeyCode::E}}, 2},
-      {"moved onto a key another keeps", {{"Reload", "G"}},
-       {{"Reload", KeyCode::R}, {"ThrowGrenade", KeyCode::G}}, 1},
-      {"sent home onto a key another moved to", {{"Reload", "G"}, {"NextWeapon", "R"}},
-       {{"Reload", KeyCode::R}, {"NextWeapon", KeyCode::E}, {"ThrowGrenade", KeyCode::G}}, 2},
-      {"a swapped pair", {{"Reload", "G"}, {"ThrowGrenade", "R"}},
-       {{"Reload", KeyCode::G}, {"ThrowGrenade", KeyCode::R}}, 0},
+      {"two moved onto one key",
+       {{"Reload", "F"}, {"NextWeapon", "F"}},
+       {{"Reload", KeyCode::R}, {"NextWeapon", KeyCode::E}},
+       2},
+      {"moved onto a key another keeps",
+       {{"Reload", "G"}},
+       {{"Reload", KeyCode::R}, {"ThrowGrenade", KeyCode::G}},
+       1},
+      {"sent home onto a key another moved to",
+       {{"Reload", "G"}, {"NextWeapon", "R"}},
+       {{"Reload", KeyCode::R}, {"NextWeapon", KeyCode::E}, {"ThrowGrenade", KeyCode::G}},
+       2},
+      {"a swapped pair",
+       {{"Reload", "G"}, {"ThrowGrenade", "R"}},
+       {{"Reload", KeyCode::G}, {"ThrowGrenade", KeyCode::R}},
+       0},
   };
   for (const StoredCase& c : cases) {
     testing_support::FreshProfile profile;
@@ -82,7 +90,8 @@ TEST(KeyBindingsTest, BindingSwapsWithTheActionThatHadTheKeyAndMapsBothWays) {
   EXPECT_FALSE(profile.store.HasKey("KeyBinding_MoveForward"));
   EXPECT_EQ(KeyBindings::stored().key(action("ThrowGrenade")), KeyCode::R);
   KeyBindings().store();
-  EXPECT_FALSE(profile.store.HasKey("KeyBinding_Reload")) << "keys back on their defaults leave nothing stored";
+  EXPECT_FALSE(profile.store.HasKey("KeyBinding_Reload"))
+      << "keys back on their defaults leave nothing stored";
 }
 
 }  // namespace

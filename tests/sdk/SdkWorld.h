@@ -3,15 +3,15 @@
 #include <memory>
 #include <string>
 
+#include "platform/EngineTypes.h"
 #include "platform/StandInTypes.h"
 #include "platform/assets/Assets.h"
+#include "platform/backend/CurlHttpClient.h"
 #include "platform/core/Engine.h"
-#include "platform/EngineTypes.h"
 #include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/device/Application.h"
 #include "platform/log/DebugLog.h"
-#include "platform/backend/CurlHttpClient.h"
 #include "platform/scene/Scene.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/time/Time.h"

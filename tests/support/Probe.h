@@ -24,7 +24,10 @@ class Probe : public platform::Component {
         .operation("Add", &Probe::Add);
   }
 
-  void Bump() { note("Bump"); ++counter; }
+  void Bump() {
+    note("Bump");
+    ++counter;
+  }
   void Add(int amount) { counter += amount; }
 
   void awake() override { note("awake"); }

@@ -19,8 +19,8 @@ class SilentServer {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    const bool ready = fd_ >= 0 && bind(fd_, generic, length) == 0 &&
-                       (!listening || listen(fd_, 8) == 0) && getsockname(fd_, generic, &length) == 0;
+    const bool ready = fd_ >= 0 && bind(fd_, generic, length) == 0 && (!listening || listen(fd_, 8) == 0) &&
+                       getsockname(fd_, generic, &length) == 0;
     port_ = ready ? ntohs(address.sin_port) : -1;
   }
   ~SilentServer() {

@@ -34,7 +34,7 @@ void GenericPopup::awake() {
   if (!claimPersistentInstance(_instance, *this)) return;
   if (messageText) initialColor_ = messageText->color;
   GameConfiguration::stockAdded.connect(*this,
-                                       [this](const std::string& text) { SetMessageText(kSuccess, text); });
+                                        [this](const std::string& text) { SetMessageText(kSuccess, text); });
 }
 
 void GenericPopup::SetMessageText(const std::string& type, const std::string& msg) {
@@ -45,8 +45,7 @@ void GenericPopup::SetMessageText(const std::string& type, const std::string& ms
     messageText->text = (success ? "You Have Been Awarded With \n" : "Failed \n") + msg;
     messageText->color = success ? initialColor_ : kFailureRed;
   }
-  if (success)
-    guarded::playSound("InappSuccess");
+  if (success) guarded::playSound("InappSuccess");
   CheckCurrentScene();
   invoke("DelayForPopupDisable", kCloseSeconds);
 }

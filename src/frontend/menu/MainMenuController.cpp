@@ -149,9 +149,8 @@ void MainMenuController::awake() {
   // The more-games dialog belongs to the main menu; outside it the bar's button opens nothing.
   TopBarGameplay::moreGamesAsked.connect(*this, [this] { OnMoreGamesBtnClick(); });
   // The profile screen edits the name over the main page, which shows it.
-  GameConfiguration::playerNameChanged.connect(*this, [this](const std::string& name) {
-    guarded::setText(playerNameText, name);
-  });
+  GameConfiguration::playerNameChanged.connect(
+      *this, [this](const std::string& name) { guarded::setText(playerNameText, name); });
   menu::setActive(watchVideoBtn, false);
   if (TopBarGameplay* bar = TopBarGameplay::Instance()) bar->RefreshTotalCoinsTxt();
   menu::setActive(ItemSelectionPanel, false);

@@ -132,8 +132,7 @@ void SettingsPanel::SetValues() {
 
 void SettingsPanel::setCamerasActive(bool active) const {
   if (otherCams.empty()) return;
-  for (const auto& camera : otherCams)
-    guarded::setActive(camera, active);
+  for (const auto& camera : otherCams) guarded::setActive(camera, active);
   camerasOff = !active;
 }
 

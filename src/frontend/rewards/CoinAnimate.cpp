@@ -65,8 +65,7 @@ platform::Routine CoinAnimate::countUp(platform::Ref<platform::Text> label, int 
     }
     counter += step;
     label->text = std::to_string(counter);
-    if (ticking && KestoSoundManager::isSoundON())
-      guarded::playSound("typewriter-key");
+    if (ticking && KestoSoundManager::isSoundON()) guarded::playSound("typewriter-key");
     co_await platform::WaitRealSeconds(kTickSeconds);
   }
 }

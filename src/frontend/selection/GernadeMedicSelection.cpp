@@ -56,7 +56,8 @@ void GernadeMedicSelection::reflect(platform::TypeBuilder<GernadeMedicSelection>
 void GernadeMedicSelection::onEnable() {
   if (GameConfiguration::GetIntegerKeyValue(kFirstTimeKey, 0) == 0) {
     for (const std::string* key : {&GameConfiguration::KEY_GRENADE, &GameConfiguration::KEY_MEDIKIT})
-      GameConfiguration::SetIntegerKeyValue(*key, counts::addToStock(GameConfiguration::GetIntegerKeyValue(*key, 0), 1));
+      GameConfiguration::SetIntegerKeyValue(
+          *key, counts::addToStock(GameConfiguration::GetIntegerKeyValue(*key, 0), 1));
     GameConfiguration::SetIntegerKeyValue(kFirstTimeKey, 1);
   }
   UpdateGrenadeMediKitUI();

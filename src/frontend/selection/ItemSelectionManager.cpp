@@ -116,8 +116,8 @@ std::string ItemSelectionManager::percentLabel(float fill) {
 
 void ItemSelectionManager::awake() {
   instance = std::static_pointer_cast<ItemSelectionManager>(shared_from_this());
-  MainMenuController::itemSelectionShown.connect(*this,
-                                                 [this](bool shown) { menu::setActive(itemViewCamera, shown); });
+  MainMenuController::itemSelectionShown.connect(
+      *this, [this](bool shown) { menu::setActive(itemViewCamera, shown); });
   if (selectBtn) selectBtn->onClick.addListener(*this, [this] { OnSelectBtnClick(); });
   if (purchaseBtn) purchaseBtn->onClick.addListener(*this, [this] { OnPurchaseBtnClick(); });
   if (backBtn) backBtn->onClick.addListener(*this, [this] { OnBackBtnCLick(); });

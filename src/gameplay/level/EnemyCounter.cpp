@@ -137,8 +137,7 @@ void EnemyCounter::ShowGernadeMedicKitPanel() {
   GameConfiguration::SetIntegerKeyValue(GameConfiguration::KEY_GRENADE, stock);
   totalGernade = stock;
   if (!touch_) touch_ = platform::kit::refTo(engine().findFirst<platform::KitTouchControls>());
-  if (touch_ && touch_->IsHeld("Throw Grenade") && totalGernade != 0)
-    guarded::playSound("fire in the hole");
+  if (touch_ && touch_->IsHeld("Throw Grenade") && totalGernade != 0) guarded::playSound("fire in the hole");
 }
 
 void EnemyCounter::IsInfiniteMode() {
@@ -169,7 +168,8 @@ void EnemyCounter::CheckPickUpGunsDetails() {
 
 // An emptied field weapon the player does not own is dropped for good: the next carried gun goes in
 // hand (an owned one just runs dry, like any other).
-bool EnemyCounter::retireFieldWeapon(platform::kit::KitWeapon& weapon, platform::kit::KitWeaponInventory& inventory) {
+bool EnemyCounter::retireFieldWeapon(platform::kit::KitWeapon& weapon,
+                                     platform::kit::KitWeaponInventory& inventory) {
   if (weapon.bulletsLeft != 0 || weapon.ammo != 0) return false;
   if (!ownedOrLent(weapon.weaponNumber)) {
     weapon.haveWeapon = false;

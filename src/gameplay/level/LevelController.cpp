@@ -92,9 +92,7 @@ void LevelController::UpdateEnemyCount() {
   platform::DebugLog::info("Total Enemies :  " + std::to_string(totalNumOfEnemies));
   if (totalNumOfEnemies > 0) return;
   switch (levelType) {
-    case LevelType::DestinationMode:
-      guarded::setActive(DestinationPoint, true);
-      break;
+    case LevelType::DestinationMode: guarded::setActive(DestinationPoint, true); break;
     case LevelType::SimpleMode:
       platform::DebugLog::info("Level Complete");
       completed.emit();

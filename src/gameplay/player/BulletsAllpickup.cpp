@@ -34,8 +34,8 @@ void BulletsAllpickup::start() {
 void BulletsAllpickup::PickUpItem() {
   platform::kit::KitWeaponInventory* inventory = PlayerWeaponsComponent.get();
   platform::kit::KitWeapon* weapon = WeaponBehaviorComponent ? WeaponBehaviorComponent.get()
-                                     : inventory                ? inventory->current.get()
-                                                                : nullptr;
+                                     : inventory             ? inventory->current.get()
+                                                             : nullptr;
   std::string message;
   if (weapon && weapon->ammo + ammoToAdd > weapon->maxAmmo) {
     weapon->ammo = weapon->maxAmmo;

@@ -138,10 +138,9 @@ void GameStat::start() {
   if (RewardText && SelectedLevel >= 0 && SelectedLevel < static_cast<int>(RewardOfLevels.size()))
     RewardText->text = std::to_string(RewardOfLevels[static_cast<std::size_t>(SelectedLevel)]);
   if (doubleRewardedVideoBtn) doubleRewardedVideoBtn->interactable = true;
-  MyNPCWaveManager::outcomeDecided.connect(*this, [this](const LevelOutcome& outcome) { onOutcome(outcome); });
-  MyNPCWaveManager::companionDown.connect(*this, [this](bool down) {
-    setActive(crossImage, down);
-  });
+  MyNPCWaveManager::outcomeDecided.connect(*this,
+                                           [this](const LevelOutcome& outcome) { onOutcome(outcome); });
+  MyNPCWaveManager::companionDown.connect(*this, [this](bool down) { setActive(crossImage, down); });
   EnemyCounter::headshotCounted.connect(*this, [this] { onHeadshot(); });
 }
 

@@ -1,6 +1,5 @@
 // The pause panel and the ways out of a level: Next, Restart and Home.
 #include "gameplay/player/GameStat.h"
-
 #include "gameplay/player/GameStatServices.h"
 #include "platform/core/Engine.h"
 #include "platform/scene/Scene.h"

@@ -1,8 +1,7 @@
 // The won and lost flows: the notice of the level's end, the extras between levels and the
 // complete, failed and endless results panels.
-#include "gameplay/player/GameStat.h"
-
 #include "gameplay/level/MyNPCWaveManager.h"
+#include "gameplay/player/GameStat.h"
 #include "gameplay/player/GameStatServices.h"
 #include "platform/core/Engine.h"
 #include "platform/time/Time.h"

@@ -1,10 +1,9 @@
 // What a level pays and opens: headshots, the level reward, the next level, the more-coins bonus,
 // the double-reward video and the trial weapon.
-#include "gameplay/player/GameStat.h"
-
 #include "frontend/RewardedVideo.h"
 #include "gameplay/level/LevelReward.h"
 #include "gameplay/level/MyNPCWaveManager.h"
+#include "gameplay/player/GameStat.h"
 #include "gameplay/player/GameStatServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
@@ -33,7 +32,8 @@ void GameStat::storeProgress() {
   const int c = profileInt(unlockKey);
   const int levels = levelsInEnvironment();
   if (n > c) return;
-  if (n == c && (levels == 0 || c < levels)) GameConfiguration::SetIntegerKeyValue(unlockKey, counts::add(c, 1));
+  if (n == c && (levels == 0 || c < levels))
+    GameConfiguration::SetIntegerKeyValue(unlockKey, counts::add(c, 1));
   if (levels == 0 || n < levels) GameConfiguration::SetIntegerKeyValue(levelKey, n);
   logEvent("Episode-" + std::to_string(e + 1) + "-level-" + std::to_string(n) + "-complete");
 }

@@ -28,7 +28,8 @@ const Row& rowOf(Talent talent) {
 }
 
 platform::kit::TalentGrade grade(Talent talent) {
-  const int level = GameConfiguration::GetIntegerKeyValue(ProfileKeys::talentLevelKey(static_cast<int>(talent)), 0);
+  const int level =
+      GameConfiguration::GetIntegerKeyValue(ProfileKeys::talentLevelKey(static_cast<int>(talent)), 0);
   return {level, multiplier(talent, level)};
 }
 

@@ -28,9 +28,13 @@ void AudioSource::Play() {
   engine().audio().played(*clip, music);
 }
 
-void AudioSource::Stop() { playing_ = false; }
+void AudioSource::Stop() {
+  playing_ = false;
+}
 
-void AudioSource::onDisable() { Stop(); }
+void AudioSource::onDisable() {
+  Stop();
+}
 
 bool AudioSource::isPlaying() const {
   if (!playing_ || !clip) return false;

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "platform/audio/AudioClip.h"
 

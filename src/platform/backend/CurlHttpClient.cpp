@@ -1,6 +1,5 @@
 #include "platform/backend/CurlHttpClient.h"
 
-
 #include <algorithm>
 #include <future>
 #include <memory>

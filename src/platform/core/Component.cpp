@@ -8,13 +8,21 @@
 
 namespace platform {
 
-std::shared_ptr<Component> sharedOf(Component& component) { return component.shared_from_this(); }
+std::shared_ptr<Component> sharedOf(Component& component) {
+  return component.shared_from_this();
+}
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
 
-Engine& Component::engine() const { return owner_->engine(); }
+Engine& Component::engine() const {
+  return owner_->engine();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && owner_->activeInHierarchy();
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -36,11 +44,17 @@ void Component::invoke(std::string_view name, double delaySeconds) {
   engine().delayedCalls().add(*this, name, engine().time().time() + delaySeconds);
 }
 
-void Component::cancelInvoke(std::string_view name) { engine().delayedCalls().cancel(this, name); }
+void Component::cancelInvoke(std::string_view name) {
+  engine().delayedCalls().cancel(this, name);
+}
 
-void Component::cancelAllInvokes() { engine().delayedCalls().cancel(this, {}); }
+void Component::cancelAllInvokes() {
+  engine().delayedCalls().cancel(this, {});
+}
 
-bool Component::isInvoking(std::string_view name) const { return engine().delayedCalls().has(this, name); }
+bool Component::isInvoking(std::string_view name) const {
+  return engine().delayedCalls().has(this, name);
+}
 
 RoutineId Component::startRoutine(Routine routine) {
   // Like starting a routine on an inactive object elsewhere: refused, since nothing would resume it.
@@ -48,8 +62,12 @@ RoutineId Component::startRoutine(Routine routine) {
   return engine().routines().start(*this, std::move(routine), engine().time());
 }
 
-void Component::stopRoutine(RoutineId id) { engine().routines().stop(id); }
+void Component::stopRoutine(RoutineId id) {
+  engine().routines().stop(id);
+}
 
-void Component::stopAllRoutines() { engine().routines().stopAll(this); }
+void Component::stopAllRoutines() {
+  engine().routines().stopAll(this);
+}
 
 }  // namespace platform

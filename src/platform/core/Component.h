@@ -16,13 +16,13 @@ class Transform;
 
 /// Declares a component type's name and reflection table accessor. Put it first in the class body;
 /// the type must also define `static void reflect(platform::TypeBuilder<Self>&)`.
-#define SF_COMPONENT(Self)                                                             \
- public:                                                                              \
-  static constexpr std::string_view kTypeName = #Self;                                \
-  const ::platform::TypeInfo& typeInfo() const override {                             \
-    return ::platform::typeInfoOf<Self>();                                            \
-  }                                                                                   \
-                                                                                      \
+#define SF_COMPONENT(Self)                                \
+ public:                                                  \
+  static constexpr std::string_view kTypeName = #Self;    \
+  const ::platform::TypeInfo& typeInfo() const override { \
+    return ::platform::typeInfoOf<Self>();                \
+  }                                                       \
+                                                          \
  private:
 
 /// Behaviour attached to a scene object. The engine calls the hooks below; see Engine.h for their order.

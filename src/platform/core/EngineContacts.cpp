@@ -1,6 +1,5 @@
-#include "platform/core/Engine.h"
-
 #include "platform/core/Component.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
 namespace platform {

@@ -1,9 +1,8 @@
-#include "platform/core/Engine.h"
-
 #include <algorithm>
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentIndex.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/scene/Scene.h"
 

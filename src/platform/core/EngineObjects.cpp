@@ -1,10 +1,9 @@
-#include "platform/core/Engine.h"
-
 #include <algorithm>
 #include <unordered_set>
 
 #include "platform/core/Component.h"
 #include "platform/core/ComponentIndex.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HookList.h"
 #include "platform/log/DebugLog.h"

@@ -1,8 +1,7 @@
-#include "platform/core/Engine.h"
-
 #include <utility>
 
 #include "platform/assets/Assets.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/DebugLog.h"
 #include "platform/scene/Scene.h"

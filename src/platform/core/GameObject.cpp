@@ -8,7 +8,9 @@
 
 namespace platform {
 
-const std::vector<std::shared_ptr<Component>>& componentsOf(const GameObject& object) { return object.components(); }
+const std::vector<std::shared_ptr<Component>>& componentsOf(const GameObject& object) {
+  return object.components();
+}
 
 std::string ValueCodec<Ref<GameObject>>::decode(const Value& value, Ref<GameObject>& out) {
   if (value.isNone()) {
@@ -49,8 +51,10 @@ void GameObject::setActive(bool active) {
   activeSelf_ = active;
   refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
   if (underConstruction_ || destroyPending_ || wasActive == activeInHierarchy_) return;
-  if (activeInHierarchy_) engine_.activateTree(*this);
-  else engine_.deactivateTree(*this);
+  if (activeInHierarchy_)
+    engine_.activateTree(*this);
+  else
+    engine_.deactivateTree(*this);
 }
 
 void GameObject::refreshActiveInHierarchy(bool parentActive) {
@@ -68,7 +72,8 @@ void GameObject::refreshActiveInHierarchy(bool parentActive) {
 
 int GameObject::siblingIndex() const {
   const auto& siblings = parent_ ? parent_->children_ : scene_->roots();
-  const auto found = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
+  const auto found =
+      std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
   return static_cast<int>(found - siblings.begin());
 }
 
@@ -106,8 +111,10 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   const glm::quat worldRotation = transform_.rotation();
   const glm::vec3 worldScale = transform_.lossyScale();
   auto self = shared_from_this();
-  if (parent_) detachFromParent();
-  else scene_->releaseRoot(*this);
+  if (parent_)
+    detachFromParent();
+  else
+    scene_->releaseRoot(*this);
   if (parent) {
     parent->children_.push_back(self);
     attachTo(parent);
@@ -127,8 +134,10 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
   const bool wasActive = activeInHierarchy_;
   refreshActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
   if (underConstruction_ || destroyPending_ || wasActive == activeInHierarchy_) return;
-  if (activeInHierarchy_) engine_.activateTree(*this);
-  else engine_.deactivateTree(*this);
+  if (activeInHierarchy_)
+    engine_.activateTree(*this);
+  else
+    engine_.deactivateTree(*this);
 }
 
 GameObject* GameObject::findChild(std::string_view path) const {

@@ -38,8 +38,12 @@ int Random::range(int min, int max) {
   return static_cast<int>(min + static_cast<std::int64_t>(draw % span));
 }
 
-float Random::value() { return static_cast<float>(next() >> 40) / static_cast<float>((1u << 24) - 1); }
+float Random::value() {
+  return static_cast<float>(next() >> 40) / static_cast<float>((1u << 24) - 1);
+}
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+  return min + (max - min) * value();
+}
 
 }  // namespace platform

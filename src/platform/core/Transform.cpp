@@ -149,8 +149,12 @@ void Transform::setRotation(glm::quat world) {
   setLocalRotation(parent ? glm::inverse(parent->rotation()) * world : world);
 }
 
-glm::vec3 Transform::eulerAngles() const { return eulerDegrees(rotation()); }
-void Transform::setEulerAngles(glm::vec3 degrees) { setRotation(glm::quat(glm::radians(degrees))); }
+glm::vec3 Transform::eulerAngles() const {
+  return eulerDegrees(rotation());
+}
+void Transform::setEulerAngles(glm::vec3 degrees) {
+  setRotation(glm::quat(glm::radians(degrees)));
+}
 
 glm::vec3 Transform::lossyScale() const {
   // Undo the world rotation; what is left is scale (and skew, which the diagonal leaves out).
@@ -158,7 +162,9 @@ glm::vec3 Transform::lossyScale() const {
   return {scaled[0][0], scaled[1][1], scaled[2][2]};
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
+glm::vec3 Transform::forward() const {
+  return rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+}
 glm::vec3 Transform::right() const {
   return rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
 }

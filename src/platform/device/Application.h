@@ -24,7 +24,9 @@ class Application {
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
-  void setTraceHook(std::function<void(const char* kind, const std::string&)> hook) { trace_ = std::move(hook); }
+  void setTraceHook(std::function<void(const char* kind, const std::string&)> hook) {
+    trace_ = std::move(hook);
+  }
 
  private:
   std::string identifier_ = "app";

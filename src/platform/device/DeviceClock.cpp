@@ -49,18 +49,21 @@ std::optional<std::int64_t> DeviceClock::parseIso8601(std::string_view text, int
   } else if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
     const int sign = text[pos++] == '-' ? -1 : 1;
     int offsetHours, offsetMins;
-    if (!readDigits(text, pos, 2, offsetHours) || !expect(text, pos, ':') || !readDigits(text, pos, 2, offsetMins))
+    if (!readDigits(text, pos, 2, offsetHours) || !expect(text, pos, ':') ||
+        !readDigits(text, pos, 2, offsetMins))
       return std::nullopt;
     offset = sign * (offsetHours * 60 + offsetMins);
   } else {
     return std::nullopt;
   }
   if (pos != text.size()) return std::nullopt;
-  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+  const std::chrono::year_month_day date{std::chrono::year(year),
+                                         std::chrono::month(static_cast<unsigned>(month)),
                                          std::chrono::day(static_cast<unsigned>(day))};
   if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
   const auto days = std::chrono::sys_days(date).time_since_epoch().count();
-  const std::int64_t localSeconds = static_cast<std::int64_t>(days) * 86400 + hour * 3600 + minute * 60 + second;
+  const std::int64_t localSeconds =
+      static_cast<std::int64_t>(days) * 86400 + hour * 3600 + minute * 60 + second;
   if (offsetMinutes) *offsetMinutes = offset;
   return (localSeconds - offset * 60) * 1000000 + micros;
 }

@@ -33,7 +33,9 @@ class DeviceClock {
 
   std::int64_t nowUtcMicros(double realNow) const;
   int offsetMinutes() const { return offsetMinutes_; }
-  std::string nowIso8601(double realNow) const { return formatIso8601(nowUtcMicros(realNow), offsetMinutes_); }
+  std::string nowIso8601(double realNow) const {
+    return formatIso8601(nowUtcMicros(realNow), offsetMinutes_);
+  }
 
  private:
   std::int64_t baseMicros_ = 0;

@@ -14,13 +14,13 @@ struct DeviceInfo {
   std::string graphicsDeviceType = "Null";
   std::string graphicsDeviceVendor = "squadfire";
   std::string graphicsDeviceVersion = "1.0";
-  int graphicsMemorySize = 1024;   ///< megabytes
-  int maxTextureSize = 4096;       ///< pixels
+  int graphicsMemorySize = 1024;  ///< megabytes
+  int maxTextureSize = 4096;      ///< pixels
   std::string operatingSystem = "Linux";
   int processorCount = 4;
-  int processorFrequency = 2000;   ///< megahertz
+  int processorFrequency = 2000;  ///< megahertz
   std::string processorType = "x86_64";
-  int systemMemorySize = 4096;     ///< megabytes
+  int systemMemorySize = 4096;  ///< megabytes
 };
 
 }  // namespace platform

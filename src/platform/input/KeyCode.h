@@ -19,9 +19,12 @@ enum class KeyCode : std::uint8_t {
   Down,
   Shift,
   Control,
+  // A row a family reads better than a key a line.
+  // clang-format off
   F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
   Digit0 = '0', Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
   A = 'A', B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  // clang-format on
 };
 
 }  // namespace platform

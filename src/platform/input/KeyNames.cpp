@@ -10,14 +10,29 @@ namespace {
 using Named = std::pair<KeyCode, std::string_view>;
 
 constexpr std::array<Named, 23> kNamed{{
-    {KeyCode::Back, "Escape"}, {KeyCode::Enter, "Enter"}, {KeyCode::Space, "Space"},
-    {KeyCode::Tab, "Tab"},     {KeyCode::Backspace, "Backspace"}, {KeyCode::Left, "Left"},
-    {KeyCode::Right, "Right"}, {KeyCode::Up, "Up"},       {KeyCode::Down, "Down"},
-    {KeyCode::Shift, "Shift"}, {KeyCode::Control, "Control"}, {KeyCode::F1, "F1"},
-    {KeyCode::F2, "F2"},       {KeyCode::F3, "F3"},       {KeyCode::F4, "F4"},
-    {KeyCode::F5, "F5"},       {KeyCode::F6, "F6"},       {KeyCode::F7, "F7"},
-    {KeyCode::F8, "F8"},       {KeyCode::F9, "F9"},       {KeyCode::F10, "F10"},
-    {KeyCode::F11, "F11"},     {KeyCode::F12, "F12"},
+    {KeyCode::Back, "Escape"},
+    {KeyCode::Enter, "Enter"},
+    {KeyCode::Space, "Space"},
+    {KeyCode::Tab, "Tab"},
+    {KeyCode::Backspace, "Backspace"},
+    {KeyCode::Left, "Left"},
+    {KeyCode::Right, "Right"},
+    {KeyCode::Up, "Up"},
+    {KeyCode::Down, "Down"},
+    {KeyCode::Shift, "Shift"},
+    {KeyCode::Control, "Control"},
+    {KeyCode::F1, "F1"},
+    {KeyCode::F2, "F2"},
+    {KeyCode::F3, "F3"},
+    {KeyCode::F4, "F4"},
+    {KeyCode::F5, "F5"},
+    {KeyCode::F6, "F6"},
+    {KeyCode::F7, "F7"},
+    {KeyCode::F8, "F8"},
+    {KeyCode::F9, "F9"},
+    {KeyCode::F10, "F10"},
+    {KeyCode::F11, "F11"},
+    {KeyCode::F12, "F12"},
 }};
 
 // Letters and digits are their own one-character names; the text lives here so a view can point at it.

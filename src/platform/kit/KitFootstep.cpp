@@ -13,7 +13,7 @@ namespace {
 constexpr float kProbe = 0.3f;  // m below the feet that still counts as standing on it
 constexpr glm::vec3 kProbeLift{0.0f, 0.1f, 0.0f};
 constexpr glm::vec3 kDown{0.0f, -1.0f, 0.0f};
-}
+}  // namespace
 
 void KitFootstep::reflect(TypeBuilder<KitFootstep>& type) {
   type.field("stride", &KitFootstep::stride)

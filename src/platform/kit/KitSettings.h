@@ -15,10 +15,10 @@ struct TalentGrade {
 /// What the game feeds the kit before a level's objects start (it reads them from the profile). An
 /// unset value leaves what the scene authored on the component.
 struct KitSettings {
-  std::optional<int> firstWeapon;  ///< weapon number the inventory holds first
-  std::vector<int> carriedWeapons;  ///< weapon numbers the inventory takes up at start, besides the scene's
-  std::optional<TalentGrade> health;    ///< × the player's maximum hit points
-  std::optional<TalentGrade> ammo;      ///< × every weapon's spare ammunition
+  std::optional<int> firstWeapon;     ///< weapon number the inventory holds first
+  std::vector<int> carriedWeapons;    ///< weapon numbers the inventory takes up at start, besides the scene's
+  std::optional<TalentGrade> health;  ///< × the player's maximum hit points
+  std::optional<TalentGrade> ammo;    ///< × every weapon's spare ammunition
   std::optional<TalentGrade> fireRate;  ///< × shots per second
   std::optional<TalentGrade> reload;    ///< × reload speed
   std::optional<bool> autoFire;

@@ -10,8 +10,9 @@ namespace platform::kit {
 /// The weapons the player carries and the one in hand. `weapons` lists them (empty: every KitWeapon
 /// on this object, in order); `grenade` is the grenade weapon (unset: the first grenade in the list).
 /// At start the weapons the kit's settings name as carried are taken up (full), the talents of the kit's
-/// settings apply to every weapon (their levels are kept in the `*Lvl` fields for the HUD), and the first weapon (the kit's
-/// settings, else `firstWeapon`, else the first carried) is taken up and selected. SelectWeapon(n) of a number not carried changes nothing and answers false.
+/// settings apply to every weapon (their levels are kept in the `*Lvl` fields for the HUD), and the first
+/// weapon (the kit's settings, else `firstWeapon`, else the first carried) is taken up and selected.
+/// SelectWeapon(n) of a number not carried changes nothing and answers false.
 class KitWeaponInventory : public Component {
   SF_COMPONENT(KitWeaponInventory)
 

@@ -56,7 +56,8 @@ ShotResult fireWeapon(World& world, const WeaponTuning& tuning, const ShotReques
   }
   for (int pellet = 0; pellet < std::max(tuning.pellets, 1); ++pellet) {
     const glm::vec3 aim = scatter(request.direction, tuning.spreadDegrees, random);
-    const auto hit = world.raycastPastTeamMates(request.origin, aim, tuning.range, {request.shooter, true, true});
+    const auto hit =
+        world.raycastPastTeamMates(request.origin, aim, tuning.range, {request.shooter, true, true});
     if (!hit) continue;
     result.hits.push_back(*hit);
     if (hit->agent.isNull()) continue;

@@ -26,7 +26,7 @@ struct CollisionEvent {
 
 struct DamageEvent {
   AgentId target;
-  AgentId source;  ///< null for damage from nowhere
+  AgentId source;       ///< null for damage from nowhere
   float amount = 0.0f;  ///< the hit's damage, as asked (more than the agent had, on a killing blow)
   bool headshot = false;
   float hitPointsLeft = 0.0f;

@@ -30,15 +30,15 @@ Opened open() {
     return opened;
   }
   CurlLibrary& c = opened.library;
-  const bool bound = bind(handle, "curl_global_init", c.global_init) && bind(handle, "curl_easy_init", c.easy_init) &&
-                     bind(handle, "curl_easy_cleanup", c.easy_cleanup) &&
-                     bind(handle, "curl_easy_setopt", c.easy_setopt) &&
-                     bind(handle, "curl_easy_perform", c.easy_perform) &&
-                     bind(handle, "curl_easy_getinfo", c.easy_getinfo) &&
-                     bind(handle, "curl_easy_strerror", c.easy_strerror) && bind(handle, "curl_free", c.free) &&
-                     bind(handle, "curl_url", c.url) && bind(handle, "curl_url_cleanup", c.url_cleanup) &&
-                     bind(handle, "curl_url_set", c.url_set) && bind(handle, "curl_url_get", c.url_get) &&
-                     bind(handle, "curl_url_strerror", c.url_strerror);
+  const bool bound =
+      bind(handle, "curl_global_init", c.global_init) && bind(handle, "curl_easy_init", c.easy_init) &&
+      bind(handle, "curl_easy_cleanup", c.easy_cleanup) && bind(handle, "curl_easy_setopt", c.easy_setopt) &&
+      bind(handle, "curl_easy_perform", c.easy_perform) &&
+      bind(handle, "curl_easy_getinfo", c.easy_getinfo) &&
+      bind(handle, "curl_easy_strerror", c.easy_strerror) && bind(handle, "curl_free", c.free) &&
+      bind(handle, "curl_url", c.url) && bind(handle, "curl_url_cleanup", c.url_cleanup) &&
+      bind(handle, "curl_url_set", c.url_set) && bind(handle, "curl_url_get", c.url_get) &&
+      bind(handle, "curl_url_strerror", c.url_strerror);
   if (!bound) {
     opened.error = "libcurl could not be loaded: a function is missing from it";
   } else if (c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {

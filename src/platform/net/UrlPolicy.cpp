@@ -35,7 +35,8 @@ UrlParts splitUrl(const std::string& text) {
   if (!url) return {.malformation = "out of memory while parsing a URL"};
   const CURLUcode code = curl->url_set(url.get(), CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME);
   if (code != CURLUE_OK) return {.malformation = std::string("malformed URL: ") + curl->url_strerror(code)};
-  return {.scheme = urlPart(*curl, url.get(), CURLUPART_SCHEME), .host = urlPart(*curl, url.get(), CURLUPART_HOST)};
+  return {.scheme = urlPart(*curl, url.get(), CURLUPART_SCHEME),
+          .host = urlPart(*curl, url.get(), CURLUPART_HOST)};
 }
 
 std::string lowerCase(std::string text) {

@@ -93,8 +93,9 @@ class TypeBuilder {
   /// An operation implemented by a class-level (static) function.
   template <class R, class... Args>
   TypeBuilder& operation(std::string name, R (*function)(Args...)) {
-    add<R, Args...>(std::move(name), true,
-        [function](Component*, Args... args) -> R { return function(std::forward<Args>(args)...); });
+    add<R, Args...>(std::move(name), true, [function](Component*, Args... args) -> R {
+      return function(std::forward<Args>(args)...);
+    });
     return *this;
   }
 
@@ -156,9 +157,12 @@ TypeInfo buildTypeInfo() {
   if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::make_shared<T>(); };
   info.isInstance = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
   if constexpr (!std::is_same_v<decltype(&T::update), void (Component::*)()>) info.hooks |= kHookUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>) info.hooks |= kHookLateUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>) info.hooks |= kHookFixedUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::onAnimatorIK), void (Component::*)(int)>) info.hooks |= kHookAnimatorIK;
+  if constexpr (!std::is_same_v<decltype(&T::lateUpdate), void (Component::*)()>)
+    info.hooks |= kHookLateUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>)
+    info.hooks |= kHookFixedUpdate;
+  if constexpr (!std::is_same_v<decltype(&T::onAnimatorIK), void (Component::*)(int)>)
+    info.hooks |= kHookAnimatorIK;
   TypeBuilder<T> builder(info);
   T::reflect(builder);
   return info;

@@ -61,7 +61,8 @@ std::string convertWord(const std::string& word, Value::Kind kind, const EnumMem
       out = word == "true";
       return {};
     case Value::Kind::Text: out = word; return {};
-    default: return "an argument of kind " + std::string(valueKindName(kind)) + " cannot be written in a script";
+    default:
+      return "an argument of kind " + std::string(valueKindName(kind)) + " cannot be written in a script";
   }
 }
 

@@ -18,9 +18,11 @@ std::string formatFloat(float value) {
   return std::string(buffer, result.ptr);
 }
 
-Value::Value(GameObject* object) : data_(object ? Ref<GameObject>(object->shared_from_this()) : Ref<GameObject>()) {}
+Value::Value(GameObject* object)
+    : data_(object ? Ref<GameObject>(object->shared_from_this()) : Ref<GameObject>()) {}
 
-Value::Value(Component* component) : data_(component ? Ref<Component>(sharedOf(*component)) : Ref<Component>()) {}
+Value::Value(Component* component)
+    : data_(component ? Ref<Component>(sharedOf(*component)) : Ref<Component>()) {}
 
 GameObject* Value::asObject() const {
   return std::get<Ref<GameObject>>(data_).live();
@@ -39,8 +41,9 @@ std::string Value::toString() const {
     case Kind::Text: return asText();
     case Kind::Object: return asObject() ? asObject()->name() : "none";
     case Kind::Component:
-      return asComponent() ? asComponent()->gameObject().name() + " (" + std::string(asComponent()->typeName()) + ")"
-                           : "none";
+      return asComponent()
+                 ? asComponent()->gameObject().name() + " (" + std::string(asComponent()->typeName()) + ")"
+                 : "none";
     case Kind::List: {
       std::string text = "[";
       for (const Value& entry : asList()) text += (text.size() > 1 ? ", " : "") + entry.toString();

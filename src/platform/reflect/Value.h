@@ -50,7 +50,9 @@ class Value {
 
   bool asBool() const { return std::get<bool>(data_); }
   int asInt() const { return kind() == Kind::Float ? static_cast<int>(asFloat()) : std::get<int>(data_); }
-  float asFloat() const { return kind() == Kind::Int ? static_cast<float>(std::get<int>(data_)) : std::get<float>(data_); }
+  float asFloat() const {
+    return kind() == Kind::Int ? static_cast<float>(std::get<int>(data_)) : std::get<float>(data_);
+  }
   const std::string& asText() const { return std::get<std::string>(data_); }
   /// Null when none, swept or marked for destruction.
   GameObject* asObject() const;
@@ -63,8 +65,8 @@ class Value {
   std::string toString() const;
 
  private:
-  std::variant<std::monostate, bool, int, float, std::string, Ref<GameObject>, Ref<Component>, std::vector<Value>,
-               std::shared_ptr<const BindingRecord>>
+  std::variant<std::monostate, bool, int, float, std::string, Ref<GameObject>, Ref<Component>,
+               std::vector<Value>, std::shared_ptr<const BindingRecord>>
       data_;
 };
 

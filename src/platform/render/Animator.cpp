@@ -17,9 +17,15 @@ void Animator::reflect(TypeBuilder<Animator>& type) {
       .operation("Play", &Animator::play);
 }
 
-bool Animator::getBool(std::string_view name) const { return lookup(bools_, name, false); }
-int Animator::getInteger(std::string_view name) const { return lookup(ints_, name, 0); }
-float Animator::getFloat(std::string_view name) const { return lookup(floats_, name, 0.0f); }
+bool Animator::getBool(std::string_view name) const {
+  return lookup(bools_, name, false);
+}
+int Animator::getInteger(std::string_view name) const {
+  return lookup(ints_, name, 0);
+}
+float Animator::getFloat(std::string_view name) const {
+  return lookup(floats_, name, 0.0f);
+}
 
 void ParticleSystem::reflect(TypeBuilder<ParticleSystem>& type) {
   type.field("playOnAwake", &ParticleSystem::playOnAwake)

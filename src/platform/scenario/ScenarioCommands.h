@@ -33,7 +33,9 @@ class ScenarioCommands {
   static ScenarioCommands& global();
 
   /// A command line "NAME WORDS...".
-  void addCommand(std::string name, ScenarioCommand command) { commands_[std::move(name)] = std::move(command); }
+  void addCommand(std::string name, ScenarioCommand command) {
+    commands_[std::move(name)] = std::move(command);
+  }
   /// An expectation line "expect SUBJECT WORDS...".
   void addExpectation(std::string subject, ScenarioCommand command) {
     expectations_[std::move(subject)] = std::move(command);

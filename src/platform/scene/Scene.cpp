@@ -42,10 +42,13 @@ GameObject* Scene::findPath(std::string_view path) const {
   return nullptr;
 }
 
-void Scene::adoptRoot(std::shared_ptr<GameObject> root) { roots_.push_back(std::move(root)); }
+void Scene::adoptRoot(std::shared_ptr<GameObject> root) {
+  roots_.push_back(std::move(root));
+}
 
 std::shared_ptr<GameObject> Scene::releaseRoot(GameObject& root) {
-  const auto found = std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
+  const auto found =
+      std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
   if (found == roots_.end()) return nullptr;
   auto released = *found;
   roots_.erase(found);
@@ -54,11 +57,14 @@ std::shared_ptr<GameObject> Scene::releaseRoot(GameObject& root) {
 
 void Scene::track(GameObject& object) {
   // Keep creation order: an object moved here from another scene slots in by its serial.
-  const auto position = std::upper_bound(objects_.begin(), objects_.end(), &object,
-                                         [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); });
+  const auto position =
+      std::upper_bound(objects_.begin(), objects_.end(), &object,
+                       [](const GameObject* a, const GameObject* b) { return a->serial() < b->serial(); });
   objects_.insert(position, &object);
 }
 
-void Scene::untrack(const GameObject& object) { std::erase(objects_, &object); }
+void Scene::untrack(const GameObject& object) {
+  std::erase(objects_, &object);
+}
 
 }  // namespace platform

@@ -13,7 +13,8 @@ class GameObject;
 /// A loaded scene: its root objects and, for finds, every live object in creation order.
 class Scene {
  public:
-  Scene(Engine& engine, std::string name, int buildIndex) : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex) {}
+  Scene(Engine& engine, std::string name, int buildIndex)
+      : engine_(engine), name_(std::move(name)), buildIndex_(buildIndex) {}
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
   ~Scene();

@@ -153,8 +153,8 @@ void setAside(SqliteDatabase& db, const std::vector<std::int64_t>& rowids) {
   if (rowids.empty()) return;
   db.execute("BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS preferences_set_aside(key NOT NULL, kind, value);");
   try {
-    SqliteStatement copy(db,
-                         "INSERT INTO preferences_set_aside SELECT key, kind, value FROM preferences WHERE rowid = ?1");
+    SqliteStatement copy(
+        db, "INSERT INTO preferences_set_aside SELECT key, kind, value FROM preferences WHERE rowid = ?1");
     SqliteStatement remove(db, "DELETE FROM preferences WHERE rowid = ?1");
     for (const std::int64_t rowid : rowids) {
       copy.bind(1, rowid);

@@ -209,7 +209,8 @@ bool PreferenceStore::rewriteToNewFile(std::chrono::milliseconds lockWait) {
   }
   pending_.clearAll = true;
   for (const auto& entry : values_) pending_.keys.insert(entry.first);
-  DebugLog::warning("profile " + path_.string() + " was deleted or replaced while the game ran; writing all " +
+  DebugLog::warning("profile " + path_.string() +
+                    " was deleted or replaced while the game ran; writing all " +
                     std::to_string(values_.size()) + " values to a new file there");
   return true;
 }

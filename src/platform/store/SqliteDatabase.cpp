@@ -84,7 +84,8 @@ void SqliteDatabase::execute(const std::string& sql) {
   char* message = nullptr;
   const int result = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
   if (result != SQLITE_OK) {
-    SqliteError error(result, message != nullptr ? message : sqlite3_errstr(result), sqlite3_system_errno(db_));
+    SqliteError error(result, message != nullptr ? message : sqlite3_errstr(result),
+                      sqlite3_system_errno(db_));
     sqlite3_free(message);
     throw error;
   }

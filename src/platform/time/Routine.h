@@ -79,7 +79,9 @@ inline detail::WaitAwaiter WaitRealSeconds(double seconds) {
   return {{RoutineWait::Kind::RealSeconds, seconds}};
 }
 /// Waits until the next frame.
-inline detail::WaitAwaiter NextFrame() { return {{RoutineWait::Kind::NextFrame, 0}}; }
+inline detail::WaitAwaiter NextFrame() {
+  return {{RoutineWait::Kind::NextFrame, 0}};
+}
 
 /// A routine that owns `callable` and `args` (copied or moved into its frame) and runs
 /// `callable(args...)` inside it, forwarding each wait; safe for capturing lambdas (see Routine).

@@ -6,7 +6,9 @@
 
 namespace platform {
 
-RoutineRunner::~RoutineRunner() { clear(); }
+RoutineRunner::~RoutineRunner() {
+  clear();
+}
 
 void RoutineRunner::clear() {
   for (Entry& entry : entries_) destroy(entry);
@@ -65,8 +67,10 @@ void RoutineRunner::stop(RoutineId id) {
   for (Entry& entry : entries_) {
     if (entry.id != id) continue;
     // A routine that stops itself is destroyed once it has suspended, never while it runs.
-    if (entry.resuming) entry.stopped = true;
-    else destroy(entry);
+    if (entry.resuming)
+      entry.stopped = true;
+    else
+      destroy(entry);
   }
 }
 

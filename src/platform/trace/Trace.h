@@ -55,7 +55,9 @@ class Trace {
   TraceMatch find(std::string_view fragment) const;
   /// True when some kept line contains `fragment`.
   bool contains(std::string_view fragment) const { return find(fragment).line.has_value(); }
-  void addListener(std::function<void(const TraceEvent&)> listener) { listeners_.push_back(std::move(listener)); }
+  void addListener(std::function<void(const TraceEvent&)> listener) {
+    listeners_.push_back(std::move(listener));
+  }
 
  private:
   TraceMatch searchRecent(std::string_view fragment) const;

@@ -39,7 +39,8 @@ std::string EventBinding::decode(const Value& value, Value::Kind eventValueKind,
   const auto& expected = out.operation->parameters;
   if (out.passValue) {
     if (expected.size() != 1 || expected[0] != eventValueKind)
-      return "'" + out.operation->name + "' does not take the event's " + std::string(valueKindName(eventValueKind));
+      return "'" + out.operation->name + "' does not take the event's " +
+             std::string(valueKindName(eventValueKind));
     return {};
   }
   if (expected.size() != out.arguments.size())

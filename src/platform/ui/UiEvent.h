@@ -58,8 +58,10 @@ class UiEvent {
 template <class... Args>
 struct ValueCodec<UiEvent<Args...>> {
   static constexpr Value::Kind valueKind() {
-    if constexpr (sizeof...(Args) == 0) return Value::Kind::None;
-    else return ValueCodec<std::tuple_element_t<0, std::tuple<Args...>>>::kKind;
+    if constexpr (sizeof...(Args) == 0)
+      return Value::Kind::None;
+    else
+      return ValueCodec<std::tuple_element_t<0, std::tuple<Args...>>>::kKind;
   }
   static constexpr Value::Kind kKind = Value::Kind::List;
   static constexpr bool kIsEvent = true;
@@ -73,7 +75,8 @@ struct ValueCodec<UiEvent<Args...>> {
     constexpr Value::Kind kValueKind = valueKind();
     std::vector<EventBinding> bindings(value.asList().size());
     for (std::size_t i = 0; i < bindings.size(); ++i) {
-      if (std::string error = EventBinding::decode(value.asList()[i], kValueKind, bindings[i]); !error.empty())
+      if (std::string error = EventBinding::decode(value.asList()[i], kValueKind, bindings[i]);
+          !error.empty())
         return "binding " + std::to_string(i) + ": " + error;
     }
     out.bindings = std::move(bindings);

@@ -48,7 +48,9 @@ inline std::string decodeFour(const Value& value, float* out) {
   }
   return {};
 }
-inline Value encodeFour(float a, float b, float c, float d) { return std::vector<Value>{a, b, c, d}; }
+inline Value encodeFour(float a, float b, float c, float d) {
+  return std::vector<Value>{a, b, c, d};
+}
 }  // namespace detail
 
 template <>

@@ -2,7 +2,9 @@
 
 #include "platform/core/Engine.h"
 
-std::string SceneTable::chapterScene(int environment) { return "Chapter_" + std::to_string(environment + 1); }
+std::string SceneTable::chapterScene(int environment) {
+  return "Chapter_" + std::to_string(environment + 1);
+}
 
 void registerSceneTable(platform::Engine& engine) {
   engine.registerScene(SceneTable::kSplash, SceneTable::kSplashIndex);

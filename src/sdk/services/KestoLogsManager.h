@@ -31,6 +31,5 @@ class KestoLogsManager : public platform::Component {
   static inline bool (*switchedOn)() = nullptr;
 
  private:
-
   static platform::Ref<KestoLogsManager> _instance;
 };

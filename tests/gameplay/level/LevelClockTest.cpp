@@ -5,13 +5,13 @@
 #include "gameplay/player/BulletsAllpickup.h"
 #include "gameplay/player/ObjectPoolerSimple.h"
 #include "gameplay/player/PickupCoins.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/KitObjectPool.h"
 #include "platform/kit/KitRefs.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/scene/Scene.h"
-#include "platform/audio/AudioSource.h"
 #include "sdk/services/KestoSoundManager.h"
 
 namespace {

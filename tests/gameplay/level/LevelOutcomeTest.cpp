@@ -1,20 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <glm/geometric.hpp>
 #include <tuple>
 #include <vector>
-
-#include <glm/geometric.hpp>
 
 #include "gameplay/ChapterGame.h"
 #include "gameplay/level/EnemyCounter.h"
 #include "platform/core/GameObject.h"
-#include "platform/scene/Scene.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/KitNpcDamage.h"
 #include "platform/kit/ShooterKit.h"
 #include "platform/kit/WeaponFire.h"
 #include "platform/kit/WeaponTable.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Widgets.h"
 #include "support/Probe.h"
 
@@ -40,8 +39,10 @@ void killOne(ChapterGame& game, bool headshot = false) {
 // Kills as they come until the registry empties for good (replacements arrive one at a time).
 void clearLevel(ChapterGame& game) {
   for (int guard = 0; guard < 100 && game.waves().totalEnemies_To_Be_Killed > 0; ++guard) {
-    if (kitOf(game).enemies().empty()) game.runFor(0.5);
-    else killOne(game);
+    if (kitOf(game).enemies().empty())
+      game.runFor(0.5);
+    else
+      killOne(game);
   }
   game.runFor(0.05);
 }
@@ -188,7 +189,8 @@ TEST_P(SpawnCap, NoMoreEnemiesThanTheKillTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, SpawnCap,
-                         ::testing::Values(SpawnCase{1, 2}, SpawnCase{1, 4}, SpawnCase{5, 3}, SpawnCase{9, 1}),
+                         ::testing::Values(SpawnCase{1, 2}, SpawnCase{1, 4}, SpawnCase{5, 3},
+                                           SpawnCase{9, 1}),
                          [](const auto& param) { return "Case" + std::to_string(param.index); });
 
 class StartPlaces : public ::testing::TestWithParam<std::uint32_t> {};
@@ -225,18 +227,20 @@ TEST(FriendlyFire, ThePlayersShotsPassThroughTheCompanionAndOnlyEnemyDeathsAreKi
   const float enemyBefore = enemy.damage()->hitPoints;
   const platform::kit::Agent& target = *kit.world().findAgent(enemy.agentId());
   const glm::vec3 eye = kit.player()->eye();
-  const auto shot = platform::kit::fireWeapon(kit.world(), *kit.weapons().find(4),
-                                              {eye, target.chest() - eye, kit.player()->agentId()}, kit.random());
+  const auto shot =
+      platform::kit::fireWeapon(kit.world(), *kit.weapons().find(4),
+                                {eye, target.chest() - eye, kit.player()->agentId()}, kit.random());
   game.runFor(0.05);
   EXPECT_EQ(mate.damage()->hitPoints, mateBefore);
   EXPECT_LT(enemy.damage()->hitPoints, enemyBefore);
   EXPECT_GT(shot.damageDealt, 0.0f);
   const float playerBefore = kit.player()->hitPoints;
-  platform::kit::fireWeapon(kit.world(), *kit.weapons().find(17), {eye, target.chest() - eye, kit.player()->agentId()},
-                            kit.random());
+  platform::kit::fireWeapon(kit.world(), *kit.weapons().find(17),
+                            {eye, target.chest() - eye, kit.player()->agentId()}, kit.random());
   game.runFor(1.0);
   EXPECT_EQ(mate.damage()->hitPoints, mateBefore);
-  EXPECT_EQ(kit.player()->hitPoints, playerBefore) << "the rocket flew past the team-mate, not up in the player's face";
+  EXPECT_EQ(kit.player()->hitPoints, playerBefore)
+      << "the rocket flew past the team-mate, not up in the player's face";
 
   game.profile.store.SetInt("Kills", 0);
   kit.damage(mate.agentId(), 1.0e6f, {});
@@ -256,7 +260,8 @@ TEST(Intro, TheClockWaitsAndEnemiesHoldFireUntilThePlayerHasControl) {
   ShooterKit& kit = kitOf(game);
   EXPECT_TRUE(kit.npcsHoldFire());
   const float before = kit.player()->hitPoints;
-  for (KitNpc* enemy : kit.enemies()) enemy->placeAt(kit.player()->transform().position() + glm::vec3(0, 0, 4));
+  for (KitNpc* enemy : kit.enemies())
+    enemy->placeAt(kit.player()->transform().position() + glm::vec3(0, 0, 4));
   game.runFor(5.0);
   EXPECT_FALSE(game.waves().useTime);
   EXPECT_EQ(game.waves().min, 8.0f);

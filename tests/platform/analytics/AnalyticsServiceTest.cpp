@@ -105,7 +105,8 @@ TEST_F(AnalyticsServiceTest, KeepsOnlyTheRecentEventsInMemory) {
     analytics().logEvent("Event_" + std::to_string(i));
   ASSERT_EQ(analytics().events().size(), AnalyticsService::kRecentEvents);
   EXPECT_EQ(analytics().events().front(), "Event_" + std::to_string(extra));
-  EXPECT_EQ(analytics().events().back(), "Event_" + std::to_string(AnalyticsService::kRecentEvents + extra - 1));
+  EXPECT_EQ(analytics().events().back(),
+            "Event_" + std::to_string(AnalyticsService::kRecentEvents + extra - 1));
 }
 
 }  // namespace

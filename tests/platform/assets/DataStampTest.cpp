@@ -23,8 +23,8 @@ void PrintTo(const Change& change, std::ostream* out) {
 
 const Change kChanges[] = {
     {"Untouched", [](const auto&) {}, true},
-    {"RewrittenAtTheSameSize", [](const auto& data) { platform::writeBytes(data / "scenes/a.json", "{\"b\":2}"); },
-     false},
+    {"RewrittenAtTheSameSize",
+     [](const auto& data) { platform::writeBytes(data / "scenes/a.json", "{\"b\":2}"); }, false},
     {"FileAdded", [](const auto& data) { platform::writeBytes(data / "text/new.json", "{}"); }, false},
     {"FileRemoved", [](const auto& data) { std::filesystem::remove(data / "text/t.json"); }, false},
 };

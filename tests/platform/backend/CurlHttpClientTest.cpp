@@ -11,8 +11,8 @@ namespace platform {
 namespace {
 
 using Outcome = HttpResponse::Outcome;
-using testing::HasSubstr;
 using testing::ContainsRegex;
+using testing::HasSubstr;
 using testing::Not;
 
 constexpr std::size_t kBodyLimit = 1024;

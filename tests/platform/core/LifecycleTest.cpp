@@ -95,8 +95,8 @@ TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsInTheNextFrame) {
   EXPECT_EQ(journal, (std::vector<std::string>{"a:update", "probe:awake", "probe:onEnable", "a:lateUpdate"}));
   journal.clear();
   engine.runFrame();
-  EXPECT_EQ(journal, (std::vector<std::string>{"b:start", "a:fixedUpdate", "b:fixedUpdate", "a:update", "b:update",
-                                               "a:lateUpdate", "b:lateUpdate"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"b:start", "a:fixedUpdate", "b:fixedUpdate", "a:update",
+                                               "b:update", "a:lateUpdate", "b:lateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ParentsActivateBeforeChildrenAndInactiveObjectsWaitForActivation) {

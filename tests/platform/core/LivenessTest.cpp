@@ -38,28 +38,29 @@ TEST_P(LateAttachmentTest, GoesWithTheDyingObject) {
   engine.runFrame();  // the update list holds nothing swept
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Liveness, LateAttachmentTest,
-    ::testing::Values(
-        LateAttachment{"Component",
-                       [](Engine&, GameObject& doomed) {
-                         doomed.addComponent<Probe>();
-                         return &doomed;
-                       }},
-        LateAttachment{"NewChild",
-                       [](Engine& engine, GameObject& doomed) {
-                         GameObject& late = engine.activeScene().createObject("Late", &doomed);
-                         late.addComponent<Probe>();
-                         return &late;
-                       }},
-        LateAttachment{"MovedChild",
-                       [](Engine& engine, GameObject& doomed) {
-                         GameObject& late = engine.activeScene().createObject("Late");
-                         late.addComponent<Probe>();
-                         late.setParent(&doomed);
-                         return &late;
-                       }}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Liveness, LateAttachmentTest,
+                         ::testing::Values(LateAttachment{"Component",
+                                                          [](Engine&, GameObject& doomed) {
+                                                            doomed.addComponent<Probe>();
+                                                            return &doomed;
+                                                          }},
+                                           LateAttachment{"NewChild",
+                                                          [](Engine& engine, GameObject& doomed) {
+                                                            GameObject& late =
+                                                                engine.activeScene().createObject("Late",
+                                                                                                  &doomed);
+                                                            late.addComponent<Probe>();
+                                                            return &late;
+                                                          }},
+                                           LateAttachment{"MovedChild",
+                                                          [](Engine& engine, GameObject& doomed) {
+                                                            GameObject& late =
+                                                                engine.activeScene().createObject("Late");
+                                                            late.addComponent<Probe>();
+                                                            late.setParent(&doomed);
+                                                            return &late;
+                                                          }}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 /// Puts a child of the active scene's object `local` or of the survivor `kept`; returns the child.
 struct CrossSceneChild {
@@ -94,23 +95,22 @@ TEST_P(CrossSceneChildTest, BelongsToItsParentsScene) {
 
 INSTANTIATE_TEST_SUITE_P(
     Liveness, CrossSceneChildTest,
-    ::testing::Values(
-        CrossSceneChild{"CreatedUnderASurvivor",
-                        [](Engine& engine, GameObject&, GameObject& kept) -> GameObject& {
-                          return engine.activeScene().createObject("Child", &kept);
-                        }},
-        CrossSceneChild{"MovedUnderASurvivor",
-                        [](Engine& engine, GameObject&, GameObject& kept) -> GameObject& {
-                          GameObject& child = engine.activeScene().createObject("Child");
-                          child.setParent(&kept);
-                          return child;
-                        }},
-        CrossSceneChild{"SurvivorMovedUnderALocal",
-                        [](Engine& engine, GameObject& local, GameObject&) -> GameObject& {
-                          GameObject& child = engine.persistentScene().createObject("Child");
-                          child.setParent(&local);
-                          return child;
-                        }}),
+    ::testing::Values(CrossSceneChild{"CreatedUnderASurvivor",
+                                      [](Engine& engine, GameObject&, GameObject& kept) -> GameObject& {
+                                        return engine.activeScene().createObject("Child", &kept);
+                                      }},
+                      CrossSceneChild{"MovedUnderASurvivor",
+                                      [](Engine& engine, GameObject&, GameObject& kept) -> GameObject& {
+                                        GameObject& child = engine.activeScene().createObject("Child");
+                                        child.setParent(&kept);
+                                        return child;
+                                      }},
+                      CrossSceneChild{"SurvivorMovedUnderALocal",
+                                      [](Engine& engine, GameObject& local, GameObject&) -> GameObject& {
+                                        GameObject& child = engine.persistentScene().createObject("Child");
+                                        child.setParent(&local);
+                                        return child;
+                                      }}),
     [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

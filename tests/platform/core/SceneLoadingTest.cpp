@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/EngineTypes.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
-#include "platform/EngineTypes.h"
 #include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/DebugLog.h"

@@ -38,8 +38,10 @@ TEST_F(TimingTest, GameTimeWaitsStopAtTimeScaleZeroAndRealTimeWaitsDoNot) {
   Probe& probe = makeProbe();
   std::vector<std::string> finished;
   auto waiter = [&finished](bool real, std::string name) -> Routine {
-    if (real) co_await WaitRealSeconds(1.0);
-    else co_await WaitSeconds(1.0);
+    if (real)
+      co_await WaitRealSeconds(1.0);
+    else
+      co_await WaitSeconds(1.0);
     finished.push_back(std::move(name));
   };
   probe.startRoutine(waiter(false, "game"));

@@ -9,7 +9,9 @@
 namespace platform {
 namespace {
 
-bool near(glm::vec3 a, glm::vec3 b) { return glm::all(glm::epsilonEqual(a, b, 1e-4f)); }
+bool near(glm::vec3 a, glm::vec3 b) {
+  return glm::all(glm::epsilonEqual(a, b, 1e-4f));
+}
 
 TEST(TransformTest, ChildFollowsParentAndDetachingKeepsWorldValues) {
   Engine engine;
@@ -132,8 +134,8 @@ TEST_P(EulerReadBack, KeepsTheTiltWithinAQuarterTurnAndTheRotationUnchanged) {
   Transform& t = engine.activeScene().createObject("t").transform();
   t.setLocalEulerAngles(c.written);
   const glm::quat rotation = t.localRotation();
-  EXPECT_TRUE(near(t.localEulerAngles(), c.readBack)) << t.localEulerAngles().x << " "
-                                                      << t.localEulerAngles().y << " " << t.localEulerAngles().z;
+  EXPECT_TRUE(near(t.localEulerAngles(), c.readBack))
+      << t.localEulerAngles().x << " " << t.localEulerAngles().y << " " << t.localEulerAngles().z;
   EXPECT_TRUE(near(t.eulerAngles(), c.readBack));
   t.setLocalEulerAngles(t.localEulerAngles());
   EXPECT_NEAR(std::abs(glm::dot(t.localRotation(), rotation)), 1.0f, 1e-5f) << "the same rotation";
@@ -141,14 +143,13 @@ TEST_P(EulerReadBack, KeepsTheTiltWithinAQuarterTurnAndTheRotationUnchanged) {
 
 INSTANTIATE_TEST_SUITE_P(
     Angles, EulerReadBack,
-    ::testing::Values(EulerCase{{0, 180, 0}, {0, 180, 0}},      // a turn about the vertical: as written
-                      EulerCase{{0, -90, 0}, {0, -90, 0}},
-                      EulerCase{{0, 135, 0}, {0, 135, 0}},
-                      EulerCase{{0, 270, 0}, {0, -90, 0}},      // one turn more wraps to (-180, 180]
-                      EulerCase{{30, 180, 0}, {30, 180, 0}},    // looking down while turned about
+    ::testing::Values(EulerCase{{0, 180, 0}, {0, 180, 0}},  // a turn about the vertical: as written
+                      EulerCase{{0, -90, 0}, {0, -90, 0}}, EulerCase{{0, 135, 0}, {0, 135, 0}},
+                      EulerCase{{0, 270, 0}, {0, -90, 0}},    // one turn more wraps to (-180, 180]
+                      EulerCase{{30, 180, 0}, {30, 180, 0}},  // looking down while turned about
                       EulerCase{{-45, 120, 0}, {-45, 120, 0}},
-                      EulerCase{{90, 0, 0}, {90, 0, 0}},        // the missile's nose-up quarter turn
-                      EulerCase{{180, 0, 180}, {0, 180, 0}},    // the same rotation written the other way
+                      EulerCase{{90, 0, 0}, {90, 0, 0}},      // the missile's nose-up quarter turn
+                      EulerCase{{180, 0, 180}, {0, 180, 0}},  // the same rotation written the other way
                       EulerCase{{10, 20, 30}, {10, 20, 30}}),
     [](const auto& param) { return "Case" + std::to_string(param.index); });
 

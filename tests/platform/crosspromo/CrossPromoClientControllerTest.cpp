@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "platform/EngineTypes.h"
 #include "platform/StandInTypes.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
-#include "platform/EngineTypes.h"
 #include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/crosspromo/CrossPromoClientController.h"

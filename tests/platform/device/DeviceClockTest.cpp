@@ -14,8 +14,8 @@ TEST(DeviceClockTest, ParsesAndFormatsTheRoundTripForm) {
   EXPECT_EQ(offset, 90);
   EXPECT_EQ(DeviceClock::formatIso8601(*micros, offset), "2026-12-23T10:00:00.5000000+01:30");
   EXPECT_EQ(DeviceClock::formatIso8601(*micros, 0), "2026-12-23T08:30:00.5000000+00:00");
-  for (const char* bad : {"", "2026-12-23", "2026-02-30T00:00:00Z", "2026-12-23T10:00:00", "2026-12-23T25:00:00Z",
-                          "2026-12-23T10:00:00Zjunk"})
+  for (const char* bad : {"", "2026-12-23", "2026-02-30T00:00:00Z", "2026-12-23T10:00:00",
+                          "2026-12-23T25:00:00Z", "2026-12-23T10:00:00Zjunk"})
     EXPECT_FALSE(DeviceClock::parseIso8601(bad)) << bad;
 }
 

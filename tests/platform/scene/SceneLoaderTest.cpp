@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/EngineTypes.h"
 #include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
-#include "platform/EngineTypes.h"
 #include "platform/core/EngineSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/log/DebugLog.h"
@@ -128,7 +128,8 @@ TEST_F(SceneLoaderTest, FaultsNameTheFileTheObjectAndTheField) {
       {R"({"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "fields": {"onClick": [
           {"target": "A", "component": "Probe", "operation": "Fly"}]}}]})",
        "'Probe' has no operation 'Fly'"},
-      {R"({"name": "A", "childern": []})", "First.json: object '(root)': an object entry has an unknown member \"childern\""},
+      {R"({"name": "A", "childern": []})",
+       "First.json: object '(root)': an object entry has an unknown member \"childern\""},
       {R"({"name": "A", "components": [{"type": "Probe", "feilds": {}}]})",
        "object 'A': a component entry has an unknown member \"feilds\""},
       {R"({"prefab": "Card", "tag": "Enemy"})", "a prefab placement has an unknown member \"tag\""},
@@ -149,7 +150,8 @@ TEST_F(SceneLoaderTest, PrefabCopiesResolveTheirOwnReferences) {
   ASSERT_EQ(engine.loadSceneNow("First"), "");
   auto* placed = engine.findObject("Placed");
   ASSERT_NE(placed, nullptr);
-  EXPECT_EQ(placed->transform().localPosition(), glm::vec3(1, 2, 3)) << "the placement sets where the copy stands";
+  EXPECT_EQ(placed->transform().localPosition(), glm::vec3(1, 2, 3))
+      << "the placement sets where the copy stands";
   EXPECT_EQ(placed->getComponent<Wiring>()->panel.get(), placed);
   GameObject* copy = engine.instantiate("Card");
   ASSERT_NE(copy, nullptr);

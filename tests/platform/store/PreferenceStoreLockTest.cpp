@@ -147,8 +147,8 @@ TEST_F(PreferenceStoreLockTest, WhileWaitingTheSavedValuesWinOverChangesMadeBlin
     bool levelKept;
     bool newKeyKept;
   } cases[] = {
-      {"a value derived from a default", [](PreferenceStore& s) { s.SetInt("kills", s.GetInt("kills") + 1); }, 51,
-       true, true},
+      {"a value derived from a default", [](PreferenceStore& s) { s.SetInt("kills", s.GetInt("kills") + 1); },
+       51, true, true},
       {"a key deleted", [](PreferenceStore& s) { s.DeleteKey("kills"); }, 51, true, true},
       {"everything erased", [](PreferenceStore& s) { s.DeleteAll(); }, std::nullopt, false, false},
   };

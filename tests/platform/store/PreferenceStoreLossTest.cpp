@@ -26,7 +26,8 @@ void setEveryValue(PreferenceStore& store, int round) {
 
 void expectEveryValue(const PreferenceStore& store, int round) {
   SCOPED_TRACE("round " + std::to_string(round));
-  for (int i = 0; i < kValues; ++i) EXPECT_EQ(store.GetInt("value" + std::to_string(i), -1), round * 1000 + i);
+  for (int i = 0; i < kValues; ++i)
+    EXPECT_EQ(store.GetInt("value" + std::to_string(i), -1), round * 1000 + i);
   EXPECT_EQ(store.GetString("name"), std::string(200, static_cast<char>('a' + round % 26)));
 }
 
@@ -38,7 +39,8 @@ struct GoneCase {
 const GoneCase kGoneCases[] = {
     // What a cleaner that knows nothing of side files does: -wal and -shm stay behind.
     {"FileDeleted", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
-    {"FolderDeleted", [](const std::filesystem::path& file) { std::filesystem::remove_all(file.parent_path()); }},
+    {"FolderDeleted",
+     [](const std::filesystem::path& file) { std::filesystem::remove_all(file.parent_path()); }},
     {"FileReplaced",
      [](const std::filesystem::path& file) {
        const auto other = file.parent_path() / "other.db";

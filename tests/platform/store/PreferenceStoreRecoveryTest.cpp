@@ -27,7 +27,8 @@ constexpr int kFullProfileValues = 300;
 // Several pages of values, so that damage in the middle of the file hits stored rows.
 void writeFullProfile(const std::filesystem::path& file) {
   auto store = PreferenceStore::open(file);
-  for (int i = 0; i < kFullProfileValues; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+  for (int i = 0; i < kFullProfileValues; ++i)
+    store.SetString("key" + std::to_string(i), std::string(100, 'v'));
   store.Save();
 }
 

@@ -93,7 +93,7 @@ class WorldRenderer {
     float start;  ///< real time, s
     float size;
   };
-  std::vector<Puff> smoke_;                 ///< behind grenades and missiles in flight
+  std::vector<Puff> smoke_;  ///< behind grenades and missiles in flight
   std::vector<Flash> flashes_;
   struct SolidDraw {
     glm::vec3 min, max, color;

@@ -21,7 +21,8 @@ class FightViewTest : public testing_support::DesktopFixture {
 
   void startFight() {
     run("pref set TotalGernades int 3\npref set SelectedEnvironment int 0\npref set 0Level_Num int 1\n"
-        "pref set 0Complete_Level int 2\nload Chapter_1\nframes 3\nkit ai off\nwait 1\nclick #OkButton\nwait 1\n");
+        "pref set 0Complete_Level int 2\nload Chapter_1\nframes 3\nkit ai off\nwait 1\nclick #OkButton\nwait "
+        "1\n");
     frontEnd->attach(false);  // every frame drawn, as in play: hits are seen in the step they land
   }
 

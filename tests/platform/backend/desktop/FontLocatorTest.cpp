@@ -26,8 +26,10 @@ TEST(FontLocator, AChosenFontThatIsMissingIsAClearError) {
 
 TEST(FontLocator, AChosenFileThatIsNoFontIsAClearErrorAndAFontIsTaken) {
   testing_support::TempDir dir;
-  const std::pair<std::string, bool> cases[] = {
-      {"these are notes", false}, {"", false}, {std::string("\0\1\0\0glyphs", 10), true}, {"OTTOglyphs", true}};
+  const std::pair<std::string, bool> cases[] = {{"these are notes", false},
+                                                {"", false},
+                                                {std::string("\0\1\0\0glyphs", 10), true},
+                                                {"OTTOglyphs", true}};
   for (const auto& [bytes, isFont] : cases) {
     const auto file = dir.write("chosen.ttf", bytes);
     setenv("SQUADFIRE_FONT", file.c_str(), 1);
