@@ -90,7 +90,33 @@ std::vector<UiDrawItem> UiDrawList::collect(Engine& engine) {
   Walk walk{items};
   for (const auto& root : engine.activeScene().roots()) walk.object(*root, {}, std::nullopt);
   for (const auto& root : engine.persistentScene().roots()) walk.object(*root, {}, std::nullopt);
+  liftModal(items);
   return items;
+}
+
+const GameObject* UiDrawList::modalPanel(const std::vector<UiDrawItem>& items) {
+  const GameObject* modal = nullptr;
+  for (const UiDrawItem& item : items)
+    if (const auto* image = dynamic_cast<const Image*>(item.widget);
+        image && image->modal && image->color.a > 0)
+      modal = &image->gameObject();
+  return modal;
+}
+
+bool UiDrawList::within(const GameObject& object, const GameObject& root) {
+  for (const GameObject* at = &object; at; at = at->parent())
+    if (at == &root) return true;
+  return false;
+}
+
+// The last modal panel shown goes to the end, so what is drawn over everything is also what a press
+// reaches first: a persistent top bar walked after the scene must not take the panel's presses.
+void UiDrawList::liftModal(std::vector<UiDrawItem>& items) {
+  const GameObject* modal = modalPanel(items);
+  if (!modal) return;
+  std::stable_partition(items.begin(), items.end(), [modal](const UiDrawItem& item) {
+    return !within(item.widget->gameObject(), *modal);
+  });
 }
 
 const Widget* UiDrawList::widgetAt(const std::vector<UiDrawItem>& items, glm::vec2 canvasPoint) {

@@ -27,7 +27,12 @@ struct UiDrawItem {
 /// hit test backwards, so what is seen on top is what a press reaches.
 class UiDrawList {
  public:
+  /// ... with the last modal panel shown (an Image marked `modal`) and its children moved to the end.
   static std::vector<UiDrawItem> collect(Engine& engine);
+  /// The object of the last modal panel shown in the list, or null.
+  static const GameObject* modalPanel(const std::vector<UiDrawItem>& items);
+  /// Whether `object` is `root` or below it.
+  static bool within(const GameObject& object, const GameObject& root);
 
   /// The top-most widget under the point that takes presses (any but a label), or null.
   static const Widget* widgetAt(const std::vector<UiDrawItem>& items, glm::vec2 canvasPoint);
@@ -39,6 +44,9 @@ class UiDrawList {
   /// Where the first drawn widget of `object` shows: its rectangle cut to the scroll view around it;
   /// nullopt when none of its widgets is drawn or none of it shows.
   static std::optional<Rect> drawnRect(const std::vector<UiDrawItem>& items, const GameObject& object);
+
+ private:
+  static void liftModal(std::vector<UiDrawItem>& items);
 };
 
 bool rectContains(const Rect& rect, glm::vec2 point);

@@ -24,7 +24,8 @@ void Image::reflect(TypeBuilder<Image>& type) {
   type.base<Widget>()
       .field("sprite", &Image::sprite)
       .field("color", &Image::color)
-      .field("fillAmount", &Image::fillAmount);
+      .field("fillAmount", &Image::fillAmount)
+      .field("modal", &Image::modal);
 }
 
 void Button::reflect(TypeBuilder<Button>& type) {

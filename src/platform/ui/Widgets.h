@@ -39,6 +39,9 @@ class Image : public Widget {
   Sprite sprite;
   Color color;
   float fillAmount = 1.0f;
+  /// A panel over the screen: while it shows, it and its children are drawn, and take presses, above
+  /// everything else (the top bar included).
+  bool modal = false;
   static void reflect(TypeBuilder<Image>& type);
 };
 

@@ -81,7 +81,6 @@ std::optional<Icon> readIcon(const JsonNode& node, const std::map<std::string, C
   }
   if (const auto plate = node.member("plate").boolValue()) icon.plate = *plate;
   if (const auto opaque = node.member("opaque").boolValue()) icon.opaque = *opaque;
-  if (const auto modal = node.member("modal").boolValue()) icon.modal = *modal;
   if (const auto share = node.member("showsShare").boolValue()) icon.showsShare = *share;
   if (const auto border = node.member("border").numberValue()) icon.border = static_cast<float>(*border);
   if (const auto seconds = node.member("fillSeconds").numberValue())

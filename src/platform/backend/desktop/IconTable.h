@@ -25,8 +25,7 @@ struct Icon {
   bool plate = true;
   float border = 0;  ///< canvas pixels: the plate drawn as a frame this wide instead of filled (0)
   bool opaque =
-      false;           ///< the plate hides what lies behind it, whatever the image's alpha: text stands on it
-  bool modal = false;  ///< a panel over the screen: everything drawn before it is dimmed
+      false;  ///< the plate hides what lies behind it, whatever the image's alpha: text stands on it
   /// A progress bar instead (> 0): it fills in this many seconds from when the image comes into sight.
   float fillSeconds = 0;
   /// A bar's track: when its row shows no number of its own, its fill's share is written beside it.

@@ -44,35 +44,24 @@ bool labelled(const GameObject& object) {
   return false;
 }
 
-bool within(const GameObject& object, const GameObject& root) {
-  for (const GameObject* at = &object; at; at = at->parent())
-    if (at == &root) return true;
-  return false;
-}
-
 }  // namespace
 
 void UiRenderer::draw(const std::vector<UiDrawItem>& items, const Letterbox& letterbox,
                       const UiState& state) {
   scale_ = letterbox.scale();
   quads_.begin(letterbox);
-  // The last modal panel goes over everything else, the top bar included, with a dim between.
-  const GameObject* modal = nullptr;
-  for (const UiDrawItem& item : items)
-    if (const auto* image = dynamic_cast<const Image*>(item.widget))
-      if (const Icon* icon = icons_.find(image->sprite.name); icon && icon->modal && image->color.a > 0)
-        modal = &image->gameObject();
-  for (const bool inModal : {false, true}) {
-    if (inModal && !modal) break;
-    if (inModal) {
+  // The list ends with the last modal panel (it goes over everything else, the top bar included);
+  // what is drawn before it is dimmed.
+  const GameObject* modal = UiDrawList::modalPanel(items);
+  bool dimmed = false;
+  for (const UiDrawItem& item : items) {
+    if (modal && !dimmed && UiDrawList::within(item.widget->gameObject(), *modal)) {
       quads_.setClip(std::nullopt);
       quads_.fill({0, 0, Letterbox::kCanvasWidth, Letterbox::kCanvasHeight}, kDim);
+      dimmed = true;
     }
-    for (const UiDrawItem& item : items)
-      if (!modal || within(item.widget->gameObject(), *modal) == inModal) {
-        quads_.setClip(item.clip);
-        drawItem(item, state);
-      }
+    quads_.setClip(item.clip);
+    drawItem(item, state);
   }
   drawPadFocus(items, state);
   quads_.end();
