@@ -135,11 +135,15 @@ std::string readSize(const std::string& size, WindowSettings& window) {
 }
 
 /// The folder a profile file would be made in must be there already: a mistyped path is told, not
-/// silently created.
+/// silently created. A folder named as the profile would only be found unopenable later, and told as
+/// a read-only profile.
 std::string checkProfile(const std::string& profile) {
   if (profile.empty()) return {};
-  const std::filesystem::path folder = std::filesystem::path(profile).parent_path();
   std::error_code error;
+  if (std::filesystem::is_directory(profile, error))
+    return "--profile: " + profile + " is a folder, not a profile file (name a file in it, such as " +
+           (std::filesystem::path(profile) / "profile.db").string() + ")";
+  const std::filesystem::path folder = std::filesystem::path(profile).parent_path();
   if (folder.empty() || std::filesystem::is_directory(folder, error)) return {};
   return "--profile: the folder " + folder.string() + " does not exist";
 }

@@ -131,7 +131,7 @@ TEST_F(RunnerTest, ABadScriptExitsWithTwoNamingTheLineAndWhy) {
 
 TEST_F(RunnerTest, BadUsageExitsWithTwo) {
   const std::string assets = (testing_support::fixturesDir() / "runner-assets").string();
-  const std::pair<Arguments, const char*> cases[] = {
+  const std::pair<Arguments, std::string> cases[] = {
       {{"--headless", "--fps", "0"}, "--fps"},
       {{"--headless", "--seconds", "-1"}, "--seconds"},
       {{"--headless", "--bogus"}, "--bogus"},
@@ -156,6 +156,8 @@ TEST_F(RunnerTest, BadUsageExitsWithTwo) {
        "scene \"Menu\" is not in the scene table (Splash, MainMenu, Chapter_1,"},
       {{"--headless", "--profile", "no-such-folder/p.db"},
        "--profile: the folder no-such-folder does not exist"},
+      {{"--headless", "--profile", assets}, "--profile: " + assets + " is a folder, not a profile file"},
+      {{"--headless", "--profile", assets + "/"}, "is a folder, not a profile file"},
       {{"--headless", "--config-server", "file:///etc/hosts"}, "is not an http:// or https:// address"},
       {{"--headless", "--config-server", "127.0.0.1:1"}, "is not an http:// or https:// address"},
       {{"--window", "--fps", "30"}, "--fps sets the simulated clock, and a window runs on the wall clock"},

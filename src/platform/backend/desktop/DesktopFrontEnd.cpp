@@ -64,7 +64,7 @@ DesktopFrontEnd::DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> 
       shownText_(ScreenText::parse(engine.assets().readText("ScreenText").value_or("{}"))),
       ui_(quads_, text_, icons_, shownText_),
       minimap_(quads_),
-      hud_(quads_, text_),
+      hud_(quads_, text_, shownText_),
       input_(engine) {
   looks_ = SceneLooks::parse(engine.assets().readText("SceneLooks").value_or("{}"));
   engine.service<DesktopFrameHook>().setStep([this] { fight_.collect(engine_); });
@@ -167,12 +167,12 @@ void DesktopFrontEnd::draw() {
   } else {
     world_.draw(engine_, box, look, view, fight_);
   }
+  items_ = UiDrawList::collect(engine_);
   // Under the widgets, so that panels opened over the play cover them.
   if (view) {
     minimap_.draw(engine_, box, *view);
-    hud_.draw(fight_, *view, box, now);
+    hud_.draw(fight_, *view, box, now, items_);
   }
-  items_ = UiDrawList::collect(engine_);
   const bool caretOn = static_cast<long long>(engine_.time().unscaledTime() / kCaretPeriod) % 2 == 0;
   UiState state = input_.uiState(caretOn);
   state.now = now;

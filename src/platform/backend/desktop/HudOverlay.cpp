@@ -6,6 +6,8 @@
 #include <numbers>
 
 #include "platform/backend/desktop/MinimapRenderer.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Widgets.h"
 
 namespace platform::desktop {
 
@@ -49,7 +51,7 @@ float HudOverlay::gapFor(float spreadDegrees, float fieldOfViewDegrees) {
 }
 
 void HudOverlay::draw(const FightFeedback& fight, const WorldView& view, const Letterbox& letterbox,
-                      float now) {
+                      float now, const std::vector<UiDrawItem>& widgets) {
   if (!fight.playing()) return;
   scale_ = letterbox.scale();
   quads_.begin(letterbox);
@@ -57,7 +59,7 @@ void HudOverlay::draw(const FightFeedback& fight, const WorldView& view, const L
   drawHurts(fight, view, now);
   if (!view.thirdPerson) drawCrosshair(fight, view, now);
   drawHitMarker(fight, now);
-  drawNumbers(fight);
+  drawNumbers(fight, widgets);
   quads_.end();
 }
 
@@ -132,28 +134,58 @@ void HudOverlay::drawHealthEdge(const FightFeedback& fight, float now) {
   }
 }
 
-void HudOverlay::drawNumbers(const FightFeedback& fight) {
+void HudOverlay::drawNumbers(const FightFeedback& fight, const std::vector<UiDrawItem>& widgets) {
   // Health beside the game's health bar; rounds under the minimap, clear of every button.
   const int health = static_cast<int>(std::ceil(std::max(fight.health(), 0.0f)));
   const bool low = fight.health() / fight.maxHealth() < kLowHealth;
   quads_.fill({450, 30, 150, 50}, kPlate);
   drawText(std::to_string(health) + " HP", 34, low ? kLow : kWhite, {465, 55}, TextAnchor::MiddleLeft);
   if (!fight.weapon()) return;
-  const FightFeedback::Weapon& weapon = *fight.weapon();
+  for (const UiDrawItem& item : widgets)
+    if (const auto* label = dynamic_cast<const Text*>(item.widget);
+        label && !label->text.empty() && label->gameObject().name() == kWeaponLabel) {
+      drawUnderLabel(*label, item.rect, *fight.weapon());
+      return;
+    }
+  drawRounds(*fight.weapon());
+}
+
+void HudOverlay::drawRounds(const FightFeedback::Weapon& weapon) {
   const Rect plate{MinimapRenderer::kArea.x, MinimapRenderer::kArea.y + MinimapRenderer::kArea.height + 12,
                    MinimapRenderer::kArea.width, 56};
   quads_.fill(plate, kPlate);
-  const std::string rounds = weapon.reloadShare >= 0 ? "Reloading"
+  const bool reloading = weapon.reloadShare >= 0;
+  const std::string rounds = reloading ? "Reloading"
                              : weapon.reloads
                                  ? std::to_string(weapon.magazine) + " / " + std::to_string(weapon.spare)
                                  : std::to_string(weapon.magazine);
-  const bool empty = weapon.magazine == 0 && weapon.reloadShare < 0;
+  const bool empty = weapon.magazine == 0 && !reloading;
   drawText(rounds, 30, empty ? kLow : kWhite, {plate.x + plate.width - 14, plate.y + plate.height / 2},
            TextAnchor::MiddleRight);
-  drawText("Ammo", 20, {0.75f, 0.80f, 0.86f, 1}, {plate.x + 12, plate.y + plate.height / 2},
-           TextAnchor::MiddleLeft);
-  if (weapon.reloadShare >= 0)
+  // "Reloading" takes the plate's width: the caption would run into it.
+  if (reloading)
     quads_.fill({plate.x, plate.y + plate.height - 6, plate.width * weapon.reloadShare, 6}, kHead);
+  else
+    drawText("Ammo", 20, {0.75f, 0.80f, 0.86f, 1}, {plate.x + 12, plate.y + plate.height / 2},
+             TextAnchor::MiddleLeft);
+}
+
+// The label is drawn over the world in white: a plate just round its text keeps it legible on a bright
+// sky. Its line is placed as the widgets' renderer places a one-line label (a wrapped texture is as
+// wide as the rectangle, so the line is measured unwrapped).
+void HudOverlay::drawUnderLabel(const Text& label, const Rect& rect, const FightFeedback::Weapon& weapon) {
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(label.fontSize) * scale_));
+  const TextCache::Texture& line = text_.get(shown_.shown(label.text), pixelSize, 0, label.alignment);
+  if (!line.id) return;
+  const float width = std::min(static_cast<float>(line.width) / scale_, rect.width);
+  const float height = static_cast<float>(line.height) / scale_;
+  constexpr float kPad = 10.0f;
+  const Rect plate{rect.x + (rect.width - width) * columnShare(label.alignment) - kPad,
+                   rect.y + (rect.height - height) * rowShare(label.alignment) - kPad / 2, width + 2 * kPad,
+                   height + kPad};
+  quads_.fill(plate, kPlate);
+  if (weapon.reloadShare >= 0)
+    quads_.fill({plate.x, plate.y + plate.height - 5, plate.width * weapon.reloadShare, 5}, kHead);
 }
 
 void HudOverlay::drawText(const std::string& text, int fontSize, const Color& color, glm::vec2 at,

@@ -13,7 +13,7 @@ namespace platform::desktop {
 /// lists, around the player, facing up the way the player faces; zones as faint discs.
 class MinimapRenderer {
  public:
-  static constexpr Rect kArea{1650, 110, 240, 240};
+  static constexpr Rect kArea{1650, 140, 240, 240};
   static constexpr float kPixelsPerMetre = 4.0f;
 
   explicit MinimapRenderer(QuadRenderer& quads) : quads_(quads) {}

@@ -7,6 +7,7 @@
 #include "platform/backend/desktop/SpritePalette.h"
 #include "platform/backend/desktop/WorldView.h"
 #include "platform/core/GameObject.h"
+#include "platform/crosspromo/CrossPromoClientController.h"
 #include "platform/input/Input.h"
 #include "platform/kit/KitLookController.h"
 #include "platform/kit/KitNpc.h"
@@ -126,6 +127,21 @@ TEST_F(DesktopFrameTest, ChapterFrameShowsTheWorldAndTheEnemyWhereTheProjectionP
   const Color seen = pixel(picture, *onCanvas);
   EXPECT_GT(seen.r, seen.g + 0.1f) << seen.r << ' ' << seen.g << ' ' << seen.b;
   EXPECT_GT(seen.r, seen.b + 0.1f) << seen.r << ' ' << seen.g << ' ' << seen.b;
+}
+
+// The house promotion's stand-in has no picture to promote anything with: shown or not, the screen's
+// corner is the screen's own (it showed as a bare blue plate over the results).
+TEST_F(DesktopFrameTest, TheShownPromotionIconLeavesTheCornerAsTheScreenDrawsIt) {
+  ASSERT_EQ(game.engine.loadSceneNow(0), "");  // the splash brings the SDK's objects
+  run("frames 3\npref set OnlyOnce int 1\npref set InfiniteMode text No\npref set SelectedEnvironment int 0\n"
+      "pref set 0Level_Num int 0\npref set 0Complete_Level int 1\nload Chapter_1\nframes 3\nwait 1\n"
+      "click #OkButton\nframes 2\nkit ai off\nkit god on\n");
+  for (int kill = 0; kill < 3; ++kill) run("kit kill enemy\nframes 3\nwait 1.2\n");
+  run("wait 8\nclick #NoThanks\nwait 4\nexpect active GameStat.CompletePanel\n");
+  const auto& promotion = platform::CrossPromoClientController::Instance;
+  ASSERT_TRUE(promotion && promotion->icon && promotion->icon->activeInHierarchy())
+      << "the results show the promotion icons";
+  EXPECT_EQ(pixelsUnlike(frontEnd->capture(), {0, 0, 300, 80}), 0);
 }
 
 TEST_F(DesktopFrameTest, AClickPressesTheButtonDrawnUnderThePointer) {

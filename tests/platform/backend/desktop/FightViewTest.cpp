@@ -4,11 +4,15 @@
 
 #include "DesktopFixture.h"
 #include "platform/backend/desktop/HudOverlay.h"
+#include "platform/backend/desktop/MinimapRenderer.h"
 #include "platform/backend/desktop/WorldView.h"
+#include "platform/core/GameObject.h"
 #include "platform/kit/KitLookController.h"
 #include "platform/kit/KitNpc.h"
 #include "platform/kit/KitPlayer.h"
 #include "platform/kit/ShooterKit.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/Widgets.h"
 
 namespace {
 
@@ -55,6 +59,28 @@ TEST_F(FightViewTest, TheCrosshairAndTheWeaponInHandAreDrawnWhileArmed) {
   EXPECT_GT(pixelsChanged(armed, unarmed, {1150, 650, 770, 430}), 1000);
   EXPECT_LT(pixelsChanged(armed, unarmed, {0, 650, 700, 430}), 20);
   EXPECT_FALSE(near(pixel(unarmed, {960 + gap + 10, 540}), arm, 0.1f));
+}
+
+TEST_F(FightViewTest, TheRoundsAreReadOutOnceAndClearOfTheMinimap) {
+  startFight();
+  platform::GameObject* label = game.engine.findObject(platform::desktop::HudOverlay::kWeaponLabel);
+  ASSERT_NE(label, nullptr);
+  const platform::Rect line = label->getComponent<platform::Text>()->rect;
+  const Picture withLabel = frontEnd->capture();
+  label->setActive(false);
+  const Picture withoutLabel = frontEnd->capture();
+  label->setActive(true);
+  // The overlay writes the rounds under the minimap only where the scene's HUD does not.
+  using platform::desktop::MinimapRenderer;
+  const platform::Rect own{MinimapRenderer::kArea.x, MinimapRenderer::kArea.y + MinimapRenderer::kArea.height,
+                           MinimapRenderer::kArea.width, 80};
+  EXPECT_GT(pixelsChanged(withLabel, withoutLabel, own), 100);
+  const platform::Rect overlap = platform::intersect(line, MinimapRenderer::kArea);
+  EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0) << "the minimap covers the label";
+  // A dark plate round the label's text, so it reads on a bright sky.
+  const glm::vec2 besideText{line.x + line.width + 4, line.y + line.height / 2};
+  const auto brightness = [](const Color& c) { return c.r + c.g + c.b; };
+  EXPECT_LT(brightness(pixel(withLabel, besideText)), brightness(pixel(withoutLabel, besideText)) - 0.6f);
 }
 
 TEST_F(FightViewTest, ASoldiersHeadIsDrawnWhereTheKitTestsHeadHits) {
