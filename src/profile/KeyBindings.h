@@ -20,13 +20,14 @@ struct KeyAction {
   platform::KeyCode defaultKey;
 };
 
-/// The keyboard's actions, one key each, as the profile stores them. The game reads every action by
-/// its default key; the engine's key map (keyMap()) makes the bound key read as that one, so the
-/// scenario's keys, the controller and the game keep one meaning. Escape (the back key), Tab (which
-/// frees the mouse) and the arrows (which always walk) cannot be bound.
+/// The keyboard's and the mouse buttons' actions, one key each, as the profile stores them. The game
+/// reads every action by its default key (Fire's is the left mouse button); the engine's key map
+/// (keyMap()) makes the bound key read as that one, so the scenario's keys, the controller and the game
+/// keep one meaning. Escape (the back key), Tab (which frees the mouse) and the arrows (which always
+/// walk) cannot be bound.
 class KeyBindings {
  public:
-  static constexpr std::size_t kActions = 19;
+  static constexpr std::size_t kActions = 20;
   static const std::array<KeyAction, kActions>& actions();
   /// The index of the action of that id, if any.
   static std::optional<std::size_t> actionOf(std::string_view id);

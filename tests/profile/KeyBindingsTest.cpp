@@ -50,6 +50,13 @@ TEST(KeyBindingsTest, StoredKeysAreTakenOrFallBackToTheDefaultWithAWarning) {
        {{"Reload", "G"}, {"ThrowGrenade", "R"}},
        {{"Reload", KeyCode::G}, {"ThrowGrenade", KeyCode::R}},
        0},
+      {"fire on a key", {{"Fire", "F"}}, {{"Fire", KeyCode::F}}, 0},
+      {"a mouse button", {{"ThrowGrenade", "MouseRight"}}, {{"ThrowGrenade", KeyCode::MouseRight}}, 0},
+      {"fire on no key name", {{"Fire", "Trigger"}}, {{"Fire", KeyCode::MouseLeft}}, 1},
+      {"moved onto the button fire keeps",
+       {{"Reload", "MouseLeft"}},
+       {{"Reload", KeyCode::R}, {"Fire", KeyCode::MouseLeft}},
+       1},
   };
   for (const StoredCase& c : cases) {
     testing_support::FreshProfile profile;

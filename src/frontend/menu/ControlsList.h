@@ -11,10 +11,10 @@
 #include "profile/KeyBindings.h"
 
 /// The settings panel's controls page: a row for each key action (its name and its key) and the
-/// controls no key binding moves. Tapping a row waits for a key: the key pressed next becomes the
-/// action's (an action that had it takes the old one), Escape leaves it as it was, and a key that
-/// cannot be bound is passed over. "Defaults" puts every action back on its first key. Each change is
-/// stored in the profile and counts at once.
+/// controls no key binding moves. Tapping a row waits for a key: the key (or mouse button) pressed
+/// next becomes the action's (an action that had it takes the old one), Escape leaves it as it was, and
+/// a key that cannot be bound is passed over. "Defaults" puts every action back on its first key. Each
+/// change is stored in the profile and counts at once.
 class ControlsList : public platform::Component {
   SF_COMPONENT(ControlsList)
 

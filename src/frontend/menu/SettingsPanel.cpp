@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "frontend/PersistentInstance.h"
+#include "frontend/menu/ControlsList.h"
 #include "frontend/menu/CrossPromoIcons.h"
 #include "frontend/menu/TopBarGameplay.h"
 #include "platform/device/QualitySettings.h"
@@ -109,6 +110,8 @@ void SettingsPanel::Show() {
   CrossPromoIcons::HideIcons();
   SetValues();
   if (!_UIRoot) return;
+  // It opens on its first page, whichever page it was closed on.
+  if (ControlsList* controls = _UIRoot->getComponentInChildren<ControlsList>(true)) controls->Hide();
   _UIRoot->setActive(true);
   // Drawn just below the top bar, so the bar's coin total stays readable over the panel.
   if (TopBarGameplay* bar = TopBarGameplay::Instance())

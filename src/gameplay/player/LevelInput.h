@@ -7,7 +7,8 @@ class UIController;
 
 /// A person's input in a level. Escape (the back key) pauses the play and resumes it from the pause
 /// panel; in a chapter it also closes the weapon panel, the gift and the rate prompt as their own way
-/// out does. In the template level it pauses as the pause button does and resumes as Resume does.
+/// out does. A settings panel or coin offers screen the top bar opened over the level closes first.
+/// In the template level it pauses as the pause button does and resumes as Resume does.
 /// In a chapter a digit key 1 to 9 takes that weapon when it is owned, by the operation its button on
 /// the weapon panel calls, without opening the panel; E takes the next owned weapon and Q the one
 /// before, round the whole list (a controller's Y and shoulders press them). The player's look follows

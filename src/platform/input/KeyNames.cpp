@@ -9,7 +9,7 @@ namespace {
 
 using Named = std::pair<KeyCode, std::string_view>;
 
-constexpr std::array<Named, 23> kNamed{{
+constexpr std::array<Named, 26> kNamed{{
     {KeyCode::Back, "Escape"},
     {KeyCode::Enter, "Enter"},
     {KeyCode::Space, "Space"},
@@ -33,6 +33,9 @@ constexpr std::array<Named, 23> kNamed{{
     {KeyCode::F10, "F10"},
     {KeyCode::F11, "F11"},
     {KeyCode::F12, "F12"},
+    {KeyCode::MouseLeft, "MouseLeft"},
+    {KeyCode::MouseRight, "MouseRight"},
+    {KeyCode::MouseMiddle, "MouseMiddle"},
 }};
 
 // Letters and digits are their own one-character names; the text lives here so a view can point at it.

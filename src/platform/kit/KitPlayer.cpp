@@ -136,7 +136,10 @@ void KitPlayer::fixedUpdate() {
     return;
   }
   walk(*agent);
-  const bool held = engine().service<TouchControls>().held(kFireButton) || (autoFire && crosshairOnEnemy());
+  const TouchControls& touch = engine().service<TouchControls>();
+  // The mouse's fire key obeys a lock on the touch button as the button does.
+  const bool fireKey = engine().input().keyHeld(KeyCode::MouseLeft) && !touch.locked(kFireButton);
+  const bool held = touch.held(kFireButton) || fireKey || (autoFire && crosshairOnEnemy());
   if (KitWeaponInventory* weapons = inventory.get()) weapons->step(ShooterKit::kStep, held, aim());
 }
 

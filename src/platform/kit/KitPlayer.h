@@ -7,15 +7,15 @@
 
 namespace platform::kit {
 
-/// The player's body: a capsule of faction 1 that walks where the stick points (relative to the
-/// view), shoots the weapon in hand while the touch button "Fire" is held (or by itself in auto-fire
-/// while the crosshair is on an enemy within range and sight) and throws a grenade when "Throw
-/// Grenade" goes down (or the key G), reloads on the key R. A stick the input record moves (Input::stick)
-/// is taken in the frame it moves; SetStick puts it otherwise (a script, the game). At start the health
-/// talent of the kit's settings multiplies maxHitPoints (its level is kept in `healthLvl` for the HUD)
-/// and the player starts full. Death raises KitEvents::playerDied; the body then stands still. `look`
-/// and `inventory` unset: the first in this object's children; none: an error naming the object, and
-/// the player looks along its object's forward / cannot shoot.
+/// The player's body: a capsule of faction 1 that walks where the stick points (relative to the view), shoots
+/// the weapon in hand while the touch button "Fire" or the key MouseLeft is held (or by itself in auto-fire
+/// while the crosshair is on an enemy within range and sight) and throws a grenade when "Throw Grenade" goes
+/// down (or the key G), reloads on the key R. A stick the input record moves (Input::stick) is taken in the
+/// frame it moves; SetStick puts it otherwise (a script, the game). At start the health talent of the kit's
+/// settings multiplies maxHitPoints (its level is kept in `healthLvl` for the HUD) and the player starts
+/// full. Death raises KitEvents::playerDied; the body then stands still. `look` and `inventory` unset: the
+/// first in this object's children; none: an error naming the object, and the player looks along its object's
+/// forward / cannot shoot.
 class KitPlayer : public Component, public KitBody {
   SF_COMPONENT(KitPlayer)
 

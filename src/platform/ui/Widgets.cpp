@@ -63,6 +63,7 @@ void Slider::reflect(TypeBuilder<Slider>& type) {
       .field("maxValue", &Slider::maxValue)
       .field("wholeNumbers", &Slider::wholeNumbers)
       .field("interactable", &Slider::interactable)
+      .field("showsValue", &Slider::showsValue)
       .field("onValueChanged", &Slider::onValueChanged)
       .operation("setValue", &Slider::setValue);
 }

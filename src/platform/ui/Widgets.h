@@ -85,6 +85,9 @@ class Slider : public Widget {
   float maxValue = 1.0f;
   bool wholeNumbers = false;
   bool interactable = true;
+  /// Whether a renderer writes where the slider stands beside it; off where the screen writes its own
+  /// figure for it, so the value is not shown twice.
+  bool showsValue = true;
   UiEvent<float> onValueChanged;
   static void reflect(TypeBuilder<Slider>& type);
 

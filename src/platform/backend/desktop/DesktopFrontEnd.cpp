@@ -125,10 +125,12 @@ void DesktopFrontEnd::pumpEvents() {
 }
 
 bool DesktopFrontEnd::windowKey(const SDL_Event& event) {
-  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+  const bool keyEvent = event.type == SDL_KEYDOWN || event.type == SDL_KEYUP;
+  if (!keyEvent && event.type != SDL_MOUSEBUTTONDOWN && event.type != SDL_MOUSEBUTTONUP) return false;
   const DesktopInput::WindowKey key = input_.windowKey(event);
   if (key == DesktopInput::WindowKey::None) return false;
-  if (event.type == SDL_KEYUP || event.key.repeat) return true;
+  if (event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP || (keyEvent && event.key.repeat))
+    return true;
   if (key == DesktopInput::WindowKey::Screenshot)
     screenshotWanted_ = true;
   else

@@ -44,6 +44,18 @@ std::optional<KeyCode> keyOf(int sdlKey) {
   }
 }
 
+constexpr KeyCode kMouseKeys[] = {KeyCode::MouseLeft, KeyCode::MouseRight, KeyCode::MouseMiddle};
+
+/// The slot of a mouse button in kMouseKeys, when the game has a key for it.
+std::optional<std::size_t> mouseKeyOf(int sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 DesktopInput::DesktopInput(Engine& engine) : engine_(engine), gamepad_(engine) {
@@ -104,15 +116,27 @@ void DesktopInput::pointer(glm::vec2 canvas, int down) {
   if (down != kNoChange) engine_.input().queuePointerButton(0, down == 1);
 }
 
+// Playing, the buttons are keys (the left one fires unless the bindings moved it), and so is the next
+// one pressed while a binding waits for its key; on the menus the left one is the pointer's.
 void DesktopInput::mouseButton(const SDL_Event& event, const Letterbox& letterbox) {
-  if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
+  const auto slot = mouseKeyOf(event.button.button);
+  if (event.button.which == SDL_TOUCH_MOUSEID || !slot) return;
   const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-  if (captured()) {
-    engine_.service<TouchControls>().queue("Fire", down);
+  const bool asKey = down ? captured() || engine_.input().capturingKey() : mouseKeysDown_.test(*slot);
+  if (asKey) {
+    mouseKeysDown_.set(*slot, down);
+    engine_.input().queueKey(kMouseKeys[*slot], down);
     return;
   }
+  if (event.button.button != SDL_BUTTON_LEFT) return;
   pointer(letterbox.toCanvas({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}),
           down ? 1 : 0);
+}
+
+void DesktopInput::releaseMouseKeys() {
+  for (std::size_t slot = 0; slot < mouseKeysDown_.size(); ++slot)
+    if (mouseKeysDown_.test(slot)) engine_.input().queueKey(kMouseKeys[slot], false);
+  mouseKeysDown_.reset();
 }
 
 bool DesktopInput::typing(int sdlKey, bool down) {
@@ -132,11 +156,18 @@ void DesktopInput::key(int sdlKey, bool down, bool repeat) {
 }
 
 DesktopInput::WindowKey DesktopInput::windowKey(const SDL_Event& event) const {
-  const SDL_Keycode sdlKey = event.key.keysym.sym;
-  if ((sdlKey == SDLK_RETURN || sdlKey == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT))
-    return WindowKey::Fullscreen;
+  std::optional<KeyCode> code;
+  if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) {
+    // A button is a key only while playing.
+    const auto slot = mouseKeyOf(event.button.button);
+    if (slot && captured() && event.button.which != SDL_TOUCH_MOUSEID) code = kMouseKeys[*slot];
+  } else {
+    const SDL_Keycode sdlKey = event.key.keysym.sym;
+    if ((sdlKey == SDLK_RETURN || sdlKey == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT))
+      return WindowKey::Fullscreen;
+    code = keyOf(sdlKey);
+  }
   const Input& input = engine_.input();
-  const auto code = keyOf(sdlKey);
   // A key wanted for a binding is the game's, whatever it does now.
   if (!code || input.capturingKey()) return WindowKey::None;
   const auto read = input.keyMap().read(*code);
@@ -153,7 +184,10 @@ void DesktopInput::update(SDL_Window* window) {
     SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
     SDL_SetWindowGrab(window, capture ? SDL_TRUE : SDL_FALSE);
     // A held trigger must not stay held once the mouse is free.
-    if (!capture) engine_.service<TouchControls>().queue("Fire", false);
+    if (!capture) {
+      engine_.service<TouchControls>().queue("Fire", false);
+      releaseMouseKeys();
+    }
     wasCaptured_ = capture;
   }
   const bool text = engine_.service<PointerInput>().focused() != nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <glm/vec2.hpp>
 
 #include "platform/backend/desktop/DesktopGamepad.h"
@@ -20,7 +21,8 @@ namespace platform::desktop {
 /// to the widgets (PointerInput) and to the player (the look controller, the body, the game's keys) is
 /// decided where every driver's input goes.
 ///   mouse or touch, mouse free       the pointer on the canvas and its primary button
-///   mouse motion, while captured     look motion in counts; left button the touch button "Fire"
+///   mouse motion, while captured     look motion in counts; the buttons the keys MouseLeft (fire),
+///                                    MouseRight and MouseMiddle, as while a binding waits for a key
 ///   letters, digits, arrows, Space,  the keys, through the game's key map (the record puts the
 ///   Enter, Backspace, Shift,         movement stick by W A S D and the arrows); Escape the back key
 ///   Control, F1 to F12
@@ -41,7 +43,7 @@ class DesktopInput {
   void handle(const SDL_Event& event, const Letterbox& letterbox);
   /// Once a frame, after the events: the mouse's capture and text input.
   void update(SDL_Window* window);
-  /// For a key event; None while the game waits for a key to bind.
+  /// For a key or mouse button event; None while the game waits for a key to bind.
   WindowKey windowKey(const SDL_Event& event) const;
   bool closeRequested() const { return closeRequested_; }
   bool focused() const { return focused_; }
@@ -55,6 +57,7 @@ class DesktopInput {
   void key(int sdlKey, bool down, bool repeat);
   bool typing(int sdlKey, bool down);
   bool captured() const;
+  void releaseMouseKeys();
 
   Engine& engine_;
   DesktopGamepad gamepad_;
@@ -63,6 +66,8 @@ class DesktopInput {
   bool wasCaptured_ = false;
   bool textInput_ = false;
   bool focused_ = true;
+  /// The mouse buttons that went down as keys: they go up as keys too, whatever the mouse does between.
+  std::bitset<3> mouseKeysDown_;
 };
 
 }  // namespace platform::desktop

@@ -110,9 +110,10 @@ void UiRenderer::drawItem(const UiDrawItem& item, const UiState& state) {
                 slider->interactable ? kAccent : kPlate);
     quads_.fill({r.x + r.width * share - r.height * 0.25f, r.y, r.height * 0.5f, r.height}, kFieldBack);
     // Where it stands, as a share of its travel: the same reading whatever the slider stores.
-    drawLabel(std::to_string(static_cast<int>(std::lround(share * 100))) + " %",
-              std::max(20, static_cast<int>(r.height * 0.6f)), kFieldBack,
-              {r.x + r.width + 16, r.y, 120, r.height}, TextAnchor::MiddleLeft, false);
+    if (slider->showsValue)
+      drawLabel(std::to_string(static_cast<int>(std::lround(share * 100))) + "%",
+                std::max(20, static_cast<int>(r.height * 0.6f)), kFieldBack,
+                {r.x + r.width + 16, r.y, 120, r.height}, TextAnchor::MiddleLeft, false);
   } else if (const auto* field = dynamic_cast<const InputField*>(widget)) {
     quads_.fill(r, field->interactable ? kFieldBack : shaded(kFieldBack, kDisabledShade));
     const Rect inner{r.x + kPadding, r.y, r.width - 2 * kPadding, r.height};
@@ -172,7 +173,7 @@ void UiRenderer::writeShare(const Image& track, const Rect& r) {
   for (const auto& child : object.children())
     if (const auto* fill = child->getComponent<Image>(); fill && child->activeInHierarchy()) {
       const int percent = static_cast<int>(std::lround(std::clamp(fill->fillAmount, 0.0f, 1.0f) * 100));
-      drawLabel(std::to_string(percent) + " %", std::max(20, static_cast<int>(r.height * 0.8f)), kFieldBack,
+      drawLabel(std::to_string(percent) + "%", std::max(20, static_cast<int>(r.height * 0.8f)), kFieldBack,
                 {r.x + r.width + 12, r.y - r.height, 120, r.height * 3}, TextAnchor::MiddleLeft, false);
       return;
     }

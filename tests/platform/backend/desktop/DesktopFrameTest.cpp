@@ -172,6 +172,25 @@ TEST_F(DesktopFrameTest, AClickPressesTheButtonDrawnUnderThePointer) {
   }
 }
 
+// The volumes write their own figure above their sliders; the look sensitivity has only the one the
+// window writes beside its slider.
+TEST_F(DesktopFrameTest, TheSettingsShowEachSlidersFigureOnce) {
+  openMenu();
+  run("click #SettingBtn\nframes 2\n");
+  const Picture picture = frontEnd->capture();
+  for (const auto& [name, figureBeside] :
+       {std::pair{"MasterVolume", false}, {"MusicVolume", false}, {"Sensitivity", true}}) {
+    const platform::GameObject* object = game.engine.findObject(name);
+    ASSERT_NE(object, nullptr) << name;
+    const platform::Rect& r = object->getComponent<platform::Slider>()->rect;
+    const int inked = pixelsUnlike(picture, {r.x + r.width + 16, r.y, 120, r.height});
+    if (figureBeside)
+      EXPECT_GT(inked, 30) << name;
+    else
+      EXPECT_EQ(inked, 0) << name;
+  }
+}
+
 TEST_F(DesktopFrameTest, TheWindowsCloseButtonQuitsTheGame) {
   ASSERT_EQ(game.engine.loadSceneNow(0), "");
   SDL_Event close{};

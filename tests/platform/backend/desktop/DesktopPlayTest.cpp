@@ -37,10 +37,10 @@ class DesktopPlayTest : public testing_support::DesktopFixture {
     run("frames 3\n");
   }
 
-  static void mouseButton(Uint32 type, glm::vec2 window = {0, 0}) {
+  static void mouseButton(Uint32 type, glm::vec2 window = {0, 0}, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event event{};
     event.type = type;
-    event.button.button = SDL_BUTTON_LEFT;
+    event.button.button = button;
     event.button.x = static_cast<int>(window.x);
     event.button.y = static_cast<int>(window.y);
     push(event);
@@ -143,6 +143,38 @@ TEST_F(DesktopPlayTest, MouseAndKeysTakeThePlayerFromTheMenuThroughALevelToTheNe
   clickOn("CompletePanel/NextButton");
   run("wait 1\nexpect scene Chapter_1\nexpect active OnObjectives.ObjectivePanel\nexpect pref 0Level_Num "
       "1\n");
+}
+
+// Fire put on the right button on the controls page: the button pressed while the row waits becomes
+// fire's, and in a level the right button fires and the left one no longer does.
+TEST_F(DesktopPlayTest, FireFollowsItsBindingOntoAnotherMouseButton) {
+  ASSERT_EQ(game.engine.loadSceneNow(0), "");
+  run("pref set OnlyOnce int 1\npref set AutoFire int 0\nwait 9\nexpect scene MainMenu\n");
+  clickOn("TopBar/UIRoot/SettingBtn");
+  clickOn("SettingsPanel/UIRoot/ControlsButton");
+  clickOn("Rows/ControlFire");
+  mouseButton(SDL_MOUSEBUTTONDOWN, {0, 0}, SDL_BUTTON_RIGHT);
+  mouseButton(SDL_MOUSEBUTTONUP, {0, 0}, SDL_BUTTON_RIGHT);
+  run("frames 3\nexpect text #ControlFire/Key MouseRight\nexpect pref KeyBinding_Fire MouseRight\n");
+  clickOn("Controls/ControlsClose");
+  clickOn("SettingsPanel/UIRoot/SettingsCloseButton");
+  run("pref set InfiniteMode text No\npref set SelectedEnvironment int 0\npref set 0Level_Num int 0\n"
+      "load Chapter_1\nframes 3\nkit ai off\nkit god on\nwait 1\n");
+  clickOn("ObjectivePanel/OkButton");
+  run("wait 3\nexpect cursor locked\n");
+
+  const auto roundsAfterHolding = [&](Uint8 button) {
+    const int rounds = player().inventory->current->bulletsLeft;
+    mouseButton(SDL_MOUSEBUTTONDOWN, {0, 0}, button);
+    run("wait 0.5\n");
+    mouseButton(SDL_MOUSEBUTTONUP, {0, 0}, button);
+    run("frames 3\n");
+    return rounds - player().inventory->current->bulletsLeft;
+  };
+  EXPECT_EQ(roundsAfterHolding(SDL_BUTTON_LEFT), 0);
+  EXPECT_GT(roundsAfterHolding(SDL_BUTTON_RIGHT), 2);
+  run("wait 0.5\n");
+  EXPECT_EQ(roundsAfterHolding(SDL_BUTTON_MIDDLE), 0) << "the right button was let go";
 }
 
 TEST_F(DesktopPlayTest, TheTeamScreenShowsTheChosenTeamMateLarge) {

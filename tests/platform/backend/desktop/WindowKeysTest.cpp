@@ -80,4 +80,28 @@ TEST_F(WindowKeysTest, KeysAreReadThroughTheBindingsTheSettingsMade) {
   EXPECT_FALSE(input.keyHeld(platform::KeyCode::F));
 }
 
+// While playing the mouse's buttons are keys, the window's actions' too; on the menus they are not.
+TEST_F(WindowKeysTest, AMouseButtonTheSettingsGaveFullScreenSwitchesItWhilePlaying) {
+  KeyBindings bindings;
+  ASSERT_TRUE(bindings.bind(*KeyBindings::actionOf("Fullscreen"), platform::KeyCode::MouseMiddle));
+  platform::Input& input = game.engine.input();
+  input.setKeyMap(bindings.keyMap());
+  const auto click = [&] {
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      SDL_Event event{};
+      event.type = type;
+      event.button.button = SDL_BUTTON_MIDDLE;
+      SDL_PushEvent(&event);
+    }
+    frontEnd->frame();
+  };
+  click();
+  EXPECT_FALSE(frontEnd->window().fullscreen()) << "the mouse is free";
+  input.setCursorLocked(true);
+  click();
+  EXPECT_TRUE(frontEnd->window().fullscreen());
+  click();
+  EXPECT_FALSE(frontEnd->window().fullscreen());
+}
+
 }  // namespace
