@@ -33,7 +33,7 @@ std::filesystem::path profilePath(const LaunchSettings& settings) {
 }
 
 platform::EngineSettings engineSettings(const LaunchSettings& settings, std::uint32_t seed,
-                                       std::unique_ptr<platform::HttpClient> http) {
+                                        std::unique_ptr<platform::HttpClient> http) {
   platform::EngineSettings engine;
   if (settings.wallClock)
     engine.clock = std::make_unique<platform::desktop::WallFrameClock>();

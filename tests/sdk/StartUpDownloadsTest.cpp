@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 
+#include "platform/core/IdleWork.h"
 #include "sdk/SdkWorld.h"
 #include "sdk/ads/AdMediationServerController.h"
 
@@ -101,6 +103,43 @@ TEST(StartUpDownloadsTest, WithoutADomainNothingIsRequestedAndBothManagersSaySo)
   EXPECT_THAT(http.urls, IsEmpty());
   EXPECT_TRUE(world.logged("Dear Developer Select Domain Name For Cross Promotion"));
   EXPECT_EQ(world.count("Dear Developer Select Domain Name"), 2);
+}
+
+/// Answers every GET with the ads file, but only when told to: until then the answer is on its way.
+class HeldBackHttpClient : public platform::HttpClient {
+ public:
+  platform::HttpResponse get(const std::string&) override {
+    return {platform::HttpResponse::Outcome::Ok, 200, kAdsOn, ""};
+  }
+  std::future<platform::HttpResponse> startGet(const std::string&) override {
+    return held_.emplace_back().get_future();
+  }
+  void answerAll() {
+    for (auto& promise : held_) promise.set_value(get({}));
+    held_.clear();
+  }
+
+ private:
+  std::vector<std::promise<platform::HttpResponse>> held_;
+};
+
+TEST(StartUpDownloadsTest, IdleWorkRunsWhileTheAnswerIsAwaitedAndNoLonger) {
+  SdkWorld world;
+  auto owned = std::make_unique<HeldBackHttpClient>();
+  HeldBackHttpClient& http = *owned;
+  world.engine().setHttpClient(std::move(owned));
+  world.addHolder(DomainName::BRELLWICK_DOT_COM);
+  world.addAds();
+  std::vector<std::string> ran;
+  auto& idle = world.engine().service<platform::IdleWork>();
+  idle.add([&] {
+    ran.emplace_back("first");
+    http.answerAll();
+  });
+  idle.add([&] { ran.emplace_back("second"); });
+  world.frames(1);
+  EXPECT_THAT(ran, ElementsAre("first")) << "the answer came during the first task";
+  EXPECT_TRUE(world.logged("Ads are enabled From Server Side"));
 }
 
 }  // namespace
