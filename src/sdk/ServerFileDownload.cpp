@@ -37,6 +37,8 @@ ServerFileDownload::Request ServerFileDownload::start(platform::Engine& engine,
       server, server + std::string(texts_.folder), engine.application().identifier() + ".json", {}};
   const std::string address =
       request.baseURL + request.packagesURL + "?random=" + randomNumber(engine.random());
+  // While the web client is still being set up, starting the request would only hold this thread.
+  engine.service<platform::IdleWork>().runWhile([&engine] { return !engine.http().ready(); });
   request.response = engine.http().startGet(address);
   return request;
 }

@@ -164,6 +164,10 @@ HttpResponse CurlHttpClient::get(const std::string& url) {
   return fetch(url, settings_);
 }
 
+bool CurlHttpClient::ready() const {
+  return CurlLibrary::opened();
+}
+
 std::future<HttpResponse> CurlHttpClient::startGet(const std::string& url) {
   try {
     // By value: the request must not depend on this client staying alive.
