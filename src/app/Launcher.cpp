@@ -32,7 +32,8 @@ std::filesystem::path profilePath(const LaunchSettings& settings) {
                                   : std::filesystem::path(settings.profile);
 }
 
-platform::EngineSettings engineSettings(const LaunchSettings& settings, std::uint32_t seed) {
+platform::EngineSettings engineSettings(const LaunchSettings& settings, std::uint32_t seed,
+                                        std::unique_ptr<platform::HttpClient> http) {
   platform::EngineSettings engine;
   if (settings.wallClock)
     engine.clock = std::make_unique<platform::desktop::WallFrameClock>();
@@ -41,7 +42,7 @@ platform::EngineSettings engineSettings(const LaunchSettings& settings, std::uin
   engine.seed = seed;
   engine.assets = platform::Assets(settings.assets.empty() ? platform::Assets::besideExecutable()
                                                            : std::filesystem::path(settings.assets));
-  engine.http = std::make_unique<platform::CurlHttpClient>();
+  engine.http = std::move(http);
   return engine;
 }
 
@@ -80,13 +81,16 @@ bool shippedDataIsSound(platform::Engine& engine) {
 }  // namespace
 
 int Launcher::run(const Body& body) const {
+  // Made first: it starts loading libcurl, which takes longer than everything the start does before its
+  // first download, so the load runs beside the profile's open, the data check and the first scene.
+  auto http = std::make_unique<platform::CurlHttpClient>();
   const std::filesystem::path profile = profilePath(settings_);
   std::vector<platform::CapturingLogSink::Line> earlyLog;
   platform::PreferenceStore store = openProfile(profile, earlyLog);
   platform::PreferenceStore::install(&store);
 
   const std::uint32_t seed = settings_.seed ? *settings_.seed : std::random_device{}();
-  platform::Engine engine(engineSettings(settings_, seed));
+  platform::Engine engine(engineSettings(settings_, seed, std::move(http)));
   if (settings_.trace) engine.trace().addListener(printEvent);
   // The player's log saw these lines as they were logged: only the trace still needs them.
   for (const auto& line : earlyLog) engine.trace().emit(platform::logLevelName(line.level), line.message);

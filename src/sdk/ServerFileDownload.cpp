@@ -1,9 +1,11 @@
 #include "sdk/ServerFileDownload.h"
 
 #include <charconv>
+#include <chrono>
 
 #include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/IdleWork.h"
 #include "platform/core/Random.h"
 #include "platform/device/Application.h"
 #include "platform/json/JsonReader.h"
@@ -35,13 +37,19 @@ ServerFileDownload::Request ServerFileDownload::start(platform::Engine& engine,
       server, server + std::string(texts_.folder), engine.application().identifier() + ".json", {}};
   const std::string address =
       request.baseURL + request.packagesURL + "?random=" + randomNumber(engine.random());
+  // While the web client is still being set up, starting the request would only hold this thread.
+  engine.service<platform::IdleWork>().runWhile([&engine] { return !engine.http().ready(); });
   request.response = engine.http().startGet(address);
   return request;
 }
 
-void ServerFileDownload::finish(Request request, std::string& baseURL, std::string& packagesURL) const {
+void ServerFileDownload::finish(platform::Engine& engine, Request request, std::string& baseURL,
+                                std::string& packagesURL) const {
   baseURL = std::move(request.baseURL);
   packagesURL = std::move(request.packagesURL);
+  // At start-up the answer waits for libcurl to load: time enough to prepare what comes next.
+  engine.service<platform::IdleWork>().runWhile(
+      [&request] { return request.response.wait_for(std::chrono::seconds(0)) != std::future_status::ready; });
   const platform::HttpResponse response = request.response.get();
   switch (response.outcome) {
     case platform::HttpResponse::Outcome::HttpError:

@@ -51,8 +51,10 @@ class ServerFileDownload {
   std::optional<Request> begin(platform::Engine& engine, std::optional<Request> early) const;
   /// Starts the GET from `server`, drawing the address's random number now.
   Request start(platform::Engine& engine, const std::string& server) const;
-  /// Waits for the answer and applies it; `baseURL` and `packagesURL` receive the address's parts.
-  void finish(Request request, std::string& baseURL, std::string& packagesURL) const;
+  /// Waits for the answer and applies it; `baseURL` and `packagesURL` receive the address's parts. The
+  /// engine's idle work runs while the answer is still on its way.
+  void finish(platform::Engine& engine, Request request, std::string& baseURL,
+              std::string& packagesURL) const;
 
   /// The root of a JSON text; none when the reader rejects it.
   static std::optional<platform::JsonNode> parse(std::string_view text);

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 
+#include "platform/core/IdleWork.h"
 #include "sdk/SdkWorld.h"
 #include "sdk/ads/AdMediationServerController.h"
 
@@ -101,6 +103,55 @@ TEST(StartUpDownloadsTest, WithoutADomainNothingIsRequestedAndBothManagersSaySo)
   EXPECT_THAT(http.urls, IsEmpty());
   EXPECT_TRUE(world.logged("Dear Developer Select Domain Name For Cross Promotion"));
   EXPECT_EQ(world.count("Dear Developer Select Domain Name"), 2);
+}
+
+/// Set up only when told to, and answers every GET with the ads file only when told to. Records the
+/// GETs in `journal`.
+class HeldBackHttpClient : public platform::HttpClient {
+ public:
+  explicit HeldBackHttpClient(std::vector<std::string>& journal) : journal_(journal) {}
+
+  platform::HttpResponse get(const std::string&) override {
+    return {platform::HttpResponse::Outcome::Ok, 200, kAdsOn, ""};
+  }
+  std::future<platform::HttpResponse> startGet(const std::string&) override {
+    journal_.emplace_back("GET");
+    return held_.emplace_back().get_future();
+  }
+  bool ready() const override { return setUp; }
+  void answerAll() {
+    for (auto& promise : held_) promise.set_value(get({}));
+    held_.clear();
+  }
+
+  bool setUp = false;
+
+ private:
+  std::vector<std::string>& journal_;
+  std::vector<std::promise<platform::HttpResponse>> held_;
+};
+
+TEST(StartUpDownloadsTest, IdleWorkRunsWhileTheClientIsSetUpAndTheAnswerAwaitedAndNoLonger) {
+  SdkWorld world;
+  std::vector<std::string> journal;
+  auto owned = std::make_unique<HeldBackHttpClient>(journal);
+  HeldBackHttpClient& http = *owned;
+  world.engine().setHttpClient(std::move(owned));
+  world.addHolder(DomainName::BRELLWICK_DOT_COM);
+  world.addAds();
+  auto& idle = world.engine().service<platform::IdleWork>();
+  idle.add([&] {
+    journal.emplace_back("first");
+    http.setUp = true;
+  });
+  idle.add([&] {
+    journal.emplace_back("second");
+    http.answerAll();
+  });
+  idle.add([&] { journal.emplace_back("third"); });
+  world.frames(1);
+  EXPECT_THAT(journal, ElementsAre("first", "GET", "second"));
+  EXPECT_TRUE(world.logged("Ads are enabled From Server Side"));
 }
 
 }  // namespace

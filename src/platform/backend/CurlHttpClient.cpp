@@ -4,11 +4,11 @@
 #include <future>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <string_view>
 #include <system_error>
 #include <utility>
 
+#include "platform/net/CurlErrorText.h"
 #include "platform/net/CurlLibrary.h"
 #include "platform/net/UrlPolicy.h"
 
@@ -90,13 +90,6 @@ bool configure(const CurlLibrary& lib, CURL* curl, const std::string& url, const
   return configured;
 }
 
-// libcurl's messages say how long a failed step took ("... after 3 ms: ..."); the time varies from run
-// to run, and the error text reaches the trace, which must be the same for the same seed.
-std::string withoutElapsedTime(std::string text) {
-  static const std::regex elapsed(R"( after [0-9]+ (ms|milliseconds))");
-  return std::regex_replace(text, elapsed, "");
-}
-
 std::string failureText(const CurlLibrary& lib, CURLcode code, const Exchange& exchange) {
   if (exchange.bodyTooLarge) {
     return "response too large: more than " + std::to_string(exchange.maxBodyBytes) + " bytes";
@@ -169,6 +162,10 @@ CurlHttpClient::~CurlHttpClient() {
 
 HttpResponse CurlHttpClient::get(const std::string& url) {
   return fetch(url, settings_);
+}
+
+bool CurlHttpClient::ready() const {
+  return CurlLibrary::opened();
 }
 
 std::future<HttpResponse> CurlHttpClient::startGet(const std::string& url) {

@@ -29,6 +29,8 @@ class CurlHttpClient : public HttpClient {
 
   HttpResponse get(const std::string& url) override;
   std::future<HttpResponse> startGet(const std::string& url) override;
+  /// False while libcurl is being loaded: starting a thread waits for the loader meanwhile.
+  bool ready() const override;
 
  private:
   HttpSettings settings_;

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
 #include <future>
 #include <system_error>
 
@@ -71,6 +72,10 @@ const CurlLibrary* CurlLibrary::get(std::string* why) {
 
 void CurlLibrary::openInBackground() {
   opening();
+}
+
+bool CurlLibrary::opened() {
+  return opening().wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
 }
 
 }  // namespace platform

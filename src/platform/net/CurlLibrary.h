@@ -29,6 +29,9 @@ struct CurlLibrary {
   /// Starts opening it on a thread of its own and returns at once, so that a request made a little
   /// later finds it ready.
   static void openInBackground();
+  /// False while the opening thread is still at work (starting it when nobody has); true once it has
+  /// finished, successfully or not, or when the opening runs on the first get instead.
+  static bool opened();
 };
 
 }  // namespace platform

@@ -28,6 +28,9 @@ class HttpClient {
   /// once; the answer is the same as get's. This default runs get before returning, which suits
   /// clients that answer at once.
   virtual std::future<HttpResponse> startGet(const std::string& url);
+  /// False while the client is still being set up, when a GET started now would hold the caller until
+  /// it is; true by default.
+  virtual bool ready() const { return true; }
 };
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #include "profile/start/SplashScreen.h"
 
+#include "platform/assets/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/core/IdleWork.h"
 #include "platform/device/DeviceInfo.h"
 #include "platform/device/QualitySettings.h"
 #include "platform/log/DebugLog.h"
+#include "platform/scene/SceneFileCache.h"
 #include "platform/store/PreferenceStore.h"
 #include "profile/KeyBindings.h"
 #include "profile/start/SceneTable.h"
@@ -17,6 +20,15 @@ void SplashScreen::reflect(platform::TypeBuilder<SplashScreen>& type) {
       .operation("LoadMenu", &SplashScreen::LoadMenu)
       .operation("SetQualitySettings", &SplashScreen::SetQualitySettings)
       .operation("LogDeviceInfo", &SplashScreen::LogDeviceInfo);
+}
+
+void SplashScreen::awake() {
+  // The menu's file is the largest the game reads; parsed while the start-up downloads are awaited,
+  // it is off the menu's load.
+  platform::Engine& engine = this->engine();
+  engine.service<platform::IdleWork>().add([&engine] {
+    engine.service<platform::SceneFileCache>().read(engine.assets().scenePath(SceneTable::kMainMenu));
+  });
 }
 
 void SplashScreen::start() {

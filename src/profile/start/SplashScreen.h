@@ -24,6 +24,7 @@ class SplashScreen : public platform::Component {
 
   static void reflect(platform::TypeBuilder<SplashScreen>& type);
 
+  void awake() override;
   void start() override;
 
   /// Swaps the splash picture for the loading screen.

@@ -50,7 +50,7 @@ void AdMediationServerController::DownloadAdsData(MediationReceiver& manager, pl
     return;
   }
   whileWaiting(request->server);
-  download.finish(std::move(*request), baseURL, packagesURL);
+  download.finish(engine, std::move(*request), baseURL, packagesURL);
 }
 
 std::optional<JsonNode> AdMediationServerController::parseMediationFile(std::string_view text) {

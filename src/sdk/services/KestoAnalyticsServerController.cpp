@@ -32,7 +32,7 @@ void KestoAnalyticsServerController::DownloadAllJsonData(AnalyticsReceiver& mana
     baseURL.clear();
     return;
   }
-  files.finish(std::move(*request), baseURL, packagesURL);
+  files.finish(engine, std::move(*request), baseURL, packagesURL);
 }
 
 ServerFileDownload::Request KestoAnalyticsServerController::StartEarly(AnalyticsReceiver& manager,
