@@ -14,9 +14,10 @@ const char* kVertex = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
-// Flat on the screen (w is 1), so the rasteriser need not divide per pixel for perspective.
+// Flat on the screen (w is 1), so the rasteriser need not divide per pixel for perspective; one
+// colour a shape, so none is interpolated.
 LINEAR_ON_SCREEN out vec2 vUv;
-LINEAR_ON_SCREEN out vec4 vColor;
+flat out vec4 vColor;
 void main() {
   vUv = uv;
   vColor = color;
@@ -26,7 +27,7 @@ void main() {
 
 const char* kTexturedFragment = R"(
 LINEAR_ON_SCREEN in vec2 vUv;
-LINEAR_ON_SCREEN in vec4 vColor;
+flat in vec4 vColor;
 uniform sampler2D image;
 out vec4 outColor;
 void main() { outColor = texture(image, vUv) * vColor; }
@@ -35,7 +36,7 @@ void main() { outColor = texture(image, vUv) * vColor; }
 // Plain colour is most of what is drawn (plates, the hurt edge, strokes): a software rasteriser's
 // texture fetch of the white texel would cost more than the rest of the shading.
 const char* kPlainFragment = R"(
-LINEAR_ON_SCREEN in vec4 vColor;
+flat in vec4 vColor;
 out vec4 outColor;
 void main() { outColor = vColor; }
 )";
