@@ -27,7 +27,9 @@ GlProgram::~GlProgram() {
 }
 
 GLuint GlProgram::compile(GLenum kind, bool es, const char* source) {
-  const char* header = es ? "#version 300 es\nprecision mediump float;\n" : "#version 330 core\n";
+  // GLSL ES 3.00 has no `noperspective`; where it is used, w is 1 and the default interpolation the same.
+  const char* header = es ? "#version 300 es\nprecision mediump float;\n#define LINEAR_ON_SCREEN\n"
+                          : "#version 330 core\n#define LINEAR_ON_SCREEN noperspective\n";
   const char* parts[] = {header, source};
   const GLuint shader = gl_.CreateShader(kind);
   gl_.ShaderSource(shader, 2, parts, nullptr);

@@ -7,7 +7,8 @@
 namespace platform::desktop {
 
 /// A linked shader program. Sources are written without a version line: the right one for the
-/// context (GLSL 3.30 core or 3.00 ES) is put in front.
+/// context (GLSL 3.30 core or 3.00 ES) is put in front, with LINEAR_ON_SCREEN, the qualifier of an
+/// output interpolated without perspective where the language has one.
 class GlProgram {
  public:
   GlProgram(const GlApi& gl, bool es, const char* vertexSource, const char* fragmentSource);

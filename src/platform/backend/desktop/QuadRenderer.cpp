@@ -14,8 +14,10 @@ const char* kVertex = R"(
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 uv;
 layout(location = 2) in vec4 color;
-out vec2 vUv;
-out vec4 vColor;
+// Flat on the screen (w is 1), so the rasteriser need not divide per pixel for perspective; one
+// colour a shape, so none is interpolated.
+LINEAR_ON_SCREEN out vec2 vUv;
+flat out vec4 vColor;
 void main() {
   vUv = uv;
   vColor = color;
@@ -23,18 +25,28 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(
-in vec2 vUv;
-in vec4 vColor;
+const char* kTexturedFragment = R"(
+LINEAR_ON_SCREEN in vec2 vUv;
+flat in vec4 vColor;
 uniform sampler2D image;
 out vec4 outColor;
 void main() { outColor = texture(image, vUv) * vColor; }
 )";
 
+// Plain colour is most of what is drawn (plates, the hurt edge, strokes): a software rasteriser's
+// texture fetch of the white texel would cost more than the rest of the shading.
+const char* kPlainFragment = R"(
+flat in vec4 vColor;
+out vec4 outColor;
+void main() { outColor = vColor; }
+)";
+
 }  // namespace
 
 QuadRenderer::QuadRenderer(const GlApi& gl, bool es)
-    : gl_(gl), program_(std::make_unique<GlProgram>(gl, es, kVertex, kFragment)) {
+    : gl_(gl),
+      textured_(std::make_unique<GlProgram>(gl, es, kVertex, kTexturedFragment)),
+      plain_(std::make_unique<GlProgram>(gl, es, kVertex, kPlainFragment)) {
   gl_.GenVertexArrays(1, &vao_);
   gl_.GenBuffers(1, &vbo_);
   gl_.BindVertexArray(vao_);
@@ -96,8 +108,9 @@ void QuadRenderer::begin(const Letterbox& letterbox) {
   gl_.Disable(GL_CULL_FACE);
   gl_.Enable(GL_BLEND);
   gl_.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  gl_.UseProgram(program_->id());
-  gl_.Uniform1i(program_->uniform("image"), 0);
+  gl_.UseProgram(textured_->id());
+  gl_.Uniform1i(textured_->uniform("image"), 0);
+  program_ = textured_->id();
   gl_.ActiveTexture(GL_TEXTURE0);
   gl_.BindVertexArray(vao_);
   gl_.BindBuffer(GL_ARRAY_BUFFER, vbo_);
@@ -171,6 +184,10 @@ void QuadRenderer::end() {
 
 void QuadRenderer::flush() {
   if (vertices_.empty()) return;
+  if (const GLuint wanted = batchTexture_ == white_ ? plain_->id() : textured_->id(); wanted != program_) {
+    gl_.UseProgram(wanted);
+    program_ = wanted;
+  }
   gl_.BindTexture(GL_TEXTURE_2D, batchTexture_);
   gl_.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
                  GL_STREAM_DRAW);

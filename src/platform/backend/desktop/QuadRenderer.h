@@ -21,7 +21,9 @@ class QuadRenderer {
   QuadRenderer(const QuadRenderer&) = delete;
   QuadRenderer& operator=(const QuadRenderer&) = delete;
 
-  const std::string& error() const { return program_->error(); }
+  const std::string& error() const {
+    return textured_->error().empty() ? plain_->error() : textured_->error();
+  }
   /// A soft-edged round spot, for minimap circles and markers.
   GLuint discTexture() const { return disc_; }
 
@@ -39,7 +41,9 @@ class QuadRenderer {
   GLuint makeTexture(int size, bool disc);
 
   const GlApi& gl_;
-  std::unique_ptr<GlProgram> program_;
+  std::unique_ptr<GlProgram> textured_;
+  std::unique_ptr<GlProgram> plain_;  ///< for batches of the white texture: the same picture, no fetch
+  GLuint program_ = 0;                ///< the one in use since begin()
   GLuint vao_ = 0;
   GLuint vbo_ = 0;
   GLuint white_ = 0;

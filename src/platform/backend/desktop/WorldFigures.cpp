@@ -208,7 +208,7 @@ void WorldRenderer::drawHeldWeapon(const FightFeedback& fight, const WorldView& 
       glm::rotate(hand, -glm::radians(6.0f) * kick * heavy + glm::radians(25.0f) * dip, glm::vec3(1, 0, 0));
   hand = glm::rotate(hand, glm::radians(40.0f) * dip, glm::vec3(0, 0, 1));
   hand = glm::scale(hand, glm::vec3(kHeldScale));
-  gl_.Uniform1f(nearLayer_, 1);
+  nearLayer_ = true;
   // Lit a little from within: seen from behind, its sunlit faces are the ones turned away.
   drawWeapon(weapon.kind, hand, 0.3f);
   // A hand and sleeve under the grip.
@@ -225,7 +225,7 @@ void WorldRenderer::drawHeldWeapon(const FightFeedback& fight, const WorldView& 
               placed({0, 0, 0}, {0.06f, 0.012f, 0.03f}),
           kFlash, 1.0f);
   }
-  gl_.Uniform1f(nearLayer_, 0);
+  nearLayer_ = false;
 }
 
 void WorldRenderer::drawTracers(const FightFeedback& fight, float now) {

@@ -32,45 +32,6 @@ constexpr glm::vec3 kSpark{1.0f, 0.85f, 0.35f};
 constexpr float kTrailSeconds = 0.9f;
 constexpr int kSparks = 12;
 
-const char* kVertex = R"(
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-uniform mat4 viewProjection;
-uniform mat4 model;
-uniform mat3 normalMatrix;
-uniform float nearLayer;
-out vec3 vWorld;
-out vec3 vNormal;
-void main() {
-  vec4 world = model * vec4(position, 1.0);
-  vWorld = world.xyz;
-  vNormal = normalMatrix * normal;
-  gl_Position = viewProjection * world;
-  // The weapon in hand keeps its shape but takes the nearest sliver of depth: no wall cuts into it.
-  if (nearLayer > 0.5) gl_Position.z = (gl_Position.z + gl_Position.w) * 0.001 - gl_Position.w;
-}
-)";
-
-const char* kFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-uniform vec3 color;
-uniform float emissive;
-uniform float alpha;
-uniform vec3 eye;
-uniform vec3 fogColor;
-uniform float fogStart;
-uniform float fogEnd;
-uniform vec3 light;
-out vec4 outColor;
-void main() {
-  float diffuse = max(dot(normalize(vNormal), light), 0.0);
-  vec3 lit = color * mix(0.38 + 0.62 * diffuse, 1.0, emissive);
-  float fog = clamp((distance(vWorld, eye) - fogStart) / max(fogEnd - fogStart, 0.001), 0.0, 1.0);
-  outColor = vec4(mix(lit, fogColor, fog * (1.0 - emissive)), alpha);
-}
-)";
-
 glm::mat4 placed(glm::vec3 at, glm::vec3 size) {
   return glm::scale(glm::translate(glm::mat4(1.0f), at), size);
 }
@@ -78,19 +39,13 @@ glm::mat4 placed(glm::vec3 at, glm::vec3 size) {
 }  // namespace
 
 WorldRenderer::WorldRenderer(const GlApi& gl, bool es)
-    : gl_(gl), program_(std::make_unique<GlProgram>(gl, es, kVertex, kFragment)), meshes_(gl) {
-  viewProjection_ = program_->uniform("viewProjection");
-  model_ = program_->uniform("model");
-  normalMatrix_ = program_->uniform("normalMatrix");
-  color_ = program_->uniform("color");
-  emissive_ = program_->uniform("emissive");
-  alpha_ = program_->uniform("alpha");
-  eye_ = program_->uniform("eye");
-  fogColor_ = program_->uniform("fogColor");
-  fogStart_ = program_->uniform("fogStart");
-  fogEnd_ = program_->uniform("fogEnd");
-  light_ = program_->uniform("light");
-  nearLayer_ = program_->uniform("nearLayer");
+    : gl_(gl),
+      perPixel_(gl, es, WorldProgram::Lighting::PerPixel),
+      perFace_(gl, es, WorldProgram::Lighting::PerFace),
+      meshes_(gl) {}
+
+const std::string& WorldRenderer::error() const {
+  return perPixel_.error().empty() ? perFace_.error() : perPixel_.error();
 }
 
 WorldRenderer::~WorldRenderer() = default;
@@ -130,15 +85,19 @@ void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const Scene
   gl_.FrontFace(GL_CW);
   gl_.Disable(GL_BLEND);
   gl_.DepthMask(GL_TRUE);
-  gl_.UseProgram(program_->id());
   const glm::mat4 viewProjection = view->viewProjection(Letterbox::kCanvasWidth / Letterbox::kCanvasHeight);
-  gl_.UniformMatrix4fv(viewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  gl_.Uniform3fv(eye_, 1, glm::value_ptr(view->eye));
-  gl_.Uniform3fv(fogColor_, 1, glm::value_ptr(look.fog));
-  gl_.Uniform1f(fogStart_, look.fogStart);
-  gl_.Uniform1f(fogEnd_, look.fogEnd);
   const glm::vec3 light = glm::normalize(glm::vec3(0.35f, 0.85f, -0.40f));
-  gl_.Uniform3fv(light_, 1, glm::value_ptr(light));
+  for (const WorldProgram* program : {&perFace_, &perPixel_}) {
+    gl_.UseProgram(program->id());
+    gl_.UniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl_.Uniform3fv(program->eye, 1, glm::value_ptr(view->eye));
+    gl_.Uniform3fv(program->fogColor, 1, glm::value_ptr(look.fog));
+    gl_.Uniform1f(program->fogStart, look.fogStart);
+    gl_.Uniform1f(program->fogScale, 1.0f / std::max(look.fogEnd - look.fogStart, 0.001f));
+    gl_.Uniform3fv(program->light, 1, glm::value_ptr(light));
+  }
+  current_ = &perPixel_;
+  nearLayer_ = false;
 
   // Nearest first, so that the depth test spares the shading of what they hide: the small things
   // near the eye before the solids, and the solids by distance.
@@ -163,13 +122,19 @@ void WorldRenderer::draw(Engine& engine, const Letterbox& letterbox, const Scene
 
 void WorldRenderer::drawShape(Shape shape, const glm::mat4& model, glm::vec3 color, float emissive,
                               float alpha) {
-  gl_.UniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(model));
+  const WorldProgram& program = shape == Shape::Cube ? perFace_ : perPixel_;
+  if (&program != current_) {
+    gl_.UseProgram(program.id());
+    current_ = &program;
+  }
+  gl_.UniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(model));
   // Boxes are scaled unevenly: their normals need the inverse transpose, worked out once per shape here.
   const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-  gl_.UniformMatrix3fv(normalMatrix_, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-  gl_.Uniform3fv(color_, 1, glm::value_ptr(color));
-  gl_.Uniform1f(emissive_, emissive);
-  gl_.Uniform1f(alpha_, alpha);
+  gl_.UniformMatrix3fv(program.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  gl_.Uniform3fv(program.color, 1, glm::value_ptr(color));
+  gl_.Uniform1f(program.emissive, emissive);
+  gl_.Uniform1f(program.alpha, alpha);
+  gl_.Uniform1f(program.nearLayer, nearLayer_ ? 1.0f : 0.0f);
   meshes_.draw(shape);
 }
 

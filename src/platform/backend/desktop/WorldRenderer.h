@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/backend/desktop/FightFeedback.h"
-#include "platform/backend/desktop/GlProgram.h"
 #include "platform/backend/desktop/Letterbox.h"
 #include "platform/backend/desktop/MeshSet.h"
 #include "platform/backend/desktop/SceneLooks.h"
+#include "platform/backend/desktop/WorldProgram.h"
 #include "platform/backend/desktop/WorldView.h"
 
 namespace platform {
@@ -32,7 +32,7 @@ class WorldRenderer {
   WorldRenderer(const WorldRenderer&) = delete;
   WorldRenderer& operator=(const WorldRenderer&) = delete;
 
-  const std::string& error() const { return program_->error(); }
+  const std::string& error() const;
   /// Clears the window (the bars black, the canvas the sky) and draws the world when there is a view.
   void draw(Engine& engine, const Letterbox& letterbox, const SceneLook& look,
             const std::optional<WorldView>& view, const FightFeedback& fight);
@@ -78,10 +78,11 @@ class WorldRenderer {
   void drawFlashes(float now);
 
   const GlApi& gl_;
-  std::unique_ptr<GlProgram> program_;
+  WorldProgram perPixel_;
+  WorldProgram perFace_;  ///< for cubes, most of the picture
+  const WorldProgram* current_ = nullptr;
+  bool nearLayer_ = false;  ///< the weapon in hand being drawn
   MeshSet meshes_;
-  GLint viewProjection_ = -1, model_ = -1, normalMatrix_ = -1, color_ = -1, emissive_ = -1, alpha_ = -1;
-  GLint eye_ = -1, fogColor_ = -1, fogStart_ = -1, fogEnd_ = -1, light_ = -1, nearLayer_ = -1;
   struct Blast {
     glm::vec3 point;
     float radius;
