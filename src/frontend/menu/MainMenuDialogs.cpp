@@ -3,7 +3,7 @@
 #include "frontend/menu/CrossPromoIcons.h"
 #include "frontend/menu/MainMenuController.h"
 #include "frontend/menu/MenuServices.h"
-#include "frontend/shop/CashBundlesScreen.h"
+#include "frontend/menu/TopBarScreens.h"
 #include "frontend/shop/TalentsManager.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Application.h"
@@ -36,13 +36,10 @@ void MainMenuController::answerBackKey() {
 // The back key closes what is drawn over the main page, topmost first, as its close button would;
 // only the bare main page asks whether to quit.
 bool MainMenuController::closeOpenScreen() {
-  if (::SettingsPanel* settings = ::SettingsPanel::Instance();
-      settings && menu::isActive(settings->_UIRoot)) {
-    settings->Hide();
-    return true;
-  }
-  if (CashBundlesScreen* offers = CashBundlesScreen::Instance(); offers && menu::isActive(offers->_UIRoot)) {
-    offers->HideCashBundleScreen();
+  if (topbar::closeShownScreen()) return true;
+  for (auto* dialog : {&ExitPanel, &PrivacyPanel, &RateUsPanel, &MoreGamesPanel}) {
+    if (!menu::isActive(*dialog)) continue;
+    OnAllNoButtonClick(*dialog);
     return true;
   }
   if (platform::GameObject* talents = talentPanel.live(); talents && talents->activeInHierarchy()) {

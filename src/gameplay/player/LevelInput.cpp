@@ -1,7 +1,6 @@
 #include "gameplay/player/LevelInput.h"
 
-#include "frontend/menu/SettingsPanel.h"
-#include "frontend/shop/CashBundlesScreen.h"
+#include "frontend/menu/TopBarScreens.h"
 #include "gameplay/player/CustomCharacterController.h"
 #include "gameplay/player/GamePlayPanel.h"
 #include "gameplay/player/GamePlayWeaponSelection.h"
@@ -31,20 +30,6 @@ bool owned(int number) {
   // The first weapon's button is never locked.
   return number == ProfileKeys::kFirstWeapon ||
          GameConfiguration::GetIntegerKeyValue(std::string(ProfileKeys::weaponKey(number)), 0) == 1;
-}
-
-// The top bar opens the settings and the coin offers over whatever the level shows, the pause panel
-// too: Escape closes that screen, as its close button does, and leaves what is under it as it was.
-bool closeTopBarScreen() {
-  if (SettingsPanel* settings = SettingsPanel::Instance(); settings && shown(settings->_UIRoot)) {
-    settings->Hide();
-    return true;
-  }
-  if (CashBundlesScreen* offers = CashBundlesScreen::Instance(); offers && shown(offers->_UIRoot)) {
-    offers->HideCashBundleScreen();
-    return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -93,7 +78,7 @@ void LevelInput::followInvertY(const GameStat* stat) {
 }
 
 void LevelInput::back(GameStat& stat) {
-  if (closeTopBarScreen()) return;
+  if (topbar::closeShownScreen()) return;
   if (shown(stat.PausePanel)) return stat.ResumeFun();
   if (shown(stat.RateUsPanel)) {
     if (auto* prompt = stat.RateUsPanel->getComponent<RateUsPanelNew>()) prompt->ClosePrompt();
@@ -106,7 +91,7 @@ void LevelInput::back(GameStat& stat) {
 
 // The objective and the results lead only on or out, so there is nothing for Escape to close there.
 void LevelInput::back(UIController& hud) {
-  if (closeTopBarScreen()) return;
+  if (topbar::closeShownScreen()) return;
   if (shown(hud.PausePanel)) {
     if (auto* pause = hud.PausePanel->getComponent<GamePlayPanel>()) pause->OnResumeBtnClick();
     return;
