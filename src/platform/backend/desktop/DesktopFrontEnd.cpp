@@ -15,6 +15,7 @@
 #include "platform/core/Engine.h"
 #include "platform/device/Application.h"
 #include "platform/device/QualitySettings.h"
+#include "platform/input/Input.h"
 #include "platform/log/DebugLog.h"
 #include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
@@ -61,7 +62,8 @@ DesktopFrontEnd::DesktopFrontEnd(Engine& engine, std::unique_ptr<DesktopWindow> 
       scaledWorld_(window_->gl()),
       text_(window_->gl(), font),
       icons_(IconTable::parse(engine.assets().readText("Icons").value_or("{}"))),
-      shownText_(ScreenText::parse(engine.assets().readText("ScreenText").value_or("{}"))),
+      shownText_(
+          ScreenText::parse(engine.assets().readText("ScreenText").value_or("{}"), &engine.input().keyMap())),
       ui_(quads_, text_, icons_, shownText_),
       minimap_(quads_),
       hud_(quads_, text_, shownText_),

@@ -71,4 +71,18 @@ TEST(ScreenText, AWholeTextIsReplacedBeforeItsWords) {
   for (const auto& c : cases) EXPECT_EQ(texts.shown(c.held), c.shown) << c.held;
 }
 
+TEST(ScreenText, AKeyNamedInAReplacementShowsTheKeyBoundToItsMeaning) {
+  platform::KeyMap keys;
+  const ScreenText texts = ScreenText::parse(
+      R"({"texts": {"tip": "{key R} reloads, {key G} throws, {key MouseLeft} fires; {key Nope} and {key R"}})",
+      &keys);
+  EXPECT_EQ(texts.shown("tip"), "R reloads, G throws, MouseLeft fires; {key Nope} and {key R");
+  // Reload moved to T and fire to the right button: R and the left button now read as nothing.
+  keys.set(platform::KeyCode::T, platform::KeyCode::R);
+  keys.set(platform::KeyCode::R, std::nullopt);
+  keys.set(platform::KeyCode::MouseRight, platform::KeyCode::MouseLeft);
+  keys.set(platform::KeyCode::MouseLeft, std::nullopt);
+  EXPECT_EQ(texts.shown("tip"), "T reloads, G throws, MouseRight fires; {key Nope} and {key R");
+}
+
 }  // namespace
