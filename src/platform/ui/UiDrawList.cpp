@@ -1,6 +1,8 @@
 #include "platform/ui/UiDrawList.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -16,6 +18,15 @@ struct Walk {
   void object(const GameObject& object, glm::vec2 offset, std::optional<Rect> clip);
 };
 
+/// The component as a widget, or null. Most components of a scene are not widgets, and a cast that fails
+/// searches the whole class hierarchy: the answer is kept per dynamic type.
+const Widget* asWidget(const Component& component) {
+  thread_local std::unordered_map<const std::type_info*, bool> isWidget;
+  const auto [known, added] = isWidget.try_emplace(&typeid(component), false);
+  if (added) known->second = dynamic_cast<const Widget*>(&component) != nullptr;
+  return known->second ? static_cast<const Widget*>(&component) : nullptr;
+}
+
 Rect moved(const Rect& rect, glm::vec2 offset) {
   return {rect.x + offset.x, rect.y + offset.y, rect.width, rect.height};
 }
@@ -24,7 +35,7 @@ Rect moved(const Rect& rect, glm::vec2 offset) {
 float contentBottom(const GameObject& object) {
   float bottom = 0;
   for (const auto& component : object.components())
-    if (const auto* widget = dynamic_cast<const Widget*>(component.get()))
+    if (const auto* widget = asWidget(*component))
       bottom = std::max(bottom, widget->rect.y + widget->rect.height);
   for (const auto& child : object.children())
     if (child->activeSelf()) bottom = std::max(bottom, contentBottom(*child));
@@ -36,7 +47,7 @@ void Walk::object(const GameObject& object, glm::vec2 offset, std::optional<Rect
   std::optional<Rect> childClip = clip;
   glm::vec2 childOffset = offset;
   for (const auto& component : object.components()) {
-    const auto* widget = dynamic_cast<const Widget*>(component.get());
+    const auto* widget = asWidget(*component);
     if (!widget || !widget->enabled()) continue;
     const Rect rect = moved(widget->rect, offset);
     items.push_back({widget, rect, clip});
