@@ -1,9 +1,12 @@
 #include "autoplay/FightPilot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <string_view>
+#include <vector>
 
 #include "autoplay/ScreenView.h"
 #include "platform/core/Engine.h"
@@ -14,6 +17,7 @@
 #include "platform/kit/KitWeapon.h"
 #include "platform/kit/KitWeaponInventory.h"
 #include "platform/kit/ShooterKit.h"
+#include "platform/scene/Scene.h"
 #include "platform/time/Time.h"
 #include "platform/touch/TouchControls.h"
 #include "platform/ui/Widgets.h"
@@ -65,6 +69,20 @@ float pitchOf(glm::vec3 d) {
 float flatDistance(glm::vec3 a, glm::vec3 b) {
   const glm::vec3 d = b - a;
   return std::sqrt(d.x * d.x + d.z * d.z);
+}
+
+/// The live objects of each tag, each list in findAllWithTag's order, from one walk over the objects.
+template <std::size_t N>
+std::array<std::vector<platform::GameObject*>, N> taggedObjects(platform::Engine& engine,
+                                                                const std::array<std::string_view, N>& tags) {
+  std::array<std::vector<platform::GameObject*>, N> found;
+  for (const platform::Scene* scene : {&engine.persistentScene(), &engine.activeScene()})
+    for (platform::GameObject* object : scene->objects()) {
+      if (object->isBeingDestroyed()) continue;
+      for (std::size_t i = 0; i < N; ++i)
+        if (object->tag() == tags[i]) found[i].push_back(object);
+    }
+  return found;
 }
 
 }  // namespace
@@ -202,8 +220,11 @@ std::optional<glm::vec3> FightPilot::errand(const KitPlayer& body) const {
   const glm::vec3 feet = body.transform().position();
   std::optional<glm::vec3> best;
   float bestDistance = kPickupRange;
-  const auto consider = [&](const char* tag) {
-    for (platform::GameObject* object : engine_.findAllWithTag(tag)) {
+  enum Errand { Coins, Bullets, Flags, Goal };
+  constexpr std::array<std::string_view, 4> kTags{"pickupcoins", "pickupbullets", "Flag", "FinalDestination"};
+  const auto tagged = taggedObjects(engine_, kTags);
+  const auto consider = [&](Errand errand) {
+    for (platform::GameObject* object : tagged[errand]) {
       if (!object->activeInHierarchy()) continue;
       const glm::vec3 at = object->transform().position();
       if (const float d = flatDistance(feet, at); d < bestDistance) {
@@ -212,13 +233,13 @@ std::optional<glm::vec3> FightPilot::errand(const KitPlayer& body) const {
       }
     }
   };
-  consider("pickupcoins");
-  consider("pickupbullets");
+  consider(Coins);
+  consider(Bullets);
   if (best) return best;
   // Flags count in the endless mode (the HUD shows their indicator there): they are its goal.
   if (endless_ || ScreenView(engine_).showing(kFlagIndicator)) {
     bestDistance = 1e9f;
-    consider("Flag");
+    consider(Flags);
     if (best) return best;
   }
   // The minimap shows where the fight is: go there.
@@ -234,7 +255,7 @@ std::optional<glm::vec3> FightPilot::errand(const KitPlayer& body) const {
   }
   if (best) return best;
   bestDistance = 1e9f;
-  consider("FinalDestination");
+  consider(Goal);
   return best;
 }
 

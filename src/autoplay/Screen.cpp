@@ -58,9 +58,10 @@ constexpr std::array kLevelSigns{
 
 template <std::size_t N>
 Screen firstShown(const ScreenView& view, const std::array<Sign, N>& signs) {
-  for (const Sign& sign : signs)
-    if (view.showing(sign.shows)) return sign.screen;
-  return Screen::Unknown;
+  std::array<std::string_view, N> paths;
+  for (std::size_t i = 0; i < N; ++i) paths[i] = signs[i].shows;
+  const std::size_t first = view.firstShowing(paths);
+  return first < N ? signs[first].screen : Screen::Unknown;
 }
 
 }  // namespace

@@ -49,6 +49,35 @@ platform::GameObject* ScreenView::shown(std::string_view path) const {
   return nullptr;
 }
 
+std::size_t ScreenView::firstShowing(std::span<const std::string_view> paths) const {
+  // Most objects are passed over by the length of their name alone, one bit test for all the paths.
+  constexpr std::size_t kMaskedLengths = 64;
+  std::uint64_t lengths = 0;
+  bool longNames = false;
+  std::vector<std::string_view> names;
+  for (const std::string_view path : paths) {
+    const std::string_view name = names.emplace_back(lastName(path));
+    if (name.size() < kMaskedLengths)
+      lengths |= std::uint64_t{1} << name.size();
+    else
+      longNames = true;
+  }
+  std::size_t first = paths.size();
+  for (const platform::Scene* scene : {&engine_.persistentScene(), &engine_.activeScene()})
+    for (const platform::GameObject* object : scene->objects()) {
+      const std::size_t length = object->name().size();
+      if (length < kMaskedLengths ? !(lengths >> length & 1) : !longNames) continue;
+      if (!object->activeInHierarchy() || object->isBeingDestroyed()) continue;
+      for (std::size_t i = 0; i < first; ++i)
+        if (object->name() == names[i] && pathEndsWith(*object, paths[i])) {
+          first = i;
+          break;
+        }
+      if (first == 0) return 0;
+    }
+  return first;
+}
+
 const std::vector<platform::UiDrawItem>& ScreenView::drawn() const {
   const std::uint64_t frame = engine_.time().frameCount();
   if (frame != drawnFrame_) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ class ScreenView {
   /// The first live object active in the hierarchy whose path ends with `path`; null when none shows.
   platform::GameObject* shown(std::string_view path) const;
   bool showing(std::string_view path) const { return shown(path) != nullptr; }
+  /// The index of the first of `paths` that shows, or paths.size() when none does: one walk over the
+  /// objects instead of one per path.
+  std::size_t firstShowing(std::span<const std::string_view> paths) const;
   /// The button at `path` when a player could press it now (shown, interactable and not covered); else
   /// null.
   platform::Button* pressable(std::string_view path) const;

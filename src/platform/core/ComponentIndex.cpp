@@ -26,17 +26,18 @@ void ComponentIndex::eraseDestroyed() {
 }
 
 std::vector<Component*> ComponentIndex::instancesOf(const TypeInfo& type) const {
-  std::vector<Verdict>& verdicts = verdicts_[&type];
-  verdicts.resize(buckets_.size(), Verdict::Unknown);
+  Matches& matches = matchesOf_[&type];
+  for (; matches.seen < buckets_.size(); ++matches.seen) matches.unasked.push_back(matches.seen);
+  // Every component of a bucket has the same exact type, so one answers for all. A bucket emptied before
+  // it was asked about waits until a component of its type comes again.
+  std::erase_if(matches.unasked, [&](std::size_t b) {
+    if (buckets_[b].empty()) return false;
+    if (type.isInstance(*buckets_[b].front()))
+      matches.buckets.insert(std::lower_bound(matches.buckets.begin(), matches.buckets.end(), b), b);
+    return true;
+  });
   std::vector<Component*> found;
-  for (std::size_t b = 0; b < buckets_.size(); ++b) {
-    const auto& bucket = buckets_[b];
-    if (bucket.empty()) continue;
-    // Every component of a bucket has the same exact type, so one answers for all.
-    if (verdicts[b] == Verdict::Unknown)
-      verdicts[b] = type.isInstance(*bucket.front()) ? Verdict::Matches : Verdict::Differs;
-    if (verdicts[b] == Verdict::Matches) found.insert(found.end(), bucket.begin(), bucket.end());
-  }
+  for (std::size_t b : matches.buckets) found.insert(found.end(), buckets_[b].begin(), buckets_[b].end());
   return found;
 }
 

@@ -24,12 +24,17 @@ class ComponentIndex {
   std::vector<Component*> instancesOf(const TypeInfo& type) const;
 
  private:
-  enum class Verdict : std::int8_t { Unknown, Matches, Differs };
+  /// For a searched type: the buckets of its instances, in bucket order, and those not asked about yet.
+  struct Matches {
+    std::size_t seen = 0;  ///< buckets_ up to here are in `buckets` or `unasked`
+    std::vector<std::size_t> buckets;
+    std::vector<std::size_t> unasked;
+  };
   std::unordered_map<std::type_index, std::size_t> bucketOf_;
   std::vector<std::vector<Component*>> buckets_;
   std::vector<std::size_t> dirty_;
-  // Per searched type, per bucket: whether the bucket's type is an instance of it (asked once).
-  mutable std::unordered_map<const TypeInfo*, std::vector<Verdict>> verdicts_;
+  // Per searched type: a search visits only the buckets that match, not every type seen.
+  mutable std::unordered_map<const TypeInfo*, Matches> matchesOf_;
 };
 
 }  // namespace platform

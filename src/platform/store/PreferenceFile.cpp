@@ -26,10 +26,15 @@ namespace {
 
 constexpr std::int64_t kFormatVersion = 1;
 
-// The profile is a few dozen KB, so a log of a few pages is plenty; SQLite's default lets it reach about
-// 4 MB, which on a nearly full disk stops every save long before the data itself would not fit.
-constexpr int kCheckpointPages = 16;
-constexpr std::int64_t kLogBytesKept = 64 * 1024;
+// The profile is a few dozen KB, so a log of a few dozen pages is plenty; SQLite's default lets it reach
+// about 4 MB, which on a nearly full disk stops every save long before the data itself would not fit.
+// A save writes two or three pages, and each checkpoint flushes the log and the file to disk: 64 pages
+// make that about once a level instead of every few saves.
+constexpr int kCheckpointPages = 64;
+constexpr std::int64_t kPageBytes = 4096;
+// A full log: its header and one frame per page. Cutting the log below that would shrink and regrow the
+// file at every checkpoint, and each size change costs the flush of the file's metadata as well.
+constexpr std::int64_t kLogBytesKept = 32 + kCheckpointPages * (24 + kPageBytes);
 
 enum class Kind : std::int64_t { Int = 1, Float = 2, Text = 3 };
 

@@ -48,8 +48,8 @@ struct LoadedProfile {
 /// so that a later write of the same key cannot overwrite them (erasing the whole profile drops them).
 /// A file with a higher user_version was written by a newer game and is only read, never written.
 ///
-/// The log is checkpointed every few pages and cut back to 64 KB, and a commit that finds the disk full
-/// folds the log into the file, truncates it and tries once more.
+/// The log is checkpointed every 64 pages and kept at most that long (about 260 KB), and a commit that
+/// finds the disk full folds the log into the file, truncates it and tries once more.
 ///
 /// The file uses a write-ahead log with synchronous=NORMAL: a commit costs no fsync, a killed process
 /// loses at most the transaction in flight, and the file is never left half-written.

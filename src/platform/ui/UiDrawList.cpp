@@ -1,6 +1,8 @@
 #include "platform/ui/UiDrawList.h"
 
 #include <algorithm>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -16,6 +18,16 @@ struct Walk {
   void object(const GameObject& object, glm::vec2 offset, std::optional<Rect> clip);
 };
 
+/// The component as a T, or null. The walk asks this of every component of every shown object, and a
+/// cast that fails searches the whole class hierarchy: the answer is kept per dynamic type.
+template <class T>
+const T* as(const Component& component) {
+  thread_local std::unordered_map<const std::type_info*, bool> isT;
+  const auto [known, added] = isT.try_emplace(&typeid(component), false);
+  if (added) known->second = dynamic_cast<const T*>(&component) != nullptr;
+  return known->second ? static_cast<const T*>(&component) : nullptr;
+}
+
 Rect moved(const Rect& rect, glm::vec2 offset) {
   return {rect.x + offset.x, rect.y + offset.y, rect.width, rect.height};
 }
@@ -24,7 +36,7 @@ Rect moved(const Rect& rect, glm::vec2 offset) {
 float contentBottom(const GameObject& object) {
   float bottom = 0;
   for (const auto& component : object.components())
-    if (const auto* widget = dynamic_cast<const Widget*>(component.get()))
+    if (const auto* widget = as<Widget>(*component))
       bottom = std::max(bottom, widget->rect.y + widget->rect.height);
   for (const auto& child : object.children())
     if (child->activeSelf()) bottom = std::max(bottom, contentBottom(*child));
@@ -36,11 +48,11 @@ void Walk::object(const GameObject& object, glm::vec2 offset, std::optional<Rect
   std::optional<Rect> childClip = clip;
   glm::vec2 childOffset = offset;
   for (const auto& component : object.components()) {
-    const auto* widget = dynamic_cast<const Widget*>(component.get());
+    const auto* widget = as<Widget>(*component);
     if (!widget || !widget->enabled()) continue;
     const Rect rect = moved(widget->rect, offset);
     items.push_back({widget, rect, clip});
-    if (const auto* scroll = dynamic_cast<const ScrollView*>(widget)) {
+    if (const auto* scroll = as<ScrollView>(*widget)) {
       childClip = clip ? intersect(*clip, rect) : rect;
       // 1 shows the top of the content, 0 its bottom.
       if (const GameObject* content = scroll->content.get()) {
@@ -54,7 +66,7 @@ void Walk::object(const GameObject& object, glm::vec2 offset, std::optional<Rect
 }
 
 bool takesPresses(const Widget& widget) {
-  return dynamic_cast<const Text*>(&widget) == nullptr;
+  return as<Text>(widget) == nullptr;
 }
 
 /// Whether the object's control takes presses now; nothing when it carries no control.
@@ -97,8 +109,7 @@ std::vector<UiDrawItem> UiDrawList::collect(Engine& engine) {
 const GameObject* UiDrawList::modalPanel(const std::vector<UiDrawItem>& items) {
   const GameObject* modal = nullptr;
   for (const UiDrawItem& item : items)
-    if (const auto* image = dynamic_cast<const Image*>(item.widget);
-        image && image->modal && image->color.a > 0)
+    if (const auto* image = as<Image>(*item.widget); image && image->modal && image->color.a > 0)
       modal = &image->gameObject();
   return modal;
 }

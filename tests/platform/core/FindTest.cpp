@@ -65,5 +65,25 @@ TEST(FindTest, ByABaseTypeInObjectOrderThenComponentOrderWhenComponentsCameLater
   EXPECT_EQ(texts, (std::vector<std::string>{"title", "subtitle"}));
 }
 
+// A search by a base type remembers which types match; types that appear later, or whose every component
+// went before the first search that could have asked about them, must still be found when they come.
+TEST(FindTest, ByABaseTypeWhenTypesComeAndGoBetweenSearches) {
+  Engine engine;
+  GameObject& label = engine.activeScene().createObject("label");
+  label.addComponent<Text>();
+  ASSERT_EQ(engine.findAll<Widget>().size(), 1u);
+  engine.destroy(*engine.activeScene().createObject("gone").addComponent<Image>());
+  engine.runFrame();
+  EXPECT_EQ(engine.findAll<Widget>().size(), 1u);
+
+  GameObject& picture = engine.activeScene().createObject("picture");
+  picture.addComponent<Image>();
+  picture.addComponent<Button>();
+  std::vector<std::string> names;
+  for (Widget* widget : engine.findAll<Widget>()) names.push_back(widget->gameObject().name());
+  EXPECT_EQ(names, (std::vector<std::string>{"label", "picture", "picture"}));
+  EXPECT_EQ(engine.findFirst<Button>(), picture.getComponent<Button>());
+}
+
 }  // namespace
 }  // namespace platform
