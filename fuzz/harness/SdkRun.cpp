@@ -24,7 +24,7 @@ SdkRun::SdkRun(const std::string& mediationFile, const std::string& analyticsFil
         world_.addHolder(DomainName::BRELLWICK_DOT_COM);
         return world_.addAds();
       }()),
-      analytics_(world_.addAnalytics()) {
+      analytics_(&world_.addAnalytics()) {
   auto& screen = world_.engine().service<AdSimulation>();
   for (AdNetwork network : {AdNetwork::Admob, AdNetwork::Vexa, AdNetwork::KestoAds})
     for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Banner})
@@ -76,11 +76,29 @@ void SdkRun::cycleBanner() {
 
 void SdkRun::logEveryEvent() {
   for (int event = 0; event <= static_cast<int>(kLastEvent); ++event) {
-    analytics_.LogEvent(static_cast<KestoAnalyticsEvent>(event));
-    analytics_.LogEvent(static_cast<KestoAnalyticsEvent>(event), -event);
+    analytics_->LogEvent(static_cast<KestoAnalyticsEvent>(event));
+    analytics_->LogEvent(static_cast<KestoAnalyticsEvent>(event), -event);
   }
-  analytics_.LogEvent(std::string("fuzz-event"));
+  analytics_->LogEvent(std::string("fuzz-event"));
+}
+
+void SdkRun::startAnalytics(const std::string& analyticsFile) {
+  world_.fakeHttp().answerOk("KestoAnalytics/", analyticsFile);
+  analytics_ = &world_.addAnalytics();
   world_.frames(1);
+}
+
+void SdkRun::stopAnalytics() {
+  world_.engine().destroy(analytics_->gameObject());
+  // Gone, and off the ready event, before a next one starts: it would apply its file again. This is
+  // also the frame after the events.
+  world_.frames(1);
+  analytics_ = nullptr;
+  world_.logs().clear();
+}
+
+bool SdkRun::isCurrent() {
+  return platform::Engine::current() == &world_.engine();
 }
 
 void SdkRun::endAdOnScreen(AdEnd end) {

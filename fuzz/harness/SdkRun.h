@@ -24,6 +24,13 @@ class SdkRun {
   void cycleBanner();
   /// Every event of the vocabulary, plain and numbered, and a free-text one.
   void logEveryEvent();
+  /// Adds a new analytics manager and runs its start, which downloads `analyticsFile`.
+  void startAnalytics(const std::string& analyticsFile);
+  /// Destroys the analytics manager and drops the log lines captured so far: what an input made is
+  /// freed within it, so a shared run does not look like a leak to the fuzzer.
+  void stopAnalytics();
+  /// False once another engine was made: the SDK's class-level lookups then no longer find this one's.
+  bool isCurrent();
 
  private:
   void endAdOnScreen(platform::AdEnd end);
@@ -32,7 +39,7 @@ class SdkRun {
   int rewards_ = 0;
   testing_support::SdkWorld world_;
   KestoAdsManager& ads_;
-  KestoAnalyticsManager& analytics_;
+  KestoAnalyticsManager* analytics_;
 };
 
 }  // namespace fuzz_sdk
