@@ -45,7 +45,7 @@ double timedFrame(platform::Engine& engine) {
 }
 
 void BM_ChapterCrowd(benchmark::State& state) {
-  keptChapterGame().reset();
+  keptGame().reset();
   for (auto _ : state) {
     testing_support::ShippedGame game;
     startLastChapterFight(game);

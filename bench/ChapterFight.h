@@ -18,22 +18,23 @@ inline void startLastChapterFight(testing_support::ShippedGame& game) {
   frame_timing::keepTheFightOn(game.engine, 400);
 }
 
-/// The one chapter game kept alive between benchmarks: two at once would share the game's singletons
-/// (a scene's copy of one destroys itself while another lives). Empty it before building another.
-inline std::shared_ptr<void>& keptChapterGame() {
+/// The one game kept alive between benchmarks, a chapter's or the template level's: two at once would
+/// share the game's singletons (a scene's copy of one destroys itself while another lives, and the
+/// other's fight quietly stops counting). Empty it before building another.
+inline std::shared_ptr<void>& keptGame() {
   static std::shared_ptr<void> kept;
   return kept;
 }
 
-/// A `Chapter` (any type built from nothing that holds a chapter game) kept over a benchmark's
-/// repetitions; asking for another type drops the one kept before.
-template <class Chapter>
-Chapter& keptChapter() {
-  static std::weak_ptr<Chapter> mine;
-  if (auto chapter = mine.lock()) return *chapter;
-  keptChapterGame().reset();
-  auto chapter = std::make_shared<Chapter>();
-  keptChapterGame() = chapter;
-  mine = chapter;
-  return *chapter;
+/// A `Fight` (any type built from nothing that holds a game) kept over a benchmark's repetitions;
+/// asking for another type drops the one kept before.
+template <class Fight>
+Fight& keptFight() {
+  static std::weak_ptr<Fight> mine;
+  if (auto fight = mine.lock()) return *fight;
+  keptGame().reset();
+  auto fight = std::make_shared<Fight>();
+  keptGame() = fight;
+  mine = fight;
+  return *fight;
 }

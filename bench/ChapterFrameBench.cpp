@@ -20,7 +20,7 @@ struct Chapter {
 };
 
 void BM_ChapterFrame(benchmark::State& state) {
-  Chapter& chapter = keptChapter<Chapter>();
+  Chapter& chapter = keptFight<Chapter>();
   for (auto _ : state) chapter.game.engine.runFrame();
   state.counters["enemies"] =
       static_cast<double>(chapter.game.engine.service<platform::kit::ShooterKit>().enemies().size());

@@ -58,7 +58,7 @@ double timedFrame(platform::Engine& engine) {
 }
 
 void BM_LongFight(benchmark::State& state) {
-  keptChapterGame().reset();
+  keptGame().reset();
   for (auto _ : state) {
     testing_support::ShippedGame game;
     startEndlessFight(game);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ChapterFight.h"
 #include "FrameTiming.h"
 #include "gameplay/player/UIController.h"
 #include "platform/core/Engine.h"
@@ -31,10 +32,10 @@ struct TemplateLevel {
 };
 
 void BM_TemplateFrame(benchmark::State& state) {
-  static const std::unique_ptr<TemplateLevel> level = std::make_unique<TemplateLevel>();
-  for (auto _ : state) level->game.engine.runFrame();
+  TemplateLevel& level = keptFight<TemplateLevel>();
+  for (auto _ : state) level.game.engine.runFrame();
   state.counters["enemies"] =
-      static_cast<double>(level->game.engine.service<platform::kit::ShooterKit>().enemies().size());
+      static_cast<double>(level.game.engine.service<platform::kit::ShooterKit>().enemies().size());
 }
 
 BENCHMARK(BM_TemplateFrame)->Apply(frame_timing::perFrame);

@@ -46,7 +46,7 @@ struct WindowedChapter {
 };
 
 void BM_WindowFrame(benchmark::State& state) {
-  WindowedChapter* chapter = &keptChapter<WindowedChapter>();
+  WindowedChapter* chapter = &keptFight<WindowedChapter>();
   if (!chapter->frontEnd) {
     state.SkipWithError("no GL context here");
     return;
